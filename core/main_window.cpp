@@ -1,0 +1,275 @@
+#include "core/main_window.hpp"
+
+#include "core/handlers.hpp"
+#include "platform/application.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace kite {
+
+namespace {
+
+using K = ControlKind;
+
+void image(Control& c, std::string_view tooltip, bool visible)
+{
+    c.picture = c.name;
+    c.tooltip = tooltip;
+    c.visible = visible;
+}
+
+void clickable(Control& c, std::string_view tooltip, bool visible = true)
+{
+    image(c, tooltip, visible);
+    c.handPointer = true;
+}
+
+void setCaption(Control& c, std::string_view text, bool enabled)
+{
+    c.text = text;
+    c.enabled = enabled;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Application& app)
+    : Form(app, "Form4", "纸鸢时光3.0", 596 * twipsPerPixel, 365 * twipsPerPixel),
+      Picture1(*this, K::PictureBox, "Picture1", pixels(8, 9, 401, 273)),
+      Picture2(*this, K::PictureBox, "Picture2", pixels(264, 88, 123, 173), &Picture1),
+      Image24(*this, K::Image, "Image24", pixels(96, 124, 25, 47), &Picture2),
+      Image25(*this, K::Image, "Image25", pixels(17, 21, 58, 20), &Picture2),
+      Image26(*this, K::Image, "Image26", pixels(20, 53, 53, 18), &Picture2),
+      Image27(*this, K::Image, "Image27", pixels(20, 81, 53, 18), &Picture2),
+      Image28(*this, K::Image, "Image28", pixels(20, 111, 53, 18), &Picture2),
+      Image29(*this, K::Image, "Image29", pixels(20, 140, 53, 18), &Picture2),
+      Image1(*this, K::Image, "Image1", pixels(0, 0, 34, 71), &Picture1),
+      Image2(*this, K::Image, "Image2", pixels(34, 94, 56, 55), &Picture1),
+      Image3(*this, K::Image, "Image3", pixels(91, 122, 60, 34), &Picture1),
+      Image4(*this, K::Image, "Image4", pixels(215, 88, 37, 65), &Picture1),
+      Image5(*this, K::Image, "Image5", pixels(186, 161, 72, 29), &Picture1),
+      Image6(*this, K::Image, "Image6", pixels(305, 161, 95, 101), &Picture1),
+      Image7(*this, K::Image, "Image7", pixels(357, 11, 44, 68), &Picture1),
+      Image8(*this, K::Image, "Image8", pixels(0, 0, 400, 270), &Picture1),
+      Image10(*this, K::Image, "Image10", pixels(0, 0, 400, 270), &Picture1),
+      Image11(*this, K::Image, "Image11", pixels(0, 0, 400, 270), &Picture1),
+      Image12(*this, K::Image, "Image12", pixels(320, 120, 32, 33), &Picture1),
+      Image13(*this, K::Image, "Image13", pixels(80, 120, 32, 33), &Picture1),
+      Image14(*this, K::Image, "Image14", pixels(64, 120, 18, 30), &Picture1),
+      Image15(*this, K::Image, "Image15", pixels(32, 120, 32, 33), &Picture1),
+      Image16(*this, K::Image, "Image16", pixels(272, 120, 32, 33), &Picture1),
+      Image17(*this, K::Image, "Image17", pixels(304, 120, 18, 30), &Picture1),
+      Image18(*this, K::Image, "Image18", pixels(0, 0, 400, 270), &Picture1),
+      Image19(*this, K::Image, "Image19", pixels(56, 24, 274, 250), &Picture1),
+      Image20(*this, K::Image, "Image20", pixels(72, 24, 273, 250), &Picture1),
+      Image21(*this, K::Image, "Image21", pixels(48, 24, 305, 250), &Picture1),
+      Image22(*this, K::Image, "Image22", pixels(56, 24, 251, 250), &Picture1),
+      Image23(*this, K::Image, "Image23", pixels(104, 24, 208, 250), &Picture1),
+      Image30(*this, K::Image, "Image30", pixels(0, 0, 400, 270), &Picture1),
+      Image31(*this, K::Image, "Image31", pixels(0, 0, 400, 270), &Picture1),
+      Image32(*this, K::Image, "Image32", pixels(0, 0, 400, 270), &Picture1),
+      Image33(*this, K::Image, "Image33", pixels(72, 40, 250, 185), &Picture1),
+      Image34(*this, K::Image, "Image34", pixels(40, 16, 310, 235), &Picture1),
+      Text1(*this, K::TextBox, "Text1", pixels(8, 296, 313, 57)),
+      Option1(*this, K::Option, "Option1", pixels(336, 296, 33, 25)),
+      Option2(*this, K::Option, "Option2", pixels(376, 296, 33, 25)),
+      Command17(*this, K::Button, "Command17", pixels(336, 328, 73, 25)),
+      time(*this, K::Label, "time", pixels(424, 8, 145, 17)),
+      Command1(*this, K::Button, "Command1", pixels(424, 32, 73, 25)),
+      Command2(*this, K::Button, "Command2", pixels(512, 32, 73, 25)),
+      Command3(*this, K::Button, "Command3", pixels(424, 64, 73, 25)),
+      Command4(*this, K::Button, "Command4", pixels(512, 64, 73, 25)),
+      Frame1(*this, K::Frame, "Frame1", pixels(424, 104, 161, 89)),
+      Command5(*this, K::Button, "Command5", pixels(8, 16, 65, 17), &Frame1),
+      Command6(*this, K::Button, "Command6", pixels(88, 16, 65, 17), &Frame1),
+      Command7(*this, K::Button, "Command7", pixels(8, 40, 65, 17), &Frame1),
+      Command8(*this, K::Button, "Command8", pixels(88, 40, 65, 17), &Frame1),
+      Command9(*this, K::Button, "Command9", pixels(8, 64, 65, 17), &Frame1),
+      Command10(*this, K::Button, "Command10", pixels(88, 64, 65, 17), &Frame1),
+      Command11(*this, K::Button, "Command11", pixels(424, 208, 73, 25)),
+      Command12(*this, K::Button, "Command12", pixels(512, 208, 73, 25)),
+      Frame2(*this, K::Frame, "Frame2", pixels(424, 264, 161, 73)),
+      Command13(*this, K::Button, "Command13", pixels(8, 16, 65, 17), &Frame2),
+      Command14(*this, K::Button, "Command14", pixels(88, 16, 65, 17), &Frame2),
+      Command15(*this, K::Button, "Command15", pixels(8, 40, 65, 25), &Frame2),
+      Command16(*this, K::Button, "Command16", pixels(88, 40, 65, 25), &Frame2),
+      Label1(*this, K::Label, "Label1", pixels(544, 344, 49, 17)),
+      Timer1(*this, K::Timer, "Timer1"),
+      Timer2(*this, K::Timer, "Timer2"),
+      Timer3(*this, K::Timer, "Timer3"),
+      Timer4(*this, K::Timer, "Timer4"),
+      Timer5(*this, K::Timer, "Timer5"),
+      Timer6(*this, K::Timer, "Timer6"),
+      Timer7(*this, K::Timer, "Timer7"),
+      Timer8(*this, K::Timer, "Timer8"),
+      handlers_(mainWindowHandlers())
+{
+    Picture1.picture = "Picture1";
+    Picture1.enabled = false;
+    Picture2.picture = "Picture2";
+    Picture2.visible = false;
+
+    clickable(Image24, "退出");
+    clickable(Image25, "");
+    clickable(Image26, "", false);
+    clickable(Image27, "", false);
+    clickable(Image28, "", false);
+    clickable(Image29, "", false);
+
+    clickable(Image1, "挂历");
+    clickable(Image2, "书籍资料");
+    clickable(Image3, "记事本");
+    clickable(Image4, "电话");
+    clickable(Image5, "写字台抽屉");
+    clickable(Image6, "单人床");
+    clickable(Image7, "挂像");
+    for (Control* c : {&Image8, &Image10, &Image11, &Image12, &Image13, &Image14, &Image15,
+                       &Image16, &Image17, &Image18, &Image19, &Image20, &Image21, &Image22,
+                       &Image23, &Image30, &Image31, &Image32, &Image33, &Image34})
+        image(*c, "", false);
+
+    // The picture layers, top first: the phone list above everything, then
+    // the pictures opened from the room, the portraits, the date backdrops,
+    // the job scene, the fight figures, the scene backgrounds, the objects.
+    const std::array<Control*, 34> layersTopFirst = {
+        &Picture2, &Image34, &Image33, &Image19, &Image20, &Image21, &Image23, &Image22,
+        &Image32,  &Image31, &Image30, &Image18, &Image17, &Image16, &Image15, &Image13,
+        &Image14,  &Image12, &Image11, &Image10, &Image8,  &Image7,  &Image6,  &Image5,
+        &Image4,   &Image3,  &Image2,  &Image1,  &Image24, &Image25, &Image26, &Image27,
+        &Image28,  &Image29};
+    for (std::size_t i = 0; i < layersTopFirst.size(); ++i)
+        layersTopFirst[i]->layer = static_cast<int>(layersTopFirst.size() - i);
+
+    Text1.text = "请单击右方<继续>按钮来开始游戏!\r\n";
+    setCaption(Option1, "是", false);
+    setCaption(Option2, "否", false);
+    setCaption(Command17, "继续", true);
+    time.text = "1999 年 9 月 1 日";
+    setCaption(Command1, "回家", false);
+    setCaption(Command2, "商店", false);
+    setCaption(Command3, "学校", false);
+    setCaption(Command4, "打工", false);
+    setCaption(Frame1, "课程", false);
+    setCaption(Command5, "文理", false);
+    setCaption(Command6, "政治", false);
+    setCaption(Command7, "艺术", false);
+    setCaption(Command8, "社交", false);
+    setCaption(Command9, "体育", false);
+    setCaption(Command10, "道德", false);
+    setCaption(Command11, "离家出走", false);
+    setCaption(Command12, "关于游戏", true);
+    setCaption(Frame2, "系统", true);
+    setCaption(Command13, "音乐关", false);
+    setCaption(Command14, "音效关", false);
+    setCaption(Command15, "保存进度", false);
+    setCaption(Command16, "读取进度", false);
+    Label1.text = "Ver:3.1";
+    for (Control* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8})
+        t->enabled = false;
+}
+
+Platform& MainWindow::platform() const
+{
+    return app().platform;
+}
+
+int MainWindow::draw(int k, int b)
+{
+    return kite::draw(platform().random, k, b);
+}
+
+void MainWindow::mciExecute(std::string_view command)
+{
+    platform().media.mciExecute(command);
+}
+
+void MainWindow::startScene(int firstStep)
+{
+    state.step = firstStep - 1;
+    enable(Command17);
+}
+
+void MainWindow::load()
+{
+    state.playerName = platform().inputBox.ask(
+        "输入姓名", "请输入你的姓名 (可以使用中文姓名,但不宜超过3个汉字):", "");
+    state.year = 1999;
+    state.month = 9;
+    state.day = 1;
+    state.stamina = 60;
+    state.martial = 10;
+    state.intellect = 10;
+    state.charm = 5;
+    state.looks = 20;
+    state.temperament = 5;
+    state.cultivation = 5;
+    state.sociability = 10;
+    state.maturity = 5;
+    state.favour = 5;
+    state.money = 0;
+    state.medicine = 0;
+    state.step = 0;
+    platform().random.seedFromClock();
+}
+
+void MainWindow::click(Control& control)
+{
+    if (&control == &Command17) {
+        pressContinue();
+        return;
+    }
+    const auto handler = handlers_.clicks.find(control.name);
+    if (handler != handlers_.clicks.end())
+        handler->second(*this);
+}
+
+void MainWindow::keyDown(int keyCode)
+{
+    // Story players expect Enter to move the scene on.
+    if (keyCode == keyEnter && Form::enabledWithContainers(Command17) &&
+        Form::shownWithContainers(Command17))
+        pressContinue();
+}
+
+void MainWindow::tick(Control& timer)
+{
+    const auto handler = handlers_.ticks.find(timer.name);
+    if (handler != handlers_.ticks.end())
+        handler->second(*this);
+}
+
+void MainWindow::pressContinue()
+{
+    if (state.stamina > 100)
+        state.stamina = 100;
+    ++state.step;
+    const auto& scenes = handlers_.scenes;
+    auto it = std::lower_bound(scenes.begin(), scenes.end(), state.step,
+                               [](const SceneBranch& b, int step) { return b.step < step; });
+    for (; it != scenes.end() && it->step == state.step; ++it) {
+        if (!it->when || it->when(state)) {
+            it->action(*this);
+            return;
+        }
+    }
+}
+
+std::string lines(std::initializer_list<std::string_view> parts)
+{
+    std::string joined;
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first)
+            joined += "\r\n";
+        joined += part;
+        first = false;
+    }
+    return joined;
+}
+
+std::string num(int value)
+{
+    return std::to_string(value);
+}
+
+}  // namespace kite

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+// The opening question and the tutorial, steps 1, 2 and 100 to 120.
+void addNewGame(MainWindowHandlers& handlers);
+
+}  // namespace kite

@@ -1,0 +1,45 @@
+#include "core/system_panel.hpp"
+
+#include "core/main_window.hpp"
+
+namespace kite {
+
+namespace {
+
+void pressMusic(MainWindow& w)
+{
+    // The caption names what the next press will do.
+    ++w.state.musicToggle;
+    if (w.state.musicToggle == 1) {
+        w.mciExecute("close media.mid");
+        w.Command13.text = "音乐开";
+        return;
+    }
+    w.mciExecute("open media.mid");
+    w.Command13.text = "音乐关";
+    w.mciExecute("Play media.mid");
+    w.state.musicToggle = 0;
+}
+
+void pressAbout(MainWindow& w)
+{
+    w.say(lines({"", "", "网址:kite3.example.org   即时通讯:10000",
+                 "电子邮件:author@kite3.example.org  或  kite3@example.org"}));
+}
+
+}  // namespace
+
+void startMusic(MainWindow& w)
+{
+    w.mciExecute("open media.mid");
+    w.mciExecute("Play media.mid");
+    MainWindow::enable(w.Command13);
+}
+
+void addSystemPanel(MainWindowHandlers& handlers)
+{
+    handlers.clicks.emplace("Command13", pressMusic);
+    handlers.clicks.emplace("Command12", pressAbout);
+}
+
+}  // namespace kite

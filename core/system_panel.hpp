@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+class MainWindow;
+
+// Opens and plays the background music, and lets the music button work.
+void startMusic(MainWindow& w);
+// The music button and the about button.
+void addSystemPanel(MainWindowHandlers& handlers);
+
+}  // namespace kite

@@ -1,0 +1,25 @@
+#include "frontend/windows.hpp"
+
+#include "core/main_window.hpp"
+#include "frontend/disc_player_window.hpp"
+#include "frontend/startup_window.hpp"
+#include "frontend/title_window.hpp"
+
+namespace kite {
+
+std::unique_ptr<Form> makeWindow(std::string_view name, Application& app)
+{
+    if (name == "Form1")
+        return std::make_unique<StartupWindow>(app);
+    if (name == "Form2")
+        return std::make_unique<TitleWindow>(app);
+    if (name == "Form3")
+        return std::make_unique<DiscPlayerWindow>(app, DiscPlayerWindow::Kind::Opening);
+    if (name == "Form4")
+        return std::make_unique<MainWindow>(app);
+    if (name == "Form5")
+        return std::make_unique<DiscPlayerWindow>(app, DiscPlayerWindow::Kind::Ending);
+    return nullptr;
+}
+
+}  // namespace kite

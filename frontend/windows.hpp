@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/application.hpp"
+
+namespace kite {
+
+// Creates a window of the game from its design state, by name.
+std::unique_ptr<Form> makeWindow(std::string_view name, Application& app);
+
+}  // namespace kite

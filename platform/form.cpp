@@ -1,0 +1,94 @@
+#include "platform/form.hpp"
+
+#include <algorithm>
+#include <functional>
+
+namespace kite {
+
+Control::Control(Form& owner, ControlKind kind, std::string_view name, Rect rect,
+                 Control* container)
+    : kind(kind), name(name), container(container), rect(rect), owner_(owner)
+{
+    index_ = owner.add(*this);
+    layer = index_;
+}
+
+void Control::setTimerEnabled(bool on)
+{
+    if (on && !enabled)
+        ++restarts;
+    enabled = on;
+}
+
+void Control::setInterval(int milliseconds)
+{
+    interval = milliseconds;
+    ++restarts;
+}
+
+Form::Form(Application& app, std::string_view name, std::string_view caption, int clientWidth,
+           int clientHeight)
+    : name(name), caption(caption), clientWidth(clientWidth), clientHeight(clientHeight), app_(app)
+{
+}
+
+int Form::add(Control& c)
+{
+    controls_.push_back(&c);
+    return static_cast<int>(controls_.size()) - 1;
+}
+
+Control* Form::find(std::string_view controlName) const
+{
+    for (Control* c : controls_)
+        if (c->name == controlName)
+            return c;
+    return nullptr;
+}
+
+bool Form::shownWithContainers(const Control& c)
+{
+    for (const Control* p = &c; p; p = p->container)
+        if (!p->visible)
+            return false;
+    return true;
+}
+
+bool Form::enabledWithContainers(const Control& c)
+{
+    for (const Control* p = &c; p; p = p->container)
+        if (!p->enabled)
+            return false;
+    return true;
+}
+
+Rect Form::absoluteRect(const Control& c)
+{
+    Rect r = c.rect;
+    for (const Control* p = c.container; p; p = p->container) {
+        r.left += p->rect.left;
+        r.top += p->rect.top;
+    }
+    return r;
+}
+
+std::vector<Control*> Form::paintOrder() const
+{
+    std::vector<Control*> order;
+    std::function<void(const Control*)> visit = [&](const Control* parent) {
+        std::vector<Control*> children;
+        for (Control* c : controls_)
+            if (c->container == parent && c->kind != ControlKind::Timer)
+                children.push_back(c);
+        std::stable_sort(children.begin(), children.end(),
+                         [](const Control* a, const Control* b) { return a->layer < b->layer; });
+        for (Control* c : children) {
+            order.push_back(c);
+            visit(c);
+        }
+    };
+    visit(nullptr);
+    return order;
+}
+
+}  // namespace kite

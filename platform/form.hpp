@@ -1,0 +1,59 @@
+#pragma once
+// A window: its controls as data plus the handlers that change them.
+
+#include "platform/control.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kite {
+
+class Application;
+
+class Form {
+public:
+    Form(Application& app, std::string_view name, std::string_view caption, int clientWidth,
+         int clientHeight);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    const std::string name;
+    std::string caption;
+    const int clientWidth;   // twips
+    const int clientHeight;  // twips
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* find(std::string_view controlName) const;
+
+    // Whether every container above the control is visible / enabled.
+    static bool shownWithContainers(const Control& c);
+    static bool enabledWithContainers(const Control& c);
+    // Absolute rectangle of a control within the window's client area.
+    static Rect absoluteRect(const Control& c);
+    // Controls in painting order, bottom first: a container before its
+    // children, siblings by layer.
+    std::vector<Control*> paintOrder() const;
+
+    // Events. The default handlers do nothing.
+    virtual void load() {}
+    virtual void unload() {}
+    virtual void click(Control&) {}
+    virtual void keyDown(int /*keyCode*/) {}
+    virtual void tick(Control& /*timer*/) {}
+
+    Application& app() const { return app_; }
+    int serial() const { return serial_; }
+
+private:
+    friend class Control;
+    friend class Application;
+    int add(Control& c);
+
+    Application& app_;
+    std::vector<Control*> controls_;
+    int serial_ = 0;
+};
+
+}  // namespace kite
