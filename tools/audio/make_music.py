@@ -32,7 +32,7 @@ OUT = Path(__file__).resolve().parent.parent.parent / "assets" / "audio" / "medi
 
 PPQ = 480
 BEATS_PER_BAR = 4
-TEMPO_BPM = 96
+TEMPO_BPM = 98
 
 # ---------------------------------------------------------------- the score
 
@@ -43,30 +43,31 @@ F  | Am | Bb    | C  | F | Am | Bb C | F |
 Bb | Am | Gm7   | C7 | F | Dm | Gm7 C | F
 """
 A_MELODY = """
-A4:1.5 G4:0.5 A4:1 C5:1 | E5:2 D5:1 C5:1         | D5:1.5 C5:0.5 Bb4:1 D5:1            | C5:1.5 D5:0.5 E5:2 |
+A4:1.5 G4:0.5 A4:1 C5:1 | E5:1.5 D5:0.5 C5:2      | D5:1.5 C5:0.5 Bb4:1 D5:1            | C5:1.5 D5:0.5 E5:2 |
 A4:1.5 G4:0.5 A4:1 C5:1 | E5:1.5 F5:0.5 E5:1 C5:1 | D5:1 F5:1 E5:1 D5:0.5 E5:0.5        | F5:3 r:1           |
 F5:1.5 E5:0.5 D5:1 F5:1 | E5:1.5 D5:0.5 C5:1 E5:1 | D5:1.5 C5:0.5 Bb4:1 A4:0.5 Bb4:0.5  | C5:1 E5:1 G5:2     |
 A5:1.5 G5:0.5 F5:1 C5:1 | D5:1.5 E5:0.5 F5:1 A5:1 | F5:1 D5:0.5 Bb4:0.5 C5:1 E5:1       | F5:4
 """
 
-B_CHORDS = "Dm | Bb | C | F | Dm | Bb | Am7 | D7"
+B_CHORDS = "Dm | Bb | C | Fmaj7 | Dm | Bb | Am7 | D7"
 B_MELODY = """
 D5:1 F5:1 A5:1.5 G5:0.5   | F5:2 D5:1 Bb4:1        | C5:1 E5:1 G5:1.5 F5:0.5 | E5:1 F5:1 C5:2 |
 D5:1 F5:1 A5:1 D6:1       | D6:1.5 C6:0.5 Bb5:1 F5:1 | E5:1.5 G5:0.5 A5:1 C6:1 | A5:2 F#5:1 D5:1
 """
 
-# A' is A a whole tone higher; bars 5 and 13-16 are decorated differently.
+# A' is A a whole tone higher; bar 5 is decorated and bars 12 and 14 climb
+# higher, so the last phrase peaks above anything heard before.
 A2_CHORDS = """
 G | Bm | C   | D  | G | Bm | C D   | G |
 C | Bm | Am7 | D7 | G | Em | Am7 D | G
 """
 A2_MELODY = """
-B4:1.5 A4:0.5 B4:1 D5:1           | F#5:2 E5:1 D5:1          | E5:1.5 D5:0.5 C5:1 E5:1            | D5:1.5 E5:0.5 F#5:2 |
+B4:1.5 A4:0.5 B4:1 D5:1           | F#5:1.5 E5:0.5 D5:2       | E5:1.5 D5:0.5 C5:1 E5:1            | D5:1.5 E5:0.5 F#5:2 |
 B4:1.5 A4:0.5 B4:0.5 C5:0.5 D5:1  | F#5:1.5 G5:0.5 F#5:1 D5:1 | E5:1 G5:1 F#5:1 E5:0.5 F#5:0.5    | G5:3 r:1            |
-G5:1.5 F#5:0.5 E5:1 G5:1          | F#5:1.5 E5:0.5 D5:1 F#5:1 | E5:1.5 D5:0.5 C5:1 B4:0.5 C5:0.5  | D5:1 F#5:1 A5:2     |
-B5:1.5 A5:0.5 G5:1 D5:1           | E5:1.5 F#5:0.5 G5:1 B5:1  | G5:1 E5:0.5 C5:0.5 D5:1 F#5:1     | G5:4
+G5:1.5 F#5:0.5 E5:1 G5:1          | F#5:1.5 E5:0.5 D5:1 F#5:1 | E5:1.5 D5:0.5 C5:1 B4:0.5 C5:0.5  | D5:1 F#5:1 A5:1 C6:1 |
+B5:1.5 A5:0.5 G5:1 D5:1           | E5:1 G5:1 B5:1.5 A5:0.5   | G5:1 E5:0.5 C5:0.5 D5:1 F#5:1     | G5:4
 """
-# Guide tones (thirds and sevenths) under the tune, moving where it rests.
+# A quiet clarinet line of chord tones under the tune, moving where it holds or rests.
 A2_COUNTER = """
 B3:4      | D4:4      | E4:2 G4:2 | F#4:2 A4:2 |
 G4:2 D4:2 | F#4:4     | E4:2 F#4:2 | G4:2 B4:1 A4:1 |
@@ -75,7 +76,7 @@ B4:4      | G4:2 B4:2 | A4:2 F#4:2 | G4:4
 """
 
 CODA_CHORDS = "Em7 | C | Am7 D7 | G"
-CODA_MELODY = "B4:1.5 A4:0.5 B4:1 D5:1 | E5:2 D5:1 C5:1 | C5:1.5 B4:0.5 A4:1 F#4:1 | G4:4"
+CODA_MELODY = "B4:1.5 A4:0.5 B4:1 D5:1 | E5:1.5 D5:0.5 C5:2 | E5:1.5 D5:0.5 C5:1 B4:0.5 A4:0.5 | G4:4"
 
 # Bar where each section starts.
 INTRO, A, B, A2, CODA, END = 0, 4, 20, 28, 44, 48
@@ -84,14 +85,18 @@ INTRO, A, B, A2, CODA, END = 0, 4, 20, 28, 44, 48
 
 # name: (channel, GM program, volume, pan, reverb, chorus)
 INSTRUMENTS = {
-    "flute":    (0, 73, 100, 60, 60, 10),
-    "clarinet": (1, 71, 90, 76, 60, 10),
-    "piano":    (2, 0, 92, 46, 50, 0),
-    "guitar":   (3, 24, 88, 88, 50, 10),
-    "bass":     (4, 32, 96, 64, 30, 0),
-    "strings":  (5, 49, 78, 80, 80, 30),
-    "drums":    (9, 0, 70, 70, 40, 0),
+    "flute":    (0, 73, 112, 60, 60, 10),
+    "clarinet": (1, 71, 104, 76, 60, 10),
+    "piano":    (2, 0, 108, 46, 50, 0),
+    "guitar":   (3, 24, 104, 88, 50, 10),
+    "bass":     (4, 32, 112, 64, 30, 0),
+    "strings":  (5, 49, 96, 80, 80, 30),
+    "drums":    (9, 0, 92, 70, 40, 0),
 }
+
+# Extra beats the final chord is held, fading out, so the piece ends at rest.
+FERMATA = 3
+TAIL_BEATS = 1.5
 
 # General MIDI percussion keys used.
 KICK, SIDE_STICK, SHAKER, RIDE, TRIANGLE = 36, 37, 82, 51, 81
@@ -323,7 +328,8 @@ def groove(song, first_bar, bars, base, fill=False, with_backbeat=True):
         song.note("drums", top, KICK, 0.5, base + 6)
         song.note("drums", top + 2, KICK, 0.5, base - 6)
         if with_backbeat:
-            for beat in (1, 3):
+            # In the last bar the fill takes over the fourth beat.
+            for beat in ((1,) if fill and n == bars - 1 else (1, 3)):
                 song.note("drums", top + beat, SIDE_STICK, 0.25, base)
     if fill:
         last = (first_bar + bars - 1) * BEATS_PER_BAR
@@ -351,45 +357,55 @@ def compose():
         song.meta.append((beats(bar), 0x06, name.encode("ascii")))
 
     # Intro: piano alone for two bars, strings and bass fade in under it.
-    arpeggio(song, "piano", INTRO_CHORDS, INTRO, PIANO_ARP, 45, 48)
+    arpeggio(song, "piano", INTRO_CHORDS, INTRO, PIANO_ARP, 45, 66)
     song.ramp("strings", 11, beats(INTRO + 2), beats(A), 40, 100)
-    pad(song, "strings", "Gm7 | C7", INTRO + 2, 48)
-    bass_line(song, "Gm7 | C7", INTRO + 2, "R:4", 50)
+    pad(song, "strings", "Gm7 | C7", INTRO + 2, 60)
+    bass_line(song, "Gm7 | C7", INTRO + 2, "R:4", 60)
 
     # A: the tune on flute.
-    play_melody(song, "flute", A_MELODY, A, 74)
-    arpeggio(song, "piano", A_CHORDS, A, PIANO_ARP, 45, 52)
-    voicing = pad(song, "strings", A_CHORDS, A, 46)
-    bass_line(song, A_CHORDS, A, "R:2 5:2", 58)
+    play_melody(song, "flute", A_MELODY, A, 84)
+    arpeggio(song, "piano", A_CHORDS, A, PIANO_ARP, 45, 62)
+    voicing = pad(song, "strings", A_CHORDS, A, 56)
+    bass_line(song, A_CHORDS, A, "R:2 5:2", 70)
 
     # B: darker colour and a gentle groove; the piano rests.
-    play_melody(song, "clarinet", B_MELODY, B, 76)
-    arpeggio(song, "guitar", B_CHORDS, B, GUITAR_ARP, 40, 58)
-    pad(song, "strings", B_CHORDS, B, 50, previous=voicing)
-    bass_line(song, B_CHORDS, B, "R:1.5 R:0.5 5:1 8:1", 62)
-    groove(song, B, 8, 46, fill=True)
+    play_melody(song, "clarinet", B_MELODY, B, 86)
+    arpeggio(song, "guitar", B_CHORDS, B, GUITAR_ARP, 40, 68)
+    pad(song, "strings", B_CHORDS, B, 60, previous=voicing)
+    bass_line(song, B_CHORDS, B, "R:1.5 R:0.5 5:1 8:1", 74)
+    groove(song, B, 8, 54, fill=True)
 
     # A': a tone higher, counter-line, fuller strings, groove at the climax.
-    song.note("drums", beats(A2), RIDE, 2, 44)
-    play_melody(song, "flute", A2_MELODY, A2, 80)
-    play_melody(song, "clarinet", A2_COUNTER, A2, 56)
-    arpeggio(song, "piano", A2_CHORDS, A2, PIANO_ARP, 45, 54)
-    voicing = pad(song, "strings", A2_CHORDS, A2, 52, doubled=True)
-    bass_line(song, A2_CHORDS, A2, "R:1.5 R:0.5 5:2", 62)
+    song.note("drums", beats(A2), RIDE, 2, 52)
+    play_melody(song, "flute", A2_MELODY, A2, 90)
+    play_melody(song, "clarinet", A2_COUNTER, A2, 64)
+    arpeggio(song, "piano", A2_CHORDS, A2, PIANO_ARP, 45, 66)
+    voicing = pad(song, "strings", A2_CHORDS, A2, 62, doubled=True)
+    bass_line(song, A2_CHORDS, A2, "R:1.5 R:0.5 5:2", 74)
     second_half = "\n".join(A2_CHORDS.strip().split("\n")[1:])
-    strum(song, "guitar", second_half, A2 + 8, (1.5, 3.5), 44)
-    groove(song, A2 + 8, 8, 40, with_backbeat=False)
-    song.note("drums", beats(CODA), TRIANGLE, 2, 40)
+    strum(song, "guitar", second_half, A2 + 8, (1.5, 3.5), 54)
+    groove(song, A2 + 8, 8, 48, with_backbeat=False)
+    song.note("drums", beats(CODA), TRIANGLE, 2, 50)
 
     # Coda: the motif once more, quieter, then a rolled tonic chord.
-    play_melody(song, "flute", CODA_MELODY, CODA, 60)
-    arpeggio(song, "piano", "Em7 | C | Am7 D7", CODA, "R 5 8 10", 45, 46, step=1)
+    play_melody(song, "flute", CODA_MELODY, CODA, 70)
+    arpeggio(song, "piano", "Em7 | C | Am7 D7", CODA, "R 5 8 10", 45, 56, step=1)
     for i, pitch in enumerate((43, 50, 55, 59, 62, 67, 71)):   # G major, low to high
-        song.note("piano", beats(CODA + 3) + 0.12 * i, pitch, 4 - 0.12 * i, 50 - 2 * i)
-    pad(song, "strings", CODA_CHORDS, CODA, 44, previous=voicing)
-    song.ramp("strings", 11, beats(CODA + 3), beats(END), 100, 55)
-    bass_line(song, CODA_CHORDS, CODA, "R:4", 52)
+        song.note("piano", beats(CODA + 3) + 0.12 * i, pitch, 4 - 0.12 * i, 60 - 2 * i)
+    pad(song, "strings", CODA_CHORDS, CODA, 54, previous=voicing)
+    bass_line(song, CODA_CHORDS, CODA, "R:4", 62)
+    hold_last_chord(song, beats(END), FERMATA)
     return song
+
+
+def hold_last_chord(song, end, extra):
+    """Stretch every note still sounding at the last bar line and fade the
+    sustaining instruments to almost nothing before they are released."""
+    for name, notes in song.notes.items():
+        notes[:] = [(beat, pitch, length + extra if abs(beat + length - end) < 0.5 else length,
+                     velocity) for beat, pitch, length, velocity in notes]
+    for name in ("flute", "strings", "bass"):
+        song.ramp(name, 11, end - 2, end + extra, 100, 20)
 
 
 # ------------------------------------------------------------ the MIDI file
@@ -427,9 +443,14 @@ def meta(kind, payload):
     return bytes([0xFF, kind]) + vlq(len(payload)) + payload
 
 
-def write_midi(song, path, tail_beats=2):
-    last = max(beat + length for notes in song.notes.values() for beat, _, length, _ in notes)
-    end = ticks(last + tail_beats)   # silence at the end lets the reverb die away
+def last_beat(song):
+    """Where the file ends: the last note-off plus a little silence for the reverb."""
+    return max(beat + length for notes in song.notes.values()
+               for beat, _, length, _ in notes) + TAIL_BEATS
+
+
+def write_midi(song, path):
+    end = ticks(last_beat(song))
 
     conductor = [(0, 0, meta(0x03, b"Spring Afternoon")),
                  (0, 0, meta(0x58, bytes([4, 2, 24, 8])))]          # 4/4
@@ -460,7 +481,7 @@ def write_midi(song, path, tail_beats=2):
 
 def duration_seconds(song):
     """Playing time up to the last note-off plus the tail, following the tempo map."""
-    last = max(beat + length for notes in song.notes.values() for beat, _, length, _ in notes) + 2
+    last = last_beat(song)
     seconds, changes = 0.0, sorted(song.tempos) + [(last, None)]
     for (beat, bpm), (next_beat, _) in zip(changes, changes[1:]):
         seconds += (min(next_beat, last) - beat) * 60 / bpm

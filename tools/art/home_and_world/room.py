@@ -4,11 +4,14 @@ The room is drawn so that the objects, which the window lays on top of it,
 land on plain wall, desk or floor: the object boxes are listed in OBJECTS
 and nothing busy is drawn under them.
 """
+import math
+
+from parts import kite
 from svgkit import (
     BLUSH, CLOUD, CORAL, INK, LAVENDER, LEAF, LEAF_DARK, METAL, NAVY, PAPER,
-    ROSE, SCHOOL_BLUE, SKIN, SKIN_SHADE, SKY_LOW, SKY_TOP, SUN, WALL,
+    ROSE, SCHOOL_BLUE, SKIN, SKY_LOW, SKY_TOP, SUN, WALL,
     WALL_SHADE, WOOD, WOOD_DARK, Picture, circle, ellipse, group, ink, line,
-    linear, moved, path, polygon, polyline, rect, text,
+    linear, path, polygon, polyline, rect, text,
 )
 
 WOOD_LIGHT = "#dfa874"
@@ -30,29 +33,6 @@ OBJECTS = {
 DESK_TOP = 140      # back edge of the desk's top surface
 DESK_FRONT = 155    # front edge of the top, where the front board starts
 DESK_BOARD = 160    # underside of the front board
-
-
-def kite(cx, cy, scale, body, accent):
-    """A diamond kite with cross spars and a bowed tail, centred on its spar crossing."""
-    s = scale
-    top, left, right, bottom = (cx, cy - 9 * s), (cx - 7 * s, cy), (cx + 7 * s, cy), (cx, cy + 13 * s)
-    tail = (f"M{cx},{cy + 13 * s} c{-4 * s},{5 * s} {4 * s},{9 * s} 0,{14 * s} "
-            f"c{-4 * s},{5 * s} {3 * s},{9 * s} {-1 * s},{14 * s}")
-    bows = []
-    for bx, by in ((cx - 1 * s, cy + 19 * s), (cx + 0.5 * s, cy + 27 * s), (cx - 1.5 * s, cy + 34 * s)):
-        bows.append(polygon([(bx - 2.5 * s, by - 1.5 * s), (bx + 2.5 * s, by + 1.5 * s),
-                             (bx + 2.5 * s, by - 1.5 * s), (bx - 2.5 * s, by + 1.5 * s)],
-                            fill=accent, **ink(0.8 * s if s > 1.2 else 1)))
-    return group(
-        path(tail, fill="none", **ink(1)),
-        *bows,
-        polygon([top, right, bottom, left], fill=body, **ink(1.2)),
-        polygon([top, right, (cx, cy)], fill=accent),
-        polygon([(cx, cy), left, bottom], fill=accent),
-        polygon([top, right, bottom, left], fill="none", **ink(1.2)),
-        line(*top, *bottom, **ink(1)),
-        line(*left, *right, **ink(1)),
-    )
 
 
 # --------------------------------------------------------------------------- room
@@ -170,7 +150,7 @@ def _scroll_and_clock(pic):
     pic.add(circle(330, 40, 13, fill=SCHOOL_BLUE, **ink(1.5)))
     pic.add(circle(330, 40, 10, fill=PAPER, **ink(1)))
     for i in range(12):
-        import math
+
         a = i * math.pi / 6
         r0 = 7.5 if i % 3 else 6.5
         pic.add(line(330 + r0 * math.sin(a), 40 - r0 * math.cos(a),
@@ -201,22 +181,21 @@ def _desk(pic):
 
 
 def _desk_things(pic):
-    """A desk lamp and a pen cup between the notebook and the telephone."""
-    # Lamp: base, two arms and a shade pointing down at the notebook.
-    pic.add(ellipse(190, 151, 12, 3.5, fill=LEAF_DARK, **ink(1.2)))
-    pic.add(polyline([(190, 149), (196, 118), (176, 100)], **ink(3)))
-    pic.add(polyline([(190, 149), (196, 118), (176, 100)], stroke=LEAF, stroke_width=1.2,
-                     stroke_linejoin="round", stroke_linecap="round"))
-    pic.add(circle(196, 118, 2, fill=LEAF_DARK, **ink(1)))
-    pic.add(path("M183,95 L170,112 L155,104 Z", fill=LEAF, **ink(1.5)))
-    pic.add(path("M170,112 L155,104 Q160,112 170,112 Z", fill=SUN, **ink(1)))
-    pic.add(polygon([(162, 110), (170, 113), (166, 138), (140, 138)], fill=SUN, fill_opacity=0.22))
+    """A desk lamp shining on the notebook and a pen cup beside it."""
+    pic.add(ellipse(200, 151, 11, 3.5, fill=LEAF_DARK, **ink(1.2)))
+    arm = [(200, 149), (205, 116), (182, 99)]
+    pic.add(polyline(arm, **ink(3.5)))
+    pic.add(polyline(arm, stroke=LEAF, stroke_width=1.5, stroke_linejoin="round", stroke_linecap="round"))
+    pic.add(circle(205, 116, 2, fill=LEAF_DARK, **ink(1)))
+    pic.add(path("M189,95 L175,112 L159,103 Z", fill=LEAF, **ink(1.5)))
+    pic.add(path("M175,112 L159,103 Q164,112 175,112 Z", fill=SUN, **ink(1)))
+    pic.add(polygon([(163, 108), (174, 113), (150, 140), (128, 132)], fill=SUN, fill_opacity=0.2))
     # Pen cup.
-    pic.add(line(163, 126, 160, 112, **ink(2.5, SCHOOL_BLUE)))
-    pic.add(line(168, 126, 171, 113, **ink(2.5, CORAL)))
-    pic.add(line(165.5, 126, 166, 110, **ink(2.5, SUN)))
-    pic.add(path("M158,125 l15,0 l-1.5,20 l-12,0 z", fill=SKY_TOP, **ink(1.2)))
-    pic.add(line(159, 131, 172, 131, stroke=CLOUD, stroke_width=1.5))
+    pic.add(line(161, 131, 157, 118, **ink(2.5, SCHOOL_BLUE)))
+    pic.add(line(167, 131, 171, 120, **ink(2.5, CORAL)))
+    pic.add(line(164, 131, 164.5, 116, **ink(2.5, SUN)))
+    pic.add(path("M156,129 l15,0 l-1.5,18 l-12,0 z", fill=SKY_TOP, **ink(1.2)))
+    pic.add(line(157, 135, 170, 135, stroke=CLOUD, stroke_width=1.5))
 
 
 def _chair(pic):
@@ -398,32 +377,32 @@ def bed_picture():
     quilt = "#c9b8ee"
     pic.add(ellipse(48, 99, 46, 2.5, fill=WOOD_DARK, fill_opacity=0.3))
     # Headboard (right, against the wall) and footboard (left).
-    pic.add(path("M80,99 L80,22 Q80,14 87,14 Q94,14 94,22 L94,99 Z", fill=WOOD, **ink(1.5)))
-    pic.add(rect(83, 24, 8, 40, rx=3, fill=WOOD_LIGHT))
-    pic.add(path("M1,99 L1,50 Q1,45 6,45 Q11,45 11,50 L11,99 Z", fill=WOOD, **ink(1.5)))
-    pic.add(rect(3.5, 52, 5, 18, rx=2, fill=WOOD_LIGHT))
+    pic.add(path("M80,99 L80,14 Q80,6 87,6 Q94,6 94,14 L94,99 Z", fill=WOOD, **ink(1.5)))
+    pic.add(rect(83, 15, 8, 44, rx=3, fill=WOOD_LIGHT))
+    pic.add(path("M1,99 L1,39 Q1,33 6,33 Q11,33 11,39 L11,99 Z", fill=WOOD, **ink(1.5)))
+    pic.add(rect(3.5, 41, 5, 22, rx=2, fill=WOOD_LIGHT))
     # Bed frame.
-    pic.add(rect(9, 70, 73, 14, fill=WOOD, **ink(1.5)))
-    pic.add(line(11, 73, 80, 73, stroke=WOOD_LIGHT, stroke_width=1.2))
+    pic.add(rect(9, 72, 73, 14, fill=WOOD, **ink(1.5)))
+    pic.add(line(11, 75, 80, 75, stroke=WOOD_LIGHT, stroke_width=1.2))
     # Sheet and mattress.
-    pic.add(rect(10, 56, 71, 15, rx=3, fill=PAPER, **ink(1.2)))
+    pic.add(rect(10, 48, 71, 25, rx=3, fill=PAPER, **ink(1.2)))
     # Pillow.
-    pic.add(path("M57,44 Q56,36 64,36 L76,36 Q82,37 81,44 Q82,52 76,53 L62,53 Q56,52 57,44 Z",
+    pic.add(path("M53,38 Q52,28 61,28 L75,28 Q82,29 81,38 Q82,48 75,49 L59,49 Q52,48 53,38 Z",
                  fill=CLOUD, **ink(1.2)))
-    pic.add(path("M61,40 Q68,42 77,39", fill="none", stroke=SKY_TOP, stroke_width=1.2))
+    pic.add(path("M58,33 Q67,36 77,32", fill="none", stroke=SKY_TOP, stroke_width=1.2))
     # Quilt with a turned-down band near the pillow.
-    pic.add(path("M9,52 Q10,45 18,45 L62,46 Q66,46 66,52 L66,74 Q40,77 9,74 Z", fill=quilt, **ink(1.5)))
-    for x, y in ((20, 54), (34, 62), (48, 54), (26, 68), (56, 66), (41, 70)):
+    pic.add(path("M9,47 Q10,38 19,38 L58,39 Q63,39 63,46 L63,77 Q36,80 9,77 Z", fill=quilt, **ink(1.5)))
+    for x, y in ((19, 48), (33, 57), (47, 47), (24, 67), (50, 65), (38, 72), (15, 74)):
         pic.add(group(
-            circle(x, y, 2.2, fill=ROSE),
-            circle(x, y, 0.9, fill=SUN),
+            circle(x, y, 2.4, fill=ROSE),
+            circle(x, y, 1, fill=SUN),
         ))
-    pic.add(path("M54,46 Q58,46 62,46 Q66,46 66,52 L66,74 Q60,75 54,75 Z", fill=PAPER, **ink(1.2)))
-    pic.add(line(58, 48, 58, 74, stroke=LAVENDER, stroke_width=1.5))
-    pic.add(path("M12,48 Q30,50 52,47", fill="none", stroke=CLOUD, stroke_width=1.5, stroke_opacity=0.6))
+    pic.add(path("M50,39 Q55,39 58,39 Q63,39 63,46 L63,77 Q57,78 50,78 Z", fill=PAPER, **ink(1.2)))
+    pic.add(line(54.5, 42, 54.5, 77, stroke=LAVENDER, stroke_width=1.5))
+    pic.add(path("M13,42 Q28,44 46,41", fill="none", stroke=CLOUD, stroke_width=1.5, stroke_opacity=0.6))
     # Legs.
     for x in (12, 76):
-        pic.add(rect(x, 84, 5, 15, fill=WOOD_DARK, **ink(1.2)))
+        pic.add(rect(x, 86, 5, 13, fill=WOOD_DARK, **ink(1.2)))
     return pic
 
 

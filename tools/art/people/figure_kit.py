@@ -187,6 +187,13 @@ class Pen:
         d = "M " + " L ".join("%s %s" % (fmt(x), fmt(y)) for x, y in pts) + " Z"
         self.path(d, fill, stroke, sw, opacity)
 
+    def round_rect(self, x, y, w, h, r, fill, stroke=INK, sw=None, opacity=None):
+        d = ("M %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s "
+             "L %s %s Q %s %s %s %s Z") % (
+            x + r, y, x + w - r, y, x + w, y, x + w, y + r, x + w, y + h - r, x + w, y + h,
+            x + w - r, y + h, x + r, y + h, x, y + h, x, y + h - r, x, y + r, x, y, x + r, y)
+        self.path(d, fill, stroke, sw, opacity)
+
     # ----- composite shapes -------------------------------------------------
 
     def limb(self, joints, fill, stroke=INK, sw=None, round_start=False):

@@ -2,7 +2,7 @@
 
 Each portrait is laid into the 400 x 270 picture area at a fixed place; the face
 centre below is chosen so that every girl stands near the middle of that area.
-Run from anywhere: python3 tools/art/portraits.py
+Run from anywhere: python3 tools/art/people/portraits.py
 """
 
 import os
@@ -10,7 +10,7 @@ import os
 from figure_kit import Doc, Pen
 import girls
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                    "assets", "pictures", "Form4")
 
 # file, width, height, drawing, face centre inside the picture
@@ -19,7 +19,7 @@ PORTRAITS = [
     ("Image19.svg", 274, 250, girls.chun_li, (144, 88)),
     ("Image22.svg", 251, 250, girls.yue_ru, (140, 90)),
     ("Image21.svg", 305, 250, girls.pei, (150, 88)),
-    ("Image20.svg", 273, 250, girls.xiao_mei, (124, 92)),
+    ("Image20.svg", 273, 250, girls.xiao_mei, (124, 98)),
 ]
 
 

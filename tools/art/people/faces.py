@@ -46,8 +46,8 @@ def eye(p, iris, detail=2):
     if detail >= 2:
         p.circle(3.2, 5, 1.2, WHITE, None)
     # upper lid: one thick stroke with a small flick at the outer corner
-    p.path("M -12.5 -2 Q -7 -12.5 8.5 -9.5 L 9.5 -7.2 Q -6 -9.5 -11 0.2 Z", INK, INK, 0.8)
-    p.path("M -11.5 -2 L -15.5 -4.8 L -12.2 0.8 Z", INK, INK, 0.8)
+    p.path("M -12.5 -2 Q -7 -12.5 8.5 -9.5 L 9.5 -7.2 Q -6 -9.5 -11 0.2 Z", INK, INK, 1)
+    p.path("M -11.5 -2 L -15.5 -4.8 L -12.2 0.8 Z", INK, INK, 1)
     p.line_path("M -8 8.6 Q -1 11.6 6 9", INK, 1.1)
 
 
@@ -117,7 +117,6 @@ def open_hand(p, fill=SKIN):
         p.limb([(x0, y0 + 6, 5.2), (x0 * 0.5 + x1 * 0.5, (y0 + y1) / 2, 5), (x1, y1, 4.6)], fill)
     p.limb([(-6, -6, 6), (-13, -11, 5.2), (-17, -15, 4.6)], fill)  # thumb
     p.path("M -8 0 C -11 -6 -12 -14 -10 -18 L 10 -18 C 12 -12 11 -5 8 0 Z", fill)
-    p.line_path("M -3 -8 Q 0 -6 4 -9", SKIN_SHADE, 1.1)
 
 
 def fist(p, fill=SKIN):
@@ -125,5 +124,5 @@ def fist(p, fill=SKIN):
     p.path("M -9 -8 C -10 -14 -6 -16 0 -16 C 7 -16 11 -13 10 -7 L 10 4 C 10 9 6 11 0 11 "
            "C -6 11 -10 8 -10 3 Z", fill)
     for x in (-4.5, 0.5, 5.3):
-        p.line_path("M %s -15.5 L %s -9" % (x, x), INK, 1.0)
-    p.path("M -10 -4 Q -4 -9 4 -5 Q 3 1 -6 1 Z", fill)  # folded thumb
+        p.line_path("M %s -15.5 L %s -10" % (x, x), INK, 1.0)
+    p.limb([(-10, 1, 6.5), (-3, -2, 6.5), (4, -3, 6)], fill)  # folded thumb
