@@ -1,0 +1,13 @@
+#include "platform/qt/clock_random.hpp"
+
+#include <chrono>
+
+namespace kite {
+
+void ClockRandom::seedFromClock()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    source_.seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+}
+
+}  // namespace kite

@@ -1,0 +1,76 @@
+#include "platform/qt/picture_widget.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kite {
+
+PictureWidget::PictureWidget(QString pictureFile, QString placeholderName, bool framed,
+                             QWidget* parent)
+    : QWidget(parent), pictureFile_(std::move(pictureFile)),
+      placeholderName_(std::move(placeholderName)), framed_(framed)
+{
+}
+
+void PictureWidget::renderCache()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!cache_.isNull() && cache_.size() == pixels)
+        return;
+    cache_ = QPixmap(pixels);
+    cache_.setDevicePixelRatio(ratio);
+    cache_.fill(Qt::transparent);
+    QPainter painter(&cache_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer renderer(pictureFile_);
+    if (!pictureFile_.isEmpty() && renderer.isValid()) {
+        if (!framed_) {
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
+            return;
+        }
+        // A picture box shows its picture at the picture's own size, inside
+        // a thin sunken border.
+        const QSize natural = renderer.defaultSize().boundedTo(size());
+        const QPointF inset((width() - natural.width()) / 2, (height() - natural.height()) / 2);
+        painter.fillRect(rect(), palette().window());
+        renderer.render(&painter, QRectF(inset, QSizeF(natural)));
+        painter.setPen(palette().mid().color());
+        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+        return;
+    }
+    // Placeholder: a flat tile with the control's name, so layout and
+    // layering can be seen before the art arrives.
+    const int hue = static_cast<int>(qHash(placeholderName_) % 360);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor::fromHsv(hue, 60, 235));
+    painter.setPen(QColor::fromHsv(hue, 120, 120));
+    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    QFont small = font();
+    small.setPixelSize(qMax(8, qMin(12, height() / 2)));
+    painter.setFont(small);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWrapAnywhere, placeholderName_);
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    renderCache();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, cache_);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Like a button: the click counts when released over the picture.
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && onClick)
+        onClick();
+}
+
+}  // namespace kite

@@ -1,0 +1,36 @@
+#pragma once
+// A picture box or image control: draws its SVG picture at its size (sharp
+// at any device pixel ratio), or a flat placeholder with its name while the
+// picture file is missing.
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace kite {
+
+class PictureWidget : public QWidget {
+public:
+    // A framed widget is a picture box: its picture keeps its own size.
+    PictureWidget(QString pictureFile, QString placeholderName, bool framed, QWidget* parent);
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void renderCache();
+
+    QString pictureFile_;
+    QString placeholderName_;
+    QPixmap cache_;
+    bool framed_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace kite

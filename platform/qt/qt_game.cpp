@@ -1,0 +1,47 @@
+#include "platform/qt/qt_game.hpp"
+
+#include "frontend/windows.hpp"
+
+#include <QApplication>
+#include <QFont>
+
+namespace kite {
+
+void setUpApplication(QApplication& application)
+{
+    application.setApplicationName("kite3");
+    application.setApplicationDisplayName("纸鸢时光3.0");
+    // The game closes its own windows and ends when none is left; a window
+    // closing on the way from one window to the next must not end it.
+    application.setQuitOnLastWindowClosed(false);
+    // One Simplified Chinese font for every character; without it Qt mixes
+    // fallbacks of different sizes and Japanese glyph forms.
+    QFont font;
+    font.setFamilies({"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei", "Droid Sans Fallback"});
+    font.setPixelSize(12);
+    application.setFont(font);
+}
+
+QtGame::QtGame() : QtGame(Services{}) {}
+
+QtGame::QtGame(Services services)
+{
+    if (!services.media)
+        media_ = std::make_unique<RecordingMedia>();
+    platform_ = std::make_unique<Platform>(Platform{
+        services.random ? *services.random : clockRandom_,
+        services.inputBox ? *services.inputBox : inputBox_,
+        services.media ? *services.media : *media_, host});
+    app_ = std::make_unique<Application>(*platform_, makeWindow);
+    host.attach(*app_);
+}
+
+QtGame::~QtGame() = default;
+
+void QtGame::start()
+{
+    app_->start();
+    host.syncAll();
+}
+
+}  // namespace kite

@@ -1,0 +1,158 @@
+#include "platform/qt/qt_host.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace kite {
+
+QtHost::~QtHost()
+{
+    for (auto& [key, entry] : timers_)
+        delete entry.timer;
+    for (auto& [form, view] : views_)
+        delete view.data();
+}
+
+void QtHost::windowShown(Form& form)
+{
+    WindowView::Callbacks callbacks;
+    callbacks.click = [this](Form& f, Control& c) { click(f, c); };
+    callbacks.key = [this](Form& f, int code) { key(f, code); };
+    callbacks.closeBox = [this](Form& f) { closeBox(f); };
+    auto* view = new WindowView(form, std::move(callbacks));
+    views_[&form] = view;
+    view->show();
+    syncTimers();
+}
+
+void QtHost::windowClosed(Form& form)
+{
+    const auto it = views_.find(&form);
+    if (it == views_.end())
+        return;
+    if (WindowView* view = it->second) {
+        view->detach();
+        view->hide();
+        view->deleteLater();
+    }
+    views_.erase(it);
+}
+
+void QtHost::messageBox(std::string_view text)
+{
+    syncAll();
+    QWidget* parent = QApplication::activeWindow();
+    modal([&] {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                        QMessageBox::Ok, parent);
+        return box.exec();
+    });
+}
+
+long long QtHost::nativeHandle(const Form& form)
+{
+    const auto it = views_.find(&form);
+    if (it == views_.end() || !it->second)
+        return 0;
+    return static_cast<long long>(it->second->winId());
+}
+
+WindowView* QtHost::viewFor(std::string_view formName) const
+{
+    for (const auto& [form, view] : views_)
+        if (form->name == formName)
+            return view;
+    return nullptr;
+}
+
+void QtHost::click(Form& form, Control& control)
+{
+    app_->click(form, control);
+    syncAll();
+}
+
+void QtHost::key(Form& form, int keyCode)
+{
+    app_->key(form, keyCode);
+    syncAll();
+}
+
+void QtHost::closeBox(Form& form)
+{
+    app_->closeBox(form);
+    syncAll();
+}
+
+Form* QtHost::formBySerial(int serial) const
+{
+    for (Form* form : app_->openWindows())
+        if (form->serial() == serial)
+            return form;
+    return nullptr;
+}
+
+void QtHost::tick(int formSerial, int controlIndex)
+{
+    // A tick that falls while a modal box is open is dropped, not queued:
+    // the timer's next period brings the next one.
+    if (modalDepth_ > 0)
+        return;
+    Form* form = formBySerial(formSerial);
+    if (!form)
+        return;
+    Control* timer = form->controls()[static_cast<std::size_t>(controlIndex)];
+    if (!timer->timerRunning())
+        return;
+    app_->tick(*form, *timer);
+    syncAll();
+}
+
+void QtHost::syncTimers()
+{
+    std::map<std::pair<int, int>, TimerEntry> next;
+    for (Form* form : app_->openWindows()) {
+        for (Control* c : form->controls()) {
+            if (c->kind != ControlKind::Timer || !c->timerRunning())
+                continue;
+            const std::pair key{form->serial(), c->index()};
+            auto old = timers_.find(key);
+            if (old != timers_.end() && old->second.restarts == c->restarts) {
+                next[key] = old->second;
+                timers_.erase(old);
+                continue;
+            }
+            QTimer* timer = old != timers_.end() ? old->second.timer : nullptr;
+            if (old != timers_.end())
+                timers_.erase(old);
+            if (!timer) {
+                timer = new QTimer;
+                timer->setTimerType(Qt::PreciseTimer);
+                QObject::connect(timer, &QTimer::timeout, [this, key] { tick(key.first, key.second); });
+            }
+            timer->start(c->interval);
+            next[key] = {timer, c->restarts};
+        }
+    }
+    // Whatever is left has stopped or belongs to a closed window.
+    for (auto& [key, entry] : timers_) {
+        entry.timer->stop();
+        entry.timer->deleteLater();
+    }
+    timers_ = std::move(next);
+}
+
+void QtHost::syncAll()
+{
+    if (!app_)
+        return;
+    for (auto& [form, view] : views_)
+        if (view)
+            view->sync();
+    syncTimers();
+    if (app_->ended())
+        QCoreApplication::quit();
+}
+
+}  // namespace kite

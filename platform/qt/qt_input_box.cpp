@@ -1,0 +1,37 @@
+#include "platform/qt/qt_input_box.hpp"
+
+#include "platform/qt/qt_host.hpp"
+
+#include <QInputDialog>
+
+namespace kite {
+
+namespace {
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+std::string QtInputBox::ask(std::string_view title, std::string_view prompt,
+                            std::string_view defaultText)
+{
+    // The window that opened the box must show its latest state meanwhile.
+    host_.syncBeforeModal();
+    return host_.modal([&] {
+        QInputDialog dialog;
+        dialog.setWindowTitle(qt(title));
+        dialog.setLabelText(qt(prompt));
+        dialog.setTextValue(qt(defaultText));
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setOkButtonText("确定");
+        dialog.setCancelButtonText("取消");
+        if (dialog.exec() != QDialog::Accepted)
+            return std::string();
+        return dialog.textValue().toStdString();
+    });
+}
+
+}  // namespace kite

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Plays a driver script and checks the answers it expects.
+
+A script is a list of driver commands. After a command, lines beginning with
+'=> ' give the exact answer expected; lines beginning with '=~ ' give a piece
+of text the answer must contain; '!~ ' a piece it must not contain. Each
+expectation refers to the nearest command above it.
+"""
+import subprocess
+import sys
+
+
+def main() -> int:
+    driver, script = sys.argv[1], sys.argv[2]
+    commands, checks = [], []
+    with open(script, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if line.startswith(("=> ", "=~ ", "!~ ")):
+                if not commands:
+                    print(f"{script}:{number}: expectation before any command")
+                    return 2
+                checks.append((len(commands) - 1, line[:2], line[3:], number))
+            elif line.strip() and not line.lstrip().startswith("#"):
+                commands.append(line)
+    run = subprocess.run([driver], input="\n".join(commands) + "\n", capture_output=True,
+                         text=True, encoding="utf-8", timeout=120)
+    answers = run.stdout.splitlines()
+    failures = 0
+    if len(answers) != len(commands):
+        print(f"{len(commands)} commands but {len(answers)} answers; stderr: {run.stderr}")
+        failures += 1
+    for index, kind, text, number in checks:
+        answer = answers[index] if index < len(answers) else ""
+        good = {"=>": answer == text, "=~": text in answer, "!~": text not in answer}[kind]
+        if not good:
+            failures += 1
+            print(f"{script}:{number}: after '{commands[index]}' expected {kind} {text}")
+            print(f"  answer: {answer[:2000]}")
+    print(f"{len(checks) - failures if failures <= len(checks) else 0} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
