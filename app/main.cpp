@@ -1,6 +1,9 @@
+#include "app/screenshots.hpp"
 #include "platform/qt/qt_game.hpp"
 
 #include <QApplication>
+
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +12,8 @@ int main(int argc, char* argv[])
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication application(argc, argv);
     kite::setUpApplication(application);
+    if (argc == 3 && std::strcmp(argv[1], "--screenshots") == 0)
+        return kite::writeScreenshots(QString::fromLocal8Bit(argv[2])) == 0 ? 0 : 1;
     kite::QtGame game;
     game.start();
     return QApplication::exec();

@@ -53,7 +53,7 @@ DiscPlayerWindow::DiscPlayerWindow(Application& app, Kind kind)
         : "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片尾动画."
           "若没有光盘,请单击\"结束\"跳过片尾动画.";
     Label2.text = opening ? "片头播放中可以按<F3>功能键强制退出!" : "片尾动画播放中可以按<F3>功能键强制退出!";
-    Label1.text = "光盘中的动画及其中的人物、图像均属其版权所有者,仅供本游戏的玩家欣赏,请勿另作他用.";
+    Label1.text = "光盘中的动画和图像属于其版权所有者,仅供本游戏的玩家欣赏.";
 }
 
 void DiscPlayerWindow::playFrom(char driveLetter)

@@ -23,6 +23,8 @@ void QtHost::windowShown(Form& form)
     auto* view = new WindowView(form, std::move(callbacks));
     views_[&form] = view;
     view->show();
+    view->raise();
+    view->activateWindow();
     syncTimers();
 }
 

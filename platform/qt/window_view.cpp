@@ -124,6 +124,8 @@ QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
     case ControlKind::TextBox: {
         auto* box = new QPlainTextEdit(parent);
         box->setReadOnly(true);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         box->setPlainText(text);
         return box;
     }

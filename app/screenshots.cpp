@@ -1,0 +1,128 @@
+#include "app/screenshots.hpp"
+
+#include "core/main_window.hpp"
+#include "platform/qt/qt_game.hpp"
+#include "tools/scripted/scripted_platform.hpp"
+
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <initializer_list>
+
+namespace kite {
+
+namespace {
+
+class Gallery {
+public:
+    explicit Gallery(const QString& folder) : folder_(folder) { QDir().mkpath(folder); }
+
+    void shoot(const char* form, const QString& name)
+    {
+        game.host.syncAll();
+        WindowView* view = game.host.viewFor(form);
+        const QString file = QDir(folder_).filePath(name + ".png");
+        if (!view || !view->grab().save(file)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            ++failures;
+            return;
+        }
+        std::printf("%s\n", qPrintable(file));
+    }
+    void click(const char* form, const char* control)
+    {
+        Form* f = game.app().find(form);
+        if (Control* c = f ? f->find(control) : nullptr)
+            game.app().click(*f, *c);
+        game.host.syncAll();
+    }
+    MainWindow& main() { return *dynamic_cast<MainWindow*>(game.app().find("Form4")); }
+    // Shows exactly the given pictures over the room.
+    void only(std::initializer_list<Control*> pictures)
+    {
+        MainWindow& w = main();
+        for (Control* c : w.controls())
+            if (c->container == &w.Picture1)
+                c->visible = false;
+        for (Control* c : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
+            c->visible = true;
+        for (Control* c : pictures)
+            c->visible = true;
+    }
+
+    ScriptedRandom random;
+    ScriptedInputBox names;
+    RecordingMedia media;
+    QtGame game{QtGame::Services{&random, &names, &media}};
+    int failures = 0;
+
+private:
+    QString folder_;
+};
+
+}  // namespace
+
+int writeScreenshots(const QString& folder)
+{
+    Gallery g(folder);
+    g.game.start();
+    g.shoot("Form1", "01-startup");
+    g.click("Form1", "Command1");
+    g.shoot("Form2", "02-title");
+    g.click("Form2", "Command3");
+    g.shoot("Form3", "03-opening-video-window");
+    g.click("Form3", "Command6");
+    g.names.answer("小明");
+    g.click("Form2", "Command1");
+    g.shoot("Form4", "04-new-game");
+
+    MainWindow& w = g.main();
+    for (int i = 0; i < 16; ++i)  // the opening question, then up to 灵儿's visit
+        g.click("Form4", "Command17");
+    g.shoot("Form4", "05-tutorial-visit");
+    for (int i = 0; i < 7; ++i)
+        g.click("Form4", "Command17");
+    g.shoot("Form4", "06-room");
+
+    g.only({&w.Image8});
+    w.say("(请单击右方的课程按钮来安排学习内容!)");
+    g.shoot("Form4", "07-school");
+    g.only({&w.Image10});
+    w.say("欢迎光临!");
+    g.shoot("Form4", "08-shop");
+    g.only({&w.Image18});
+    g.shoot("Form4", "09-job");
+    g.only({&w.Image11, &w.Image12});
+    g.shoot("Form4", "10-road");
+    g.only({&w.Image11, &w.Image13, &w.Image14, &w.Image15, &w.Image16, &w.Image17});
+    g.shoot("Form4", "11-road-fight");
+
+    struct Pose {
+        Control* portrait;
+        Control* backdrop;
+        const char* name;
+    };
+    const Pose poses[] = {{&w.Image23, &w.Image30, "12-date-lingr-park"},
+                          {&w.Image19, &w.Image31, "13-date-chunli-library"},
+                          {&w.Image22, &w.Image32, "14-date-yueru-gym"},
+                          {&w.Image21, &w.Image30, "15-date-chenpei-park"},
+                          {&w.Image20, &w.Image32, "16-date-xiaomei-gym"}};
+    for (const Pose& pose : poses) {
+        g.only({pose.backdrop, pose.portrait});
+        g.shoot("Form4", pose.name);
+    }
+
+    g.only({});
+    w.Picture2.visible = true;
+    for (Control* entry : {&w.Image25, &w.Image26, &w.Image27, &w.Image28, &w.Image29})
+        entry->visible = true;
+    g.shoot("Form4", "17-phone-list");
+    g.only({&w.Image34});
+    g.shoot("Form4", "18-group-picture");
+    g.only({&w.Image33});
+    g.shoot("Form4", "19-author-photo");
+    return g.failures;
+}
+
+}  // namespace kite
