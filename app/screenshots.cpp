@@ -5,6 +5,8 @@
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPixmap>
 
 #include <cstdio>
@@ -122,6 +124,16 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form4", "18-group-picture");
     g.only({&w.Image33});
     g.shoot("Form4", "19-author-photo");
+
+    // The credits roll on their own timers: let them run a while.
+    g.game.app().show("Form6");
+    g.game.host.syncAll();
+    for (const auto& [milliseconds, name] : {std::pair{3000, "20-credits"}, std::pair{19000, "21-credits-end"}}) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+        g.shoot("Form6", name);
+    }
     return g.failures;
 }
 

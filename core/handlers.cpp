@@ -1,8 +1,17 @@
 #include "core/handlers.hpp"
 
 #include "core/calendar.hpp"
+#include "core/go_home.hpp"
 #include "core/new_game.hpp"
+#include "core/save_load.hpp"
 #include "core/system_panel.hpp"
+#include "home/home.hpp"
+#include "outings/outings.hpp"
+#include "romance/girl_events.hpp"
+#include "romance/graduation.hpp"
+#include "school/encounters.hpp"
+#include "school/school_visit.hpp"
+#include "school/study_week.hpp"
 
 #include <algorithm>
 
@@ -22,6 +31,15 @@ MainWindowHandlers build()
     MainWindowHandlers handlers;
     addNewGame(handlers);
     addSystemPanel(handlers);
+    addSaveLoad(handlers);
+    addHome(handlers);
+    addGoHome(handlers);
+    addSchoolVisit(handlers);
+    addStudyWeek(handlers);
+    addSchoolEncounters(handlers);
+    addOutings(handlers);
+    addGirlEvents(handlers);
+    addGraduation(handlers);
     return handlers;
 }
 

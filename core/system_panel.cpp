@@ -23,7 +23,7 @@ void pressMusic(MainWindow& w)
 
 void pressAbout(MainWindow& w)
 {
-    w.say(lines({"", "", "网址:kite3.example.org   即时通讯:10000",
+    w.say(lines({"", "", "网址:kite3.example.org   即时通讯:00000000",
                  "电子邮件:author@kite3.example.org  或  kite3@example.org"}));
 }
 

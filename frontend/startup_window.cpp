@@ -37,7 +37,7 @@ StartupWindow::StartupWindow(Application& app)
     Label1.text = "作者:方卓然(orb)";
     Label5.text = "kite3.example.org";
     Label2.text = "orb@example.org";
-    Label4.text = "即时通讯:10000";
+    Label4.text = "即时通讯:00000000";
     Label3.text = "Ver:3.1";
     Command1.text = "开始";
     Command2.text = "退出";

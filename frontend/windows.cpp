@@ -4,6 +4,7 @@
 #include "frontend/disc_player_window.hpp"
 #include "frontend/startup_window.hpp"
 #include "frontend/title_window.hpp"
+#include "romance/credits_window.hpp"
 
 namespace kite {
 
@@ -19,6 +20,8 @@ std::unique_ptr<Form> makeWindow(std::string_view name, Application& app)
         return std::make_unique<MainWindow>(app);
     if (name == "Form5")
         return std::make_unique<DiscPlayerWindow>(app, DiscPlayerWindow::Kind::Ending);
+    if (name == "Form6")
+        return std::make_unique<CreditsWindow>(app);
     return nullptr;
 }
 

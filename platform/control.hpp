@@ -53,6 +53,8 @@ public:
     std::string tooltip;
     std::string picture;  // picture file key; empty for controls without one
     bool handPointer = false;
+    bool border = true;   // picture boxes: a thin frame around the picture
+    std::string font;     // a font family for this control; empty: the window's
     bool enabled = true;
     bool visible = true;
     bool value = false;   // option buttons: selected

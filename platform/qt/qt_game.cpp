@@ -1,6 +1,8 @@
 #include "platform/qt/qt_game.hpp"
 
 #include "frontend/windows.hpp"
+#include "platform/qt/assets.hpp"
+#include "platform/qt/media/qt_media.hpp"
 
 #include <QApplication>
 #include <QFont>
@@ -26,8 +28,12 @@ QtGame::QtGame() : QtGame(Services{}) {}
 
 QtGame::QtGame(Services services)
 {
-    if (!services.media)
-        media_ = std::make_unique<RecordingMedia>();
+    if (!services.media) {
+        const std::filesystem::path audio = std::filesystem::path(assetRoot().toStdString()) / "audio";
+        media_ = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
+            host.messageBox(message);
+        });
+    }
     platform_ = std::make_unique<Platform>(Platform{
         services.random ? *services.random : clockRandom_,
         services.inputBox ? *services.inputBox : inputBox_,

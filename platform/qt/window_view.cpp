@@ -99,6 +99,18 @@ QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
             callbacks_.click(*form_, c);
     };
     const QString text = fromModel(c.text);
+    QWidget* widget = makeWidgetOfKind(c, parent, text, forward);
+    if (widget && !c.font.empty()) {
+        QFont font = widget->font();
+        font.setFamilies({QString::fromStdString(c.font), "Noto Sans CJK SC"});
+        widget->setFont(font);
+    }
+    return widget;
+}
+
+QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString& text,
+                                      const std::function<void()>& forward)
+{
     switch (c.kind) {
     case ControlKind::Button: {
         auto* button = new QPushButton(text, parent);
@@ -125,6 +137,9 @@ QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
         auto* box = new QPlainTextEdit(parent);
         box->setReadOnly(true);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A box of one or two lines has no room for a scroll bar.
+        if (c.rect.height < 40 * twipsPerPixel)
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         box->setPlainText(text);
         return box;
@@ -136,7 +151,7 @@ QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
             : assetFile(QString("pictures/%1/%2.svg")
                             .arg(QString::fromStdString(form_->name), QString::fromStdString(c.picture)));
         auto* picture = new PictureWidget(file, QString::fromStdString(c.name),
-                                          c.kind == ControlKind::PictureBox, parent);
+                                          c.kind == ControlKind::PictureBox && c.border, parent);
         picture->onClick = forward;
         if (!c.tooltip.empty())
             picture->setToolTip(QString::fromStdString(c.tooltip));

@@ -35,6 +35,8 @@ protected:
 
 private:
     QWidget* makeWidget(Control& control, QWidget* parent);
+    QWidget* makeWidgetOfKind(Control& control, QWidget* parent, const QString& text,
+                              const std::function<void()>& forward);
 
     Form* form_;
     Callbacks callbacks_;

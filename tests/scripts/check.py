@@ -6,8 +6,10 @@ A script is a list of driver commands. After a command, lines beginning with
 of text the answer must contain; '!~ ' a piece it must not contain. Each
 expectation refers to the nearest command above it.
 """
+import os
 import subprocess
 import sys
+import tempfile
 
 
 def main() -> int:
@@ -23,8 +25,11 @@ def main() -> int:
                 checks.append((len(commands) - 1, line[:2], line[3:], number))
             elif line.strip() and not line.lstrip().startswith("#"):
                 commands.append(line)
-    run = subprocess.run([driver], input="\n".join(commands) + "\n", capture_output=True,
-                         text=True, encoding="utf-8", timeout=120)
+    # Each script plays in a fresh folder of its own: the save file goes there.
+    with tempfile.TemporaryDirectory() as folder:
+        run = subprocess.run([os.path.abspath(driver)], input="\n".join(commands) + "\n",
+                             capture_output=True, text=True, encoding="utf-8", timeout=120,
+                             cwd=folder)
     answers = run.stdout.splitlines()
     failures = 0
     if len(answers) != len(commands):

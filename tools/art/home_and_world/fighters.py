@@ -165,6 +165,7 @@ PICTURES = {
     "pictures/Form4/Image15.svg": lambda: figure(THUG, "walk", "A street thug"),
     "pictures/Form4/Image16.svg": lambda: figure(THUG, "strike", "The thug striking"),
     "pictures/Form4/Image17.svg": lambda: blow("The thug's blow", CORAL, SUN),
-    "pictures/Form6/Picture3.svg": lambda: figure(HERO, "walk", "The hero walking, first step"),
-    "pictures/Form6/Picture4.svg": lambda: figure(HERO, "pass", "The hero walking, second step"),
+    # The landscape scrolls to the right, so the hero walks to the left.
+    "pictures/Form6/Picture3.svg": lambda: mirrored(figure(HERO, "walk", "The hero walking, first step")),
+    "pictures/Form6/Picture4.svg": lambda: mirrored(figure(HERO, "pass", "The hero walking, second step")),
 }

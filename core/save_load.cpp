@@ -1,0 +1,170 @@
+#include "core/save_load.hpp"
+
+#include "core/calendar.hpp"
+#include "core/game_state.hpp"
+#include "core/main_window.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace kite {
+
+namespace {
+
+constexpr std::array<SavedField, saveFieldCount> fieldTable = {{
+    {&GameState::stamina, "体力"},
+    {&GameState::intellect, "智力"},
+    {&GameState::charm, "魅力"},
+    {&GameState::sociability, "交际"},
+    {&GameState::cultivation, "修养"},
+    {&GameState::looks, "容姿"},
+    {&GameState::martial, "武力"},
+    {&GameState::temperament, "气质"},
+    {&GameState::medicine, "药品"},
+    {&GameState::maturity, "成熟度"},
+    {&GameState::favour, "好感度"},
+    {&GameState::money, "金钱"},
+    {&GameState::year, "年份"},
+    {&GameState::month, "月份"},
+    {&GameState::day, "日子"},
+    {&GameState::girlsMet, "相识记录"},
+    {&GameState::schoolVisits, "上学次数"},
+    {&GameState::jobVisits, "打工次数"},
+    {&GameState::shopVisits, "购物次数"},
+    {&GameState::streetWins, "打架胜利次数"},
+}};
+
+void pressSave(MainWindow& w)
+{
+    GameState& s = w.state;
+    Failure failure = whyNotSavable(s);
+    if (failure.empty())
+        failure = writeSaveFile(std::filesystem::path(saveFileName), recordFromState(s));
+    MainWindow::enable(w.Picture1);
+    if (failure.empty())
+        w.say(lines({"保存至此的游戏进度,已经完成,请继续吧!",
+                     "纪录时间是:" + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) +
+                         " 日"}));
+    else
+        w.say("保存进度失败:" + failure);
+    // Also after a failure: the player may open the notebook and try again.
+    MainWindow::disable(w.Command15);
+    MainWindow::disable(w.Command16);
+    MainWindow::enable(w.Command2);
+    MainWindow::enable(w.Command3);
+    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.Command11);
+}
+
+void pressLoad(MainWindow& w)
+{
+    GameState& s = w.state;
+    SaveRecord record;
+    const Failure failure = readSaveFile(std::filesystem::path(saveFileName), record);
+    if (failure.empty()) {
+        applySaveRecord(record, s);
+        showDateLabel(w);  // the saved date as it was, not normalised
+        w.say(lines({"读取上一次的游戏进度,已经完成,请继续吧!",
+                     "进度时间为: " + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) +
+                         " 日"}));
+    } else {
+        w.say("读取进度失败:" + failure);
+    }
+    // Also after a failure, so that a player who skipped the tutorial with
+    // nothing saved goes on with the new game instead of being stuck.
+    MainWindow::enable(w.Picture1);
+    MainWindow::disable(w.Command15);
+    MainWindow::disable(w.Command16);
+    MainWindow::enable(w.Command2);
+    MainWindow::enable(w.Command3);
+    MainWindow::enable(w.Command4);
+}
+
+}  // namespace
+
+std::span<const SavedField, saveFieldCount> savedFields()
+{
+    return fieldTable;
+}
+
+bool isLoadableValue(float value)
+{
+    return std::isfinite(value) && std::trunc(value) == value &&
+           std::fabs(value) <= static_cast<float>(largestExactWhole);
+}
+
+Failure whyNotSavable(const GameState& state)
+{
+    for (const SavedField& f : fieldTable) {
+        if (std::abs(static_cast<long long>(state.*f.field)) > largestExactWhole)
+            return std::string(f.label) + "的数值太大,存档无法保存";
+    }
+    return {};
+}
+
+SaveRecord recordFromState(const GameState& state)
+{
+    SaveRecord record;
+    for (std::size_t i = 0; i < saveFieldCount; ++i)
+        record.values[i] = static_cast<float>(state.*fieldTable[i].field);
+    return record;
+}
+
+SaveBytes encodeSaveRecord(const SaveRecord& record)
+{
+    SaveBytes bytes{};
+    for (std::size_t i = 0; i < saveFieldCount; ++i) {
+        const auto bits = std::bit_cast<std::uint32_t>(record.values[i]);
+        for (std::size_t b = 0; b < 4; ++b)
+            bytes[4 * i + b] = static_cast<unsigned char>(bits >> (8 * b));
+    }
+    return bytes;
+}
+
+SaveRecord decodeSaveRecord(std::span<const unsigned char, saveRecordSize> bytes)
+{
+    SaveRecord record;
+    for (std::size_t i = 0; i < saveFieldCount; ++i) {
+        std::uint32_t bits = 0;
+        for (std::size_t b = 0; b < 4; ++b)
+            bits |= static_cast<std::uint32_t>(bytes[4 * i + b]) << (8 * b);
+        record.values[i] = std::bit_cast<float>(bits);
+    }
+    return record;
+}
+
+Failure whyNotLoadable(const SaveRecord& record)
+{
+    for (std::size_t i = 0; i < saveFieldCount; ++i) {
+        if (!isLoadableValue(record.values[i]))
+            return "存档文件已损坏," + std::string(fieldTable[i].label) + "的数值无效";
+    }
+    return {};
+}
+
+void applySaveRecord(const SaveRecord& record, GameState& state)
+{
+    for (std::size_t i = 0; i < saveFieldCount; ++i)
+        state.*fieldTable[i].field = static_cast<int>(record.values[i]);
+}
+
+Failure parseSaveBytes(std::span<const unsigned char> bytes, SaveRecord& record)
+{
+    if (bytes.size() < saveRecordSize)
+        return "存档文件不完整,只有 " + num(static_cast<int>(bytes.size())) + " 个字节";
+    const SaveRecord candidate = decodeSaveRecord(bytes.first<saveRecordSize>());
+    if (Failure failure = whyNotLoadable(candidate); !failure.empty())
+        return failure;
+    record = candidate;
+    return {};
+}
+
+void addSaveLoad(MainWindowHandlers& handlers)
+{
+    handlers.clicks.emplace("Command15", pressSave);
+    handlers.clicks.emplace("Command16", pressLoad);
+}
+
+}  // namespace kite

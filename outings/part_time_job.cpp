@@ -1,0 +1,116 @@
+#include "outings/part_time_job.hpp"
+
+#include "core/calendar.hpp"
+#include "core/main_window.hpp"
+
+#include <vector>
+
+namespace kite {
+
+namespace {
+
+void goToWork(MainWindow& w)
+{
+    GameState& s = w.state;
+    if (s.stamina < 50) {
+        w.say("你要我死啊!不行不行了...先休息一下再说...");
+        return;
+    }
+    ++s.jobVisits;
+    MainWindow::show(w.Image18);
+    s.stamina -= w.draw(10, 20);
+    for (Control* c : {&w.Command2, &w.Command3, &w.Command4, &w.Command11})
+        MainWindow::disable(*c);
+    MainWindow::enable(w.Command17);
+    w.say("(请单击右方<继续>按钮...)");
+    if (s.jobVisits == 3) {
+        // From 50 on the count never meets 3 again: she is met once a game.
+        s.jobVisits = 50;
+        s.step = 1399;
+        return;
+    }
+    s.step = 549;
+}
+
+void askToWork(MainWindow& w)
+{
+    w.say(lines({"为了挣点钱,还要做这种事,我命好苦阿...", "你真的决定为了这点钱而外出打工吗?",
+                 "(单击右方<是>或<否>再单击<继续>来决定!)"}));
+    MainWindow::enable(w.Option1);
+    MainWindow::enable(w.Option2);
+}
+
+// Only 否 backs out; the entry's stamina stays spent.
+void answerWork(MainWindow& w)
+{
+    GameState& s = w.state;
+    if (w.Option2.value) {
+        w.say("哦,算了吧...我可受不了这个苦,我还是回家睡觉吧!");
+        MainWindow::disable(w.Command17);
+        MainWindow::enable(w.Command1);
+        MainWindow::disable(w.Option1);
+        MainWindow::disable(w.Option2);
+        return;
+    }
+    w.say("不管怎样,我还是要试一试...");
+    s.jobWage = w.draw(50, 50);
+    s.stamina -= w.draw(10, 20);
+    MainWindow::disable(w.Option1);
+    MainWindow::disable(w.Option2);
+}
+
+void payWeek(MainWindow& w)
+{
+    MainWindow::disable(w.Command17);
+    MainWindow::enable(w.Command1);
+    w.say("赶快回家吧!下次说什么也不干了!");
+    w.state.money += w.state.jobWage;
+    advanceDays(w, 6);
+}
+
+void partWithXiaomei(MainWindow& w)
+{
+    w.say("小美:bye!");
+    MainWindow::hide(w.Image20);
+    ++w.state.girlsMet;
+    MainWindow::disable(w.Command17);
+    MainWindow::enable(w.Command1);
+}
+
+const std::vector<SceneBranch> workWeek = {
+    {550, nullptr, askToWork},
+    {551, nullptr, answerWork},
+    {552, nullptr, [](MainWindow& w) { w.say("嘿哟...嘿哟..."); }},
+    {553, nullptr, [](MainWindow& w) { w.say("这...简直...就不是人干的活..."); }},
+    {554, nullptr, [](MainWindow& w) { w.say("(就这样,过了一个星期...)"); }},
+    {555, nullptr, [](MainWindow& w) { w.say(w.hero(":我...我实在无法忍受了...我不干了...")); }},
+    {556, nullptr, [](MainWindow& w) { w.say("打工一周得到金钱: " + num(w.state.jobWage) + " 元"); }},
+    {557, nullptr, payWeek},
+};
+
+const std::vector<SceneBranch> meetingXiaomei = {
+    {1400, nullptr, [](MainWindow& w) { w.say(w.hero(":命苦阿,赚钱也不容易...")); }},
+    {1401, nullptr, [](MainWindow& w) { w.say("女生:hi!"); }},
+    {1402, nullptr, [](MainWindow& w) { w.say(w.hero(":咦?")); MainWindow::show(w.Image20); }},
+    {1403, nullptr, [](MainWindow& w) { w.say("女生:你也是出来打工的吗?"); }},
+    {1404, nullptr, [](MainWindow& w) { w.say(w.hero(":恩!")); }},
+    {1405, nullptr, [](MainWindow& w) { w.say("女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"); }},
+    {1406, nullptr, [](MainWindow& w) { w.say(w.hero(":你这么小也出来打工?")); }},
+    {1407, nullptr, [](MainWindow& w) { w.say("小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"); }},
+    {1408, nullptr, [](MainWindow& w) { w.say("小美:我是在XX中学读书的,你呢?"); }},
+    {1409, nullptr, [](MainWindow& w) { w.say(w.hero(":真巧!我们是同校!")); }},
+    {1410, nullptr, [](MainWindow& w) { w.say("小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!)."); }},
+    {1411, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯!我会的.")); }},
+    {1412, nullptr, partWithXiaomei},
+};
+
+}  // namespace
+
+void addPartTimeJob(MainWindowHandlers& handlers)
+{
+    handlers.clicks.emplace("Command4", goToWork);
+    handlers.addScene(workWeek);
+    handlers.addScene(meetingXiaomei);
+}
+
+}  // namespace kite

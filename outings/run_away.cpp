@@ -1,0 +1,254 @@
+#include "outings/run_away.hpp"
+
+#include "core/calendar.hpp"
+#include "core/main_window.hpp"
+
+#include <vector>
+
+namespace kite {
+
+namespace {
+
+constexpr int roadDays = 11;
+constexpr int walkPerDay = 100;  // twips to the left
+
+void askToRunAway(MainWindow& w)
+{
+    GameState& s = w.state;
+    if (s.stamina < 30) {
+        w.say("不行,不行...这样出去等于送死嘛,先休息一下再说!");
+        return;
+    }
+    if (s.martial < 10) {
+        w.say("武力这么差,你可知道江湖险恶,先提高些再说!");
+        return;
+    }
+    MainWindow::disable(w.Command11);
+    MainWindow::enable(w.Command17);
+    // Every fight must begin with both turn counters at 0; a won fight
+    // leaves the hero's at 4.
+    s.heroAttackTick = 0;
+    s.enemyAttackTick = 0;
+    w.say(lines({"真的打算离家出走吗?要知道江湖险恶,你这一走前途未卜,你可要考虑清楚阿!",
+                 "你全都准备好了吗?", "(单击右方<是>或<否>再单击<继续>按钮来决定!)"}));
+    s.step = 299;
+    MainWindow::enable(w.Option1);
+    MainWindow::enable(w.Option2);
+    MainWindow::disable(w.Picture1);
+    MainWindow::disable(w.Command2);
+    MainWindow::disable(w.Command3);
+    MainWindow::disable(w.Command4);
+}
+
+// Only 是 sets out; 否 or no choice at all stays home.
+void answerRunAway(MainWindow& w)
+{
+    if (w.Option1.value) {
+        w.say("出发!出发!终于可以过无拘无束的生活了,哈...");
+        MainWindow::disable(w.Option1);
+        MainWindow::disable(w.Option2);
+        w.state.step = 349;
+        return;
+    }
+    w.say("江湖险恶...万一有什么三长两短...等等再说...");
+    MainWindow::disable(w.Option1);
+    MainWindow::disable(w.Option2);
+    MainWindow::enable(w.Picture1);
+    MainWindow::enable(w.Command2);
+    MainWindow::enable(w.Command3);
+    MainWindow::enable(w.Command4);
+    MainWindow::disable(w.Command17);
+    MainWindow::enable(w.Command11);
+}
+
+bool yueruAhead(const GameState& s)
+{
+    return s.streetWins == 2;
+}
+
+bool emptyRoadAhead(const GameState& s)
+{
+    return s.streetWins != 2;
+}
+
+void meetYueru(MainWindow& w)
+{
+    // From 50 on the count never meets 2 again: she is met once a game.
+    w.state.streetWins = 50;
+    w.say("单击右方<继续>按钮继续!");
+    w.state.step = 1449;
+    MainWindow::show(w.Image11);
+}
+
+void setOut(MainWindow& w)
+{
+    MainWindow::show(w.Image11);
+    MainWindow::show(w.Image12);
+    w.say("没想到外面的世界一点也不精彩,这么荒凉!我已经三天没有吃饭了,这往后的日子可咋过呀...");
+    MainWindow::disable(w.Command17);
+    w.Timer6.setTimerEnabled(true);
+    w.Timer6.setInterval(1000);
+}
+
+// One tick of Timer6 is one day on the road.
+void walkOneDay(MainWindow& w)
+{
+    GameState& s = w.state;
+    ++s.runawayDays;
+    advanceDays(w, 1);
+    w.Image12.rect.left -= walkPerDay;
+    if (s.runawayDays >= roadDays) {
+        s.runawayDays = 0;
+        w.Timer6.setTimerEnabled(false);
+        s.step = 399;
+        MainWindow::enable(w.Command17);
+        w.say("(请单击右方<继续>按钮继续!)");
+    }
+}
+
+void askFightOrFlee(MainWindow& w)
+{
+    const GameState& s = w.state;
+    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) + " 药品数:" +
+                     num(s.medicine) + " 个",
+                 "你决定战斗吗?", "(单击右方<是>或<否>再单击<继续>按钮来决定)",
+                 "(单击<否>将逃跑,你会失去部分金钱,部分能力值下降!)"}));
+    MainWindow::enable(w.Option1);
+    MainWindow::enable(w.Option2);
+}
+
+// Only 否 flees: the step stays, so the next press plays the way home (406).
+// 是 or no choice at all fights.
+void answerFightOrFlee(MainWindow& w)
+{
+    if (w.Option2.value) {
+        w.say("若是和他们打起来吹亏得可能是我,还是逃为上策...");
+        MainWindow::disable(w.Option1);
+        MainWindow::disable(w.Option2);
+        return;
+    }
+    w.say("一不作二不休,跟他们拚了,反正我也已经快不行了,搞不好若能打败他们我还能赚一票!哈...哈...");
+    MainWindow::disable(w.Option1);
+    MainWindow::disable(w.Option2);
+    w.state.step = 409;
+    w.state.enemyStamina = 100;
+}
+
+// What every way home shares: the outings back, the line, Continue off.
+void arriveHome(MainWindow& w)
+{
+    MainWindow::enable(w.Command2);
+    MainWindow::enable(w.Command3);
+    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.Command11);
+    w.say("终于到家了,做些什么呢?");
+    MainWindow::disable(w.Command17);
+}
+
+// The ways home bring the hero straight into his room, without 回家.
+void homeAfterFlight(MainWindow& w)
+{
+    GameState& s = w.state;
+    w.Image12.rect.left = heroFigureHomeLeft;
+    arriveHome(w);
+    for (Control* c : {&w.Image18, &w.Image12, &w.Image11, &w.Image15})
+        MainWindow::hide(*c);
+    s.charm -= w.draw(10, 10);
+    s.stamina = 1;
+    MainWindow::enable(w.Picture1);
+}
+
+void collectSpoils(MainWindow& w)
+{
+    GameState& s = w.state;
+    w.say("赶快回家吧!");
+    s.maturity += w.draw(10, 10);
+    s.money += w.draw(30, 5);
+}
+
+void homeAfterVictory(MainWindow& w)
+{
+    MainWindow::hide(w.Image11);
+    MainWindow::hide(w.Image12);
+    arriveHome(w);
+    MainWindow::enable(w.Picture1);
+    ++w.state.streetWins;
+}
+
+void homeAfterDefeat(MainWindow& w)
+{
+    MainWindow::hide(w.Image12);
+    MainWindow::hide(w.Image11);
+    arriveHome(w);
+    MainWindow::enable(w.Picture1);
+    w.state.stamina = 1;
+}
+
+void partWithYueru(MainWindow& w)
+{
+    w.say("月如:再见!");
+    MainWindow::hide(w.Image22);
+    // Two, not one: with the other three first meetings the score reaches 5.
+    w.state.girlsMet += 2;
+    MainWindow::disable(w.Command17);
+    MainWindow::enable(w.Command1);
+    MainWindow::enable(w.Picture1);
+}
+
+const std::vector<SceneBranch> road = {
+    {300, nullptr, answerRunAway},
+    {350, yueruAhead, meetYueru},
+    {350, emptyRoadAhead, setOut},
+    {400, nullptr, [](MainWindow& w) { w.say("嗨!小子,有钱有表交出来!!"); }},
+    {401, nullptr, [](MainWindow& w) { w.say(w.hero(":??")); }},
+    {402, nullptr, [](MainWindow& w) { w.say("不良少年:你小子听到没有?我在跟你讲话呢!"); }},
+    {403, nullptr, [](MainWindow& w) {
+         w.say(w.hero(":今天怎么这么倒霉,惨了惨了..."));
+         MainWindow::show(w.Image15);
+     }},
+    {404, nullptr, askFightOrFlee},
+    {405, nullptr, answerFightOrFlee},
+    {406, nullptr, homeAfterFlight},
+    {500, nullptr, collectSpoils},
+    {501, nullptr, homeAfterVictory},
+    {510, nullptr, [](MainWindow& w) { w.say("大哥...你要什么你就拿去吧..."); }},
+    {511, nullptr, [](MainWindow& w) {
+         w.say("我为什么这么倒霉?!哎...赶快回去吧...");
+         MainWindow::hide(w.Image15);
+     }},
+    {512, nullptr, homeAfterDefeat},
+};
+
+const std::vector<SceneBranch> meetingYueru = {
+    {1450, nullptr, [](MainWindow& w) { w.say(w.hero(":离家出走一点也不好玩.")); }},
+    {1451, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯?!前面发生什么事了?")); }},
+    {1452, nullptr, [](MainWindow& w) { w.say(w.hero(":好像..不良少年又在干坏事了,欺负人家小女孩!")); }},
+    {1453, nullptr, [](MainWindow& w) { w.say(w.hero(":喂!你们干什么?")); }},
+    {1454, nullptr, [](MainWindow& w) { w.say("不良少年:小子你不要多管闲事!"); }},
+    {1455, nullptr, [](MainWindow& w) { w.say("女生:他们敲诈我,快帮帮我!"); }},
+    {1456, nullptr, [](MainWindow& w) { w.say(w.hero(":又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!")); }},
+    {1457, nullptr, [](MainWindow& w) { w.say("不良少年:欠扁!给我上..."); }},
+    {1458, nullptr, [](MainWindow& w) { w.say("哐嘡哐嘡...扑哧扑哧...噢~哇!!"); }},
+    {1459, nullptr, [](MainWindow& w) { w.say("不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."); }},
+    {1460, nullptr, [](MainWindow& w) { w.say("女生:谢谢你.."); MainWindow::show(w.Image22); }},
+    {1461, nullptr, [](MainWindow& w) { w.say(w.hero(":没关系,这些家伙老被我扁了...")); }},
+    {1462, nullptr, [](MainWindow& w) { w.say("女生:我叫 林月如,这次真太感激你了,若不是你..."); }},
+    {1463, nullptr, [](MainWindow& w) { w.say(w.hero(":我叫") + w.state.playerName + ".在XX上学..."); }},
+    {1464, nullptr, [](MainWindow& w) {
+         w.say("月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)");
+     }},
+    {1465, nullptr, [](MainWindow& w) { w.say(w.hero(":好的!")); }},
+    {1466, nullptr, partWithYueru},
+};
+
+}  // namespace
+
+void addRunAway(MainWindowHandlers& handlers)
+{
+    handlers.clicks.emplace("Command11", askToRunAway);
+    handlers.ticks.emplace("Timer6", walkOneDay);
+    handlers.addScene(road);
+    handlers.addScene(meetingYueru);
+}
+
+}  // namespace kite

@@ -1,0 +1,17 @@
+#pragma once
+// 离家出走 (Command11): eleven days on the road (Timer6), then thugs to flee
+// from or to fight (steps 300 to 406), the way home after a win or a defeat
+// (500 to 512); after the second won fight, the meeting with 林月如 (1450 to
+// 1466) instead of the road.
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+// Where the hero's figure (Image12) stands when the road begins and between
+// the exchanges of a fight, in twips.
+inline constexpr int heroFigureHomeLeft = 4800;
+
+void addRunAway(MainWindowHandlers& handlers);
+
+}  // namespace kite

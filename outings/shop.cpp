@@ -1,0 +1,117 @@
+#include "outings/shop.hpp"
+
+#include "core/main_window.hpp"
+
+#include <vector>
+
+namespace kite {
+
+namespace {
+
+void enterShop(MainWindow& w)
+{
+    GameState& s = w.state;
+    if (s.stamina < 30) {
+        w.say("已经很累了,先休息一下再说!");
+        return;
+    }
+    s.stamina -= w.draw(10, 20);
+    ++s.shopVisits;
+    // Drawn on the meeting visit too, so a visit always takes the same draws.
+    s.medicinePrice = w.draw(100, 50);
+    MainWindow::show(w.Image10);
+    for (Control* c : {&w.Command2, &w.Command3, &w.Command1, &w.Command4, &w.Command6, &w.Command7,
+                       &w.Command8, &w.Command9, &w.Command10, &w.Command11, &w.Command5})
+        MainWindow::disable(*c);
+    if (s.shopVisits == 5) {
+        // From 50 on the count never meets 5 again: she is met once a game.
+        s.shopVisits = 50;
+        w.say("来到商店.");
+        s.step = 1349;
+        MainWindow::enable(w.Command17);
+        return;
+    }
+    MainWindow::disable(w.Frame1);
+    w.say(lines({"欢迎你光临商店,这里有药品出售,每份单价: " + num(s.medicinePrice) + " 元",
+                 "具有强效增强体力的功能,你是否要购买药品?",
+                 "你现有金钱数:" + num(s.money) + " 元" + " 现有药品数:" + num(s.medicine) + "个",
+                 "(单击右方<是>或<否>选项,再单击<继续>按钮来决定!)"}));
+    MainWindow::enable(w.Option1);
+    MainWindow::enable(w.Option2);
+    MainWindow::enable(w.Command17);
+    s.step = 199;
+}
+
+// Only 是 buys; 否 or no choice at all is a refusal.
+void answerOffer(MainWindow& w)
+{
+    GameState& s = w.state;
+    if (w.Option1.value && s.money - s.medicinePrice >= 0) {
+        w.say("好的!一份药品请拿好,欢迎下次再来!");
+        ++s.medicine;
+        s.money -= s.medicinePrice;
+    } else if (w.Option1.value) {
+        w.say("钱都没有带够,就想买东西,你做梦阿,快给我出去!!");
+    } else {
+        w.say("什么?不要吗?那你到这里来干什么?出去出去!!");
+    }
+    MainWindow::disable(w.Option1);
+    MainWindow::disable(w.Option2);
+    s.step = 249;
+}
+
+void leaveShop(MainWindow& w)
+{
+    w.say("忙了一天了,先回去休息吧!");
+    MainWindow::disable(w.Command17);
+    MainWindow::enable(w.Command1);
+}
+
+void partWithChenPei(MainWindow& w)
+{
+    w.say("佩:那我先走了.谢谢你!");
+    MainWindow::hide(w.Image21);
+    ++w.state.girlsMet;
+    MainWindow::disable(w.Command17);
+    MainWindow::enable(w.Command1);
+}
+
+const std::vector<SceneBranch> shopScenes = {
+    {200, nullptr, answerOffer},
+    {250, nullptr, leaveShop},
+};
+
+const std::vector<SceneBranch> meetingChenPei = {
+    {1350, nullptr, [](MainWindow& w) { w.say("(点击右方<继续>按钮!)"); }},
+    {1351, nullptr, [](MainWindow& w) { w.say(w.hero(":今天商店的人可真多呀!")); }},
+    {1352, nullptr, [](MainWindow& w) { w.say(w.hero(":看看有什么可以买的?!")); }},
+    {1353, nullptr, [](MainWindow& w) { w.say("女生:哇~~"); }},
+    {1354, nullptr, [](MainWindow& w) { w.say("女生:啊~~不好了,有人偷钱包..."); }},
+    {1355, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯?!!")); }},
+    {1356, nullptr, [](MainWindow& w) { w.say(w.hero(":看你往哪里跑!!")); }},
+    {1357, nullptr, [](MainWindow& w) { w.say("霹雳啪啦...乒乒乓乓...扑哧扑哧...哇~~~啊~~~"); }},
+    {1358, nullptr, [](MainWindow& w) { w.say("......"); }},
+    {1359, nullptr, [](MainWindow& w) {
+         w.say(w.hero(":小姐,你..你的钱包...(扑哧..倒下去了!)"));
+         MainWindow::show(w.Image21);
+     }},
+    // "?\?" keeps the compiler from reading a trigraph in "??!".
+    {1360, nullptr, [](MainWindow& w) { w.say("女生:你..你没事吧?\?!!"); }},
+    {1361, nullptr, [](MainWindow& w) { w.say(w.hero(":没..没事...(这么快就醒过来了?!)")); }},
+    {1362, nullptr, [](MainWindow& w) { w.say(w.hero(":不..不过还是让那小偷跑了...")); }},
+    {1363, nullptr, [](MainWindow& w) { w.say("女生:没关系,谢谢你!"); }},
+    {1364, nullptr, [](MainWindow& w) { w.say("女生:我叫 陈佩,是XX中学的,下次我一定来感谢你(得到佩的电话号码)!"); }},
+    {1365, nullptr, [](MainWindow& w) { w.say(w.hero(":噢?!竟和我是一所学校的!!")); }},
+    {1366, nullptr, partWithChenPei},
+};
+
+}  // namespace
+
+void addShop(MainWindowHandlers& handlers)
+{
+    handlers.clicks.emplace("Command2", enterShop);
+    handlers.addScene(shopScenes);
+    handlers.addScene(meetingChenPei);
+}
+
+}  // namespace kite

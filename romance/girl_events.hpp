@@ -1,0 +1,25 @@
+#pragma once
+// The girls' own initiatives once the hero knows all of them: a visit at
+// the door (steps 1000 to 1014) and a phone call (steps 1100 to 1110), and
+// the operations the meetings on the way to and from school share with them.
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+class MainWindow;
+
+// Draws one of the five girls with equal chances, shows her portrait and
+// makes her the girl of the scene.
+void pickEventGirl(MainWindow& w);
+// Closes a visit, a call or a meeting: one day passes, the portraits go,
+// the room and 学校, 商店, 打工 come back (离家出走 does not).
+void endGirlEvent(MainWindow& w);
+// The doorbell rings; the next Continue plays step 1000.
+void startDoorbellVisit(MainWindow& w);
+// The phone rings and the caller is drawn; the next Continue plays step 1100.
+void startIncomingCall(MainWindow& w);
+
+void addGirlEvents(MainWindowHandlers& handlers);
+
+}  // namespace kite

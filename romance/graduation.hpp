@@ -1,0 +1,16 @@
+#pragma once
+// The end of the three school years: the final score and maturity, then the
+// hero is asked to phone the girl he loves (steps 800 to 803).
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+class MainWindow;
+
+// Scores the hero and announces the end; the next Continue plays step 800.
+void endSchoolYears(MainWindow& w);
+
+void addGraduation(MainWindowHandlers& handlers);
+
+}  // namespace kite
