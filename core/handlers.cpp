@@ -7,8 +7,12 @@
 #include "core/system_panel.hpp"
 #include "home/home.hpp"
 #include "outings/outings.hpp"
+#include "romance/confession.hpp"
+#include "romance/dates.hpp"
+#include "romance/endings.hpp"
 #include "romance/girl_events.hpp"
 #include "romance/graduation.hpp"
+#include "romance/telephone.hpp"
 #include "school/encounters.hpp"
 #include "school/school_visit.hpp"
 #include "school/study_week.hpp"
@@ -40,6 +44,10 @@ MainWindowHandlers build()
     addOutings(handlers);
     addGirlEvents(handlers);
     addGraduation(handlers);
+    addTelephone(handlers);
+    addDates(handlers);
+    addConfession(handlers);
+    addEndings(handlers);
     return handlers;
 }
 

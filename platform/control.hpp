@@ -65,7 +65,7 @@ public:
     // (switched from off to on, or given an interval), so a host can tell a
     // restart apart from a timer that simply stayed on.
     int interval = 0;
-    int restarts = 0;
+    unsigned restarts = 0;  // wraps around harmlessly: only changes matter
     void setTimerEnabled(bool on);
     void setInterval(int milliseconds);
     bool timerRunning() const { return enabled && interval > 0; }

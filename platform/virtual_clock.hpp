@@ -24,7 +24,7 @@ private:
     struct Entry {
         int formSerial;
         int controlIndex;
-        int restarts;
+        unsigned restarts;
         std::int64_t due;
     };
     Entry* findEntry(int formSerial, int controlIndex);

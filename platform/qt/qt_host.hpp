@@ -56,7 +56,7 @@ private:
 
     struct TimerEntry {
         QTimer* timer;
-        int restarts;
+        unsigned restarts;
     };
 
     Application* app_ = nullptr;

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CreditRoll, EachLineRestartsTheRollTimer)
 {
     at(firstLineAt - 10);
-    const int before = w().Timer6.restarts;
+    const unsigned before = w().Timer6.restarts;
     at(firstLineAt);
-    EXPECT_EQ(w().Timer6.restarts, before + 1);
+    EXPECT_EQ(w().Timer6.restarts, before + 1u);
     EXPECT_TRUE(w().Timer6.timerRunning());
 }
 

@@ -79,11 +79,12 @@ TEST_F(DriverTest, ClickReportsHiddenDisabledAndCoveredControls)
     EXPECT_EQ(run("set step 118"), R"({"ok":true})");
     EXPECT_EQ(run("click Form4.Command17"), R"({"ok":true})");  // 119 hides her
     EXPECT_EQ(run("click Form4.Command17"), R"({"ok":true})");  // 120 opens the room
-    EXPECT_EQ(run("click Form4.Image4"), R"({"ok":true})");
+    EXPECT_EQ(run("click Form4.Image5"), R"({"ok":true})");  // the drawer
     // Continue is disabled after the tutorial: show 灵儿 again by hand.
     auto& main = *driver.application().find("Form4");
     main.find("Image23")->visible = true;
-    EXPECT_EQ(run("click Form4.Image4"), R"({"ok":false,"error":"covered by Image23"})");
+    EXPECT_EQ(run("click Form4.Image5"), R"({"ok":false,"error":"covered by Image23"})");
+    EXPECT_EQ(run("click Form4.Image7"), R"({"ok":true})");  // the portrait lies beside her
 }
 
 TEST_F(DriverTest, SetAssignsNumbersAndTexts)

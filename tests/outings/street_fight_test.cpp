@@ -52,31 +52,36 @@ TEST_F(Fight, OneExchangePlaysEightTicksWithPicturesAndSounds)
         std::vector<std::string> figures;
         std::vector<std::string> media;
         std::string text;
-        std::vector<std::string> timers;
+        std::string timer;  // empty: none runs
+        int heroTick;
+        int thugTick;
     };
     const std::vector<Tick> ticks = {
-        {{"Image11", "Image13", "Image14", "Image15"}, {"open dao.wav", "Play dao.wav"}, "小明 攻击敌人!", {"Timer7"}},
+        {{"Image11", "Image13", "Image14", "Image15"}, {"open dao.wav", "Play dao.wav"}, "小明 攻击敌人!", "Timer7", 1, 0},
         {{"Image11", "Image13", "Image14", "Image15"}, {"open ao1.wav", "Play ao1.wav"},
-         "小明 攻击敌人,敌人损失体力: 6", {"Timer7"}},
-        {{"Image11", "Image12", "Image15"}, {}, "小明 攻击敌人,敌人损失体力: 6", {"Timer7"}},
-        {{"Image11", "Image12", "Image15"}, {"close dao.wav", "close ao1.wav"}, "敌人向 小明 攻击!", {"Timer8"}},
-        {{"Image11", "Image12", "Image16", "Image17"}, {"open dao.wav", "Play dao.wav"}, "敌人向 小明 攻击!", {"Timer8"}},
+         "小明 攻击敌人,敌人损失体力: 6", "Timer7", 2, 0},
+        {{"Image11", "Image12", "Image15"}, {}, "小明 攻击敌人,敌人损失体力: 6", "Timer7", 3, 0},
+        {{"Image11", "Image12", "Image15"}, {"close dao.wav", "close ao1.wav"}, "敌人向 小明 攻击!", "Timer8", 4, 0},
+        {{"Image11", "Image12", "Image16", "Image17"}, {"open dao.wav", "Play dao.wav"}, "敌人向 小明 攻击!", "Timer8", 4, 1},
         {{"Image11", "Image12", "Image16", "Image17"}, {"open ao.wav", "Play ao.wav"},
-         "小明 被敌人攻击,损失体力: 7", {"Timer8"}},
-        {{"Image11", "Image12", "Image15"}, {}, "小明 被敌人攻击,损失体力: 7", {"Timer8"}},
-        {{"Image11", "Image12", "Image15"}, {"close dao.wav", "close ao.wav"}, "小明 被敌人攻击,损失体力: 7", {}},
+         "小明 被敌人攻击,损失体力: 7", "Timer8", 4, 2},
+        {{"Image11", "Image12", "Image15"}, {}, "小明 被敌人攻击,损失体力: 7", "Timer8", 4, 3},
+        // The last tick zeroes both counters for the next exchange.
+        {{"Image11", "Image12", "Image15"}, {"close dao.wav", "close ao.wav"}, "小明 被敌人攻击,损失体力: 7", "", 0, 0},
     };
     rnd({blowDrawing(6, 10, 3), blowDrawing(7, 10, 2)});
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         SCOPED_TRACE(i + 1);
         clock.advance(1000);
-        EXPECT_EQ(visibleFigures(), ticks[i].figures);
-        EXPECT_EQ(mediaCommands(), ticks[i].media);
-        EXPECT_EQ(w().Text1.text, ticks[i].text);
-        EXPECT_EQ(runningTimers(), ticks[i].timers);
-        EXPECT_EQ(w().Command17.enabled, i == 7);
-        EXPECT_EQ(state().heroAttackTick, i < 4 ? static_cast<int>(i) + 1 : i == 7 ? 0 : 4);
-        EXPECT_EQ(state().enemyAttackTick, i < 4 || i == 7 ? 0 : static_cast<int>(i) - 3);
+        const Tick& tick = ticks[i];
+        EXPECT_EQ(visibleFigures(), tick.figures);
+        EXPECT_EQ(mediaCommands(), tick.media);
+        EXPECT_EQ(w().Text1.text, tick.text);
+        EXPECT_EQ(runningTimers(),
+                  tick.timer.empty() ? std::vector<std::string>{} : std::vector<std::string>{tick.timer});
+        EXPECT_EQ(w().Command17.enabled, tick.timer.empty());
+        EXPECT_EQ(state().heroAttackTick, tick.heroTick);
+        EXPECT_EQ(state().enemyAttackTick, tick.thugTick);
     }
     expectAllDrawsTaken();
     EXPECT_EQ(w().Timer8.interval, 1000);

@@ -1,0 +1,96 @@
+#include "romance/dates.hpp"
+
+#include "core/main_window.hpp"
+#include "romance/girls.hpp"
+#include "romance/telephone.hpp"
+
+#include <vector>
+
+namespace kite {
+
+namespace {
+
+// The step before the first line of each confession outcome scene: 879 for
+// class 1, then every ten steps up to 939 for class 7.
+int stepBeforeOutcomeScene(int outcomeClass)
+{
+    if (outcomeClass >= 1 && outcomeClass <= 7)
+        return 869 + 10 * outcomeClass;
+    return 700;  // an ordinary date goes on at 701
+}
+
+void endQuestion(MainWindow& w)
+{
+    MainWindow::disable(w.Option1);
+    MainWindow::disable(w.Option2);
+}
+
+// The answer to the question of step 711 is not read: the roll decides.
+void sheLooksUpset(MainWindow& w)
+{
+    w.say(w.hero(":嗯?!") + w.state.girlName + "同学好像不太高兴的样子!*_*");
+    w.state.favour -= w.draw(2, 1);
+    endQuestion(w);
+}
+
+void sheLooksHappy(MainWindow& w)
+{
+    w.say(w.hero(":噢?!") + w.state.girlName + "同学好像很开心的样子!^0^");
+    w.state.favour += w.draw(3, 2);
+    endQuestion(w);
+}
+
+void arriveHome(MainWindow& w)
+{
+    w.say("(终于到家了,打算做什么呢?)");
+    w.state.stamina -= w.draw(10, 20);
+    endDateScene(w);
+}
+
+const std::vector<SceneBranch> date = {
+    {700, nullptr, [](MainWindow& w) { w.say(w.girl(":hi!")); openDateScene(w); }},
+    {701, nullptr, [](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "你..你好..."); }},
+    {702, nullptr, [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,叫我出来有什么事吗?"); }},
+    {703, nullptr, [](MainWindow& w) { w.say(w.hero(":我..我只是想和") + w.state.girlName + "同学..."); }},
+    {704, nullptr, [](MainWindow& w) { w.say(w.hero(":聊..聊天..希望你不会介意...")); }},
+    {705, nullptr, [](MainWindow& w) { w.say(w.girl(":没关系,我也真巧没事的,还闲着无聊呢!")); }},
+    {706, nullptr, [](MainWindow& w) { w.say(w.hero(":(") + w.state.girlName + "同学真是越来越可爱了...)"); }},
+    {707, nullptr, [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你怎么了?"); }},
+    {708, nullptr, [](MainWindow& w) { w.say(w.hero(":噢!没..没什么...")); }},
+    {709, nullptr, [](MainWindow& w) { w.say("(就这样和" + w.state.girlName + "同学一直聊了这些事...)"); }},
+    {710, nullptr, [](MainWindow& w) { w.say(w.girl(":时间差不多了,我想我也该回家了.")); }},
+    {711, nullptr, [](MainWindow& w) {
+         w.say(lines({"(愿意送" + w.state.girlName + "同学一起回家,还是不送呢?)",
+                      "(单击右方<是>/<否>按钮再按<继续>来决定.)"}));
+         MainWindow::enable(w.Option1);
+         MainWindow::enable(w.Option2);
+         w.state.walkHomeRoll = w.draw(2, 0);
+     }},
+    {712, [](const GameState& s) { return s.walkHomeRoll == 1; }, sheLooksUpset},
+    {712, [](const GameState& s) { return s.walkHomeRoll != 1; }, sheLooksHappy},
+    {713, nullptr, arriveHome},
+};
+
+}  // namespace
+
+void openDateScene(MainWindow& w)
+{
+    GameState& s = w.state;
+    s.dateSceneRoll = w.draw(3, 1);
+    if (s.dateSceneRoll == 1)
+        MainWindow::show(w.Image30);
+    else if (s.dateSceneRoll == 2)
+        MainWindow::show(w.Image31);
+    else
+        MainWindow::show(w.Image32);
+    if (const Girl* girl = girlByIndex(s.calledGirl))
+        MainWindow::show(w.*girl->portrait);
+    s.step = stepBeforeOutcomeScene(s.outcomeClass);
+}
+
+void addDates(MainWindowHandlers& handlers)
+{
+    handlers.addScene(date);
+}
+
+}  // namespace kite

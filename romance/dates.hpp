@@ -1,0 +1,17 @@
+#pragma once
+// A date after an accepted invitation on the telephone (steps 700 to 713).
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+class MainWindow;
+
+// Draws and shows one of the three backdrops, shows the portrait of the
+// girl who was called, and moves on to the date's second line or, after a
+// confession, to the first line of its outcome scene.
+void openDateScene(MainWindow& w);
+
+void addDates(MainWindowHandlers& handlers);
+
+}  // namespace kite

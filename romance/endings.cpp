@@ -1,0 +1,74 @@
+#include "romance/endings.hpp"
+
+#include "core/main_window.hpp"
+#include "platform/application.hpp"
+
+#include <vector>
+
+namespace kite {
+
+namespace {
+
+void happyEnding(MainWindow& w)
+{
+    const GameState& s = w.state;
+    w.say("不久以后," + s.girlName + "和" + s.playerName +
+          "一同考进了名牌大学,经历几年的共同努力,终于相守在一起,过着浪漫和幸福的生活...");
+    closeEnding(w);
+}
+
+void marriageEnding(MainWindow& w)
+{
+    const GameState& s = w.state;
+    w.say(lines({"不久以后," + s.playerName + "考进了大学," + s.girlName + "也考进了二流大学,两年后终于结婚了...",
+                 "虽然家庭生活并没有先前想的那样温馨,但毕竟已经私守在一起..."}));
+    closeEnding(w);
+}
+
+void breakUpEnding(MainWindow& w)
+{
+    const GameState& s = w.state;
+    w.say(lines({"不久以后," + s.playerName + "因为落榜,没有考进大学,但" + s.girlName + "最后还是答应了你的表白...",
+                 "两年后,因为双方性格的不合,终于分手了,之后" + s.playerName + "一直过着单身生活..."}));
+    closeEnding(w);
+}
+
+void lifeAloneEnding(MainWindow& w)
+{
+    w.say("就这样," + w.state.playerName + "实在条件太差,至今也没有女孩喜欢他,终身过着单身生活...");
+    closeEnding(w);
+}
+
+// The game is over: the ending animation window takes over before this one
+// goes, so the program never runs without a window.
+void leaveForEndingAnimation(MainWindow& w)
+{
+    Application& app = w.app();
+    app.show("Form5");
+    app.close(w);
+}
+
+const std::vector<SceneBranch> endings = {
+    {950, nullptr, happyEnding},
+    {951, nullptr, marriageEnding},
+    {953, nullptr, breakUpEnding},
+    {955, nullptr, lifeAloneEnding},
+    {960, nullptr, leaveForEndingAnimation},
+};
+
+}  // namespace
+
+void closeEnding(MainWindow& w)
+{
+    for (Control* picture : {&w.Image19, &w.Image20, &w.Image21, &w.Image22, &w.Image23, &w.Image30,
+                             &w.Image31, &w.Image32})
+        MainWindow::hide(*picture);
+    w.state.step = 959;
+}
+
+void addEndings(MainWindowHandlers& handlers)
+{
+    handlers.addScene(endings);
+}
+
+}  // namespace kite

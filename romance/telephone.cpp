@@ -1,0 +1,150 @@
+#include "romance/telephone.hpp"
+
+#include "core/calendar.hpp"
+#include "core/main_window.hpp"
+#include "romance/girls.hpp"
+
+#include <string>
+#include <vector>
+
+namespace kite {
+
+namespace {
+
+// A counter at this value or above means the hero has met the girl and
+// knows her number.
+constexpr int knownFrom = 50;
+
+void disableRoomObjects(MainWindow& w)
+{
+    for (Control* c : {&w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6})
+        MainWindow::disable(*c);
+}
+
+void enableRoomObjects(MainWindow& w)
+{
+    for (Control* c : {&w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6})
+        MainWindow::enable(*c);
+}
+
+void pickUpPhone(MainWindow& w)
+{
+    const GameState& s = w.state;
+    if (s.stamina < 30) {
+        w.say("太累了!休息一下再说吧!");
+        return;
+    }
+    MainWindow::show(w.Picture2);
+    w.say("给谁打电话呢?");
+    // 灵儿 is always listed; a name once shown is never hidden here again.
+    if (s.schoolVisits >= knownFrom)
+        MainWindow::show(w.Image26);
+    if (s.jobVisits >= knownFrom)
+        MainWindow::show(w.Image29);
+    if (s.shopVisits >= knownFrom)
+        MainWindow::show(w.Image28);
+    if (s.streetWins >= knownFrom)
+        MainWindow::show(w.Image27);
+    disableRoomObjects(w);
+    // The calendar and the wall portrait stay as they are.
+    for (Control* c : {&w.Command2, &w.Command3, &w.Command4, &w.Command11})
+        MainWindow::disable(*c);
+}
+
+void closeList(MainWindow& w)
+{
+    MainWindow::hide(w.Picture2);
+    enableRoomObjects(w);
+    // Whatever their state before: after the school years this opens the
+    // outings again, while the next call stays the confession.
+    for (Control* c : {&w.Command2, &w.Command3, &w.Command4, &w.Command11})
+        MainWindow::enable(*c);
+    w.say("现在干什么呢?");
+}
+
+// The room objects and the outings stay disabled for the whole call.
+template <int index>
+void dial(MainWindow& w)
+{
+    const Girl& girl = *girlByIndex(index);
+    MainWindow::hide(w.Picture2);
+    w.say("好吧!就给" + std::string(girl.name) + "打电话.");
+    MainWindow::enable(w.Command17);
+    w.state.step = 599;
+    w.state.girlName = girl.name;
+    w.state.calledGirl = index;
+}
+
+void hangUp(MainWindow& w)
+{
+    w.say("嘟..嘟..");
+    w.state.charm -= w.draw(5, 2);
+    endDateScene(w);
+}
+
+const std::vector<SceneBranch> call = {
+    // Once the school years are over, the next call is the confession.
+    {600, [](const GameState& s) { return s.confessionPhase == 1; }, connectFinalCall},
+    {600, [](const GameState& s) { return s.confessionPhase != 1; },
+     [](MainWindow& w) { w.say("嘟...嘟..."); }},
+    {601, nullptr, [](MainWindow& w) { w.say(w.girl(":喂!")); }},
+    {602, nullptr, [](MainWindow& w) { w.say("hi!是..是我..."); }},
+    {603, nullptr, [](MainWindow& w) { w.say(w.girl(":哦?!是 ") + w.state.playerName + "同学,找我有事吗?"); }},
+    {604, nullptr, [](MainWindow& w) { w.say("没..没什么事..我想问你有空吗?"); }},
+    {605, nullptr, [](MainWindow& w) { w.say("我..我想约你出去玩!"); }},
+    {606, nullptr, [](MainWindow& w) {
+         w.say(w.girl(":是这样嘛,让我想想..."));
+         w.state.dateAnswerRoll = w.draw(3, 0);
+     }},
+    // Two times in three she accepts, whoever she is; the date starts at 700.
+    {607, [](const GameState& s) { return s.dateAnswerRoll >= 1; },
+     [](MainWindow& w) {
+         w.say(w.girl(":好吧!你等我哟!(咔嚓!)"));
+         w.state.step = 699;
+     }},
+    {607, [](const GameState& s) { return s.dateAnswerRoll < 1; },
+     [](MainWindow& w) { w.say(w.girl(":对不起!我已经有约了,下次吧!")); }},
+    {608, nullptr, [](MainWindow& w) { w.say("是这样阿...那..那就下次吧..."); }},
+    {609, nullptr, [](MainWindow& w) { w.say(w.girl(":嗯!再见!")); }},
+    {610, nullptr, hangUp},
+};
+
+}  // namespace
+
+void endDateScene(MainWindow& w)
+{
+    enableRoomObjects(w);
+    MainWindow::enable(w.Command2);
+    MainWindow::enable(w.Command3);
+    MainWindow::enable(w.Command4);
+    // 离家出走 stays off until the next ordinary return home.
+    MainWindow::disable(w.Command17);
+    for (Control* c : {&w.Image19, &w.Image20, &w.Image21, &w.Image22, &w.Image23, &w.Image30,
+                       &w.Image31, &w.Image32})
+        MainWindow::hide(*c);
+    if (w.state.maturity < 0)
+        w.state.maturity = 0;
+    advanceDays(w, w.draw(3, 2));
+}
+
+void connectFinalCall(MainWindow& w)
+{
+    MainWindow::hide(w.Picture2);
+    MainWindow::disable(w.Picture1);
+    w.say("嘟..嘟...");
+    w.state.step = 849;
+}
+
+void addTelephone(MainWindowHandlers& handlers)
+{
+    handlers.clicks.emplace("Image4", pickUpPhone);
+    handlers.clicks.emplace("Image24", closeList);
+    handlers.clicks.emplace("Image25", dial<1>);
+    handlers.clicks.emplace("Image26", dial<2>);
+    handlers.clicks.emplace("Image27", dial<3>);
+    handlers.clicks.emplace("Image28", dial<4>);
+    handlers.clicks.emplace("Image29", dial<5>);
+    handlers.addScene(call);
+}
+
+}  // namespace kite
