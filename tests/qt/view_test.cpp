@@ -177,6 +177,55 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
     EXPECT_EQ(game.host.viewFor("Form2"), nullptr);
 }
 
+// A window whose timer runs while a click opens a message box, as a failing
+// music command pressed during a study week would.
+class TickerForm : public Form {
+public:
+    explicit TickerForm(Application& app) : Form(app, "Ticker", "", 1500, 1500)
+    {
+        timer.setInterval(10);
+        timer.setTimerEnabled(true);
+    }
+    Control timer{*this, ControlKind::Timer, "Timer1"};
+    Control music{*this, ControlKind::Button, "Command13", pixels(0, 0, 50, 20)};
+    int ticks = 0;
+    int ticksWhileBoxOpen = -1;
+    void tick(Control&) override { ++ticks; }
+    void click(Control&) override
+    {
+        const int before = ticks;
+        app().platform.host.messageBox("无法执行媒体命令");
+        ticksWhileBoxOpen = ticks - before;
+    }
+};
+
+TEST(ModalBoxTest, TimersHoldTheirTicksWhileABoxIsOpen)
+{
+    ScriptedPlatform scripted;
+    QtHost host;
+    Platform platform{scripted.random, scripted.inputBox, scripted.media, host};
+    Application app(platform, [](std::string_view name, Application& a) -> std::unique_ptr<Form> {
+        return name == "Ticker" ? std::make_unique<TickerForm>(a) : nullptr;
+    });
+    host.attach(app);
+    app.start("Ticker");
+    host.syncAll();
+    auto* form = static_cast<TickerForm*>(app.find("Ticker"));
+    QTest::qWait(50);
+    ASSERT_GT(form->ticks, 0);
+    // Close the box after many periods of the timer have passed.
+    QTimer::singleShot(300, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    auto* button = qobject_cast<QPushButton*>(host.viewFor("Ticker")->widgetFor(form->music));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(form->ticksWhileBoxOpen, 0);  // no game tick ran inside the box
+    const int after = form->ticks;
+    QTest::qWait(100);
+    EXPECT_GT(form->ticks, after);  // and the timer goes on afterwards
+}
+
 }  // namespace
 }  // namespace kite
 
