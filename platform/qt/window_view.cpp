@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFile>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -44,7 +46,16 @@ QCursor handCursor()
         QPainter painter(&pixmap);
         renderer.render(&painter);
         painter.end();
-        return QCursor(pixmap, 10, 1);
+        // The picture names its hot spot, the finger tip: <!-- hotspot X Y -->.
+        QFile svg(file);
+        QPoint hotSpot(10, 1);
+        if (svg.open(QIODevice::ReadOnly)) {
+            const auto match = QRegularExpression(R"(<!--\s*hotspot\s+(\d+)\s+(\d+)\s*-->)")
+                                   .match(QString::fromUtf8(svg.readAll()));
+            if (match.hasMatch())
+                hotSpot = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+        }
+        return QCursor(pixmap, hotSpot.x(), hotSpot.y());
     }();
     return cursor;
 }
