@@ -121,7 +121,4 @@ std::string lines(std::initializer_list<std::string_view> parts);
 // A number in plain decimal: 60, -3.
 std::string num(int value);
 
-inline constexpr int keyEnter = 13;
-inline constexpr int keyF3 = 114;
-
 }  // namespace kite

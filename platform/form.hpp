@@ -11,6 +11,12 @@ namespace kite {
 
 class Application;
 
+// Key codes as windows receive them.
+inline constexpr int keyEnter = 13;
+inline constexpr int keyEscape = 27;
+inline constexpr int keyF1 = 112;  // F2 to F12 follow
+inline constexpr int keyF3 = keyF1 + 2;
+
 class Form {
 public:
     Form(Application& app, std::string_view name, std::string_view caption, int clientWidth,

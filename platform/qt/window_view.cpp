@@ -90,9 +90,9 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     }
 
     // Story players expect Enter to move the scene on; F3 stops a video.
-    for (const auto& [sequence, code] : {std::pair{QKeySequence(Qt::Key_Return), 13},
-                                         std::pair{QKeySequence(Qt::Key_Enter), 13},
-                                         std::pair{QKeySequence(Qt::Key_F3), 114}}) {
+    for (const auto& [sequence, code] : {std::pair{QKeySequence(Qt::Key_Return), keyEnter},
+                                         std::pair{QKeySequence(Qt::Key_Enter), keyEnter},
+                                         std::pair{QKeySequence(Qt::Key_F3), keyF3}}) {
         auto* shortcut = new QShortcut(sequence, this);
         const int keyCode = code;
         connect(shortcut, &QShortcut::activated, this, [this, keyCode] {

@@ -50,11 +50,11 @@ std::optional<int> keyCode(std::string_view name)
     if (name == "Enter" || name == "Return")
         return keyEnter;
     if (name == "Escape" || name == "Esc")
-        return 27;
+        return keyEscape;
     if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
         const auto n = parseNumber<int>(name.substr(1));
         if (n && *n >= 1 && *n <= 12)
-            return 111 + *n;  // F1 is 112, F3 is 114
+            return keyF1 + *n - 1;
     }
     const auto code = parseNumber<int>(name);
     if (code && *code >= 0 && *code < 256)
