@@ -1,9 +1,11 @@
+#include "app/command_line.hpp"
 #include "app/screenshots.hpp"
 #include "platform/qt/qt_game.hpp"
+#include "platform/qt/settings.hpp"
 
 #include <QApplication>
 
-#include <cstring>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -12,8 +14,17 @@ int main(int argc, char* argv[])
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication application(argc, argv);
     kite::setUpApplication(application);
-    if (argc == 3 && std::strcmp(argv[1], "--screenshots") == 0)
-        return kite::writeScreenshots(QString::fromLocal8Bit(argv[2])) == 0 ? 0 : 1;
+
+    const kite::CommandLineResult commandLine = kite::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.action == kite::CommandLineResult::Action::Exit) {
+        std::fputs(qPrintable(commandLine.output), commandLine.exitCode == 0 ? stdout : stderr);
+        return commandLine.exitCode;
+    }
+    if (commandLine.options.screenshotsDir)
+        return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
+
+    const kite::Settings settings = kite::loadSettings();
+    (void)settings;  // the view and the media back ends take their parts of it
     kite::QtGame game;
     game.start();
     return QApplication::exec();

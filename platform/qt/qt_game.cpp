@@ -13,6 +13,7 @@ void setUpApplication(QApplication& application)
 {
     application.setApplicationName("kite3");
     application.setApplicationDisplayName("纸鸢时光3.0");
+    application.setApplicationVersion("3.1");
     // The game closes its own windows and ends when none is left; a window
     // closing on the way from one window to the next must not end it.
     application.setQuitOnLastWindowClosed(false);

@@ -1,0 +1,92 @@
+#include "app/command_line.hpp"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace kite {
+
+namespace {
+
+const QList<int> scaleSteps = {100, 125, 150, 200, 250, 300, 400};
+
+bool isDriveSpec(const QString& spec)
+{
+    if (spec.size() < 3 || spec.at(1) != QLatin1Char('='))
+        return false;
+    const QChar letter = spec.at(0).toUpper();
+    return letter >= QLatin1Char('E') && letter <= QLatin1Char('I');
+}
+
+CommandLineResult refuse(const QString& message)
+{
+    CommandLineResult result;
+    result.action = CommandLineResult::Action::Exit;
+    result.exitCode = 2;
+    result.output = QCoreApplication::applicationName() + QStringLiteral(": ") + message +
+                    QStringLiteral("\nTry '--help' for the options.\n");
+    return result;
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("纸鸢时光3.0: a life-simulation and romance game."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Write pictures of the windows to DIR and quit."),
+                                         QStringLiteral("DIR"));
+    const QCommandLineOption drive(
+        QStringLiteral("drive"),
+        QStringLiteral("Use PATH (a disc's folder or an ISO 9660 image) as drive LETTER (E to I). Repeatable."),
+        QStringLiteral("LETTER=PATH"));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Show the windows at PERCENT (100, 125, 150, 200, 250, 300 "
+                                                  "or 400) for this run."),
+                                   QStringLiteral("PERCENT"));
+    const QCommandLineOption fullscreen(QStringLiteral("fullscreen"), QStringLiteral("Start in fullscreen."));
+    parser.addOptions({screenshots, drive, scale, fullscreen});
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+    CommandLineResult result;
+    if (parser.isSet(help) || parser.isSet(version)) {
+        result.action = CommandLineResult::Action::Exit;
+        result.exitCode = 0;
+        result.output = parser.isSet(help)
+                            ? parser.helpText()
+                            : QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                  QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+    if (parser.isSet(screenshots)) {
+        if (parser.value(screenshots).isEmpty())
+            return refuse(QStringLiteral("--screenshots needs a folder"));
+        result.options.screenshotsDir = parser.value(screenshots);
+    }
+    for (const QString& spec : parser.values(drive)) {
+        if (!isDriveSpec(spec))
+            return refuse(QStringLiteral("bad --drive '%1': expected LETTER=PATH with LETTER from E to I").arg(spec));
+        result.options.drives.append(spec);
+    }
+    if (parser.isSet(scale)) {
+        bool isNumber = false;
+        QString text = parser.value(scale);
+        if (text.endsWith(QLatin1Char('%')))
+            text.chop(1);
+        const int percent = text.toInt(&isNumber);
+        if (!isNumber || !scaleSteps.contains(percent))
+            return refuse(QStringLiteral("bad --scale '%1': use 100, 125, 150, 200, 250, 300 or 400")
+                              .arg(parser.value(scale)));
+        result.options.scalePercent = percent;
+    }
+    result.options.fullscreen = parser.isSet(fullscreen);
+    return result;
+}
+
+}  // namespace kite

@@ -1,0 +1,36 @@
+#pragma once
+// The game's command line, parsed once with QCommandLineParser. Every option
+// of the game is declared here, so --help lists them all.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kite {
+
+struct CommandLine {
+    // --screenshots DIR: write the gallery of windows to DIR and quit.
+    std::optional<QString> screenshotsDir;
+    // --drive LETTER=PATH, repeatable: where a disc drive E: to I: is.
+    QStringList drives;
+    // --scale PERCENT: the windows' scale for this run only.
+    std::optional<int> scalePercent;
+    // --fullscreen: start in fullscreen.
+    bool fullscreen = false;
+};
+
+struct CommandLineResult {
+    enum class Action { Run, Exit };
+    Action action = Action::Run;
+    // For Exit: the status to end with (0 after --help or --version, 2 after
+    // a refused command line) and what to print (stdout for 0, stderr for 2).
+    int exitCode = 0;
+    QString output;
+    CommandLine options;
+};
+
+// arguments[0] is the program's name, as in QCoreApplication::arguments().
+CommandLineResult parseCommandLine(const QStringList& arguments);
+
+}  // namespace kite

@@ -1,0 +1,93 @@
+#include "platform/qt/settings.hpp"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kite {
+
+namespace {
+
+int clampedInt(const QSettings& file, const QString& key, int fallback, int low, int high)
+{
+    bool isNumber = false;
+    const int value = file.value(key, fallback).toInt(&isNumber);
+    return isNumber ? std::clamp(value, low, high) : fallback;
+}
+
+bool boolValue(const QSettings& file, const QString& key, bool fallback)
+{
+    const QString text = file.value(key, fallback ? "true" : "false").toString().trimmed().toLower();
+    if (text == "true" || text == "1" || text == "yes" || text == "on")
+        return true;
+    if (text == "false" || text == "0" || text == "no" || text == "off")
+        return false;
+    return fallback;
+}
+
+}  // namespace
+
+QString settingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kite3/kite3.conf");
+}
+
+Settings loadSettings(const QString& path)
+{
+    Settings settings;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return settings;
+    if (!info.isFile() || !info.isReadable()) {
+        std::fprintf(stderr, "kite3: cannot read the settings file %s; using the defaults\n", qPrintable(path));
+        return settings;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) {
+        std::fprintf(stderr, "kite3: the settings file %s is damaged; using the defaults\n", qPrintable(path));
+        return settings;
+    }
+    const int scale = clampedInt(file, "scale", 0, 0, 400);
+    settings.scalePercent = scale == 0 ? 0 : std::max(scale, 100);
+    settings.fullscreen = boolValue(file, "fullscreen", false);
+    settings.musicVolume = clampedInt(file, "musicVolume", 100, 0, 100);
+    settings.effectsVolume = clampedInt(file, "effectsVolume", 100, 0, 100);
+    settings.muted = boolValue(file, "muted", false);
+    settings.autoSpeed = clampedInt(file, "autoSpeed", 100, 25, 400);
+    settings.readAloud = boolValue(file, "readAloud", false);
+    settings.soundfont = file.value("soundfont").toString();
+    file.beginGroup("drives");
+    for (char letter = 'E'; letter <= 'I'; ++letter) {
+        const QString value = file.value(QString(QChar(letter))).toString();
+        if (!value.isEmpty())
+            settings.drives[letter] = value;
+    }
+    file.endGroup();
+    return settings;
+}
+
+bool saveSettings(const Settings& settings, const QString& path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue("scale", settings.scalePercent);
+    file.setValue("fullscreen", settings.fullscreen);
+    file.setValue("musicVolume", settings.musicVolume);
+    file.setValue("effectsVolume", settings.effectsVolume);
+    file.setValue("muted", settings.muted);
+    file.setValue("autoSpeed", settings.autoSpeed);
+    file.setValue("readAloud", settings.readAloud);
+    file.setValue("soundfont", settings.soundfont);
+    file.remove("drives");
+    file.beginGroup("drives");
+    for (const auto& [letter, place] : settings.drives)
+        file.setValue(QString(QChar(letter)), place);
+    file.endGroup();
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+}  // namespace kite
