@@ -8,7 +8,7 @@ namespace kite {
 
 QString assetRoot()
 {
-    const QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
+    QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString appDir = QCoreApplication::applicationDirPath();

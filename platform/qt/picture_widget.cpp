@@ -33,9 +33,10 @@ void PictureWidget::renderCache()
         // A picture box shows its picture at the picture's own size, inside
         // a thin sunken border.
         const QSize natural = renderer.defaultSize().boundedTo(size());
-        const QPointF inset((width() - natural.width()) / 2, (height() - natural.height()) / 2);
+        // Centred on whole pixels, so that the picture stays sharp.
+        const QPoint inset((width() - natural.width()) / 2, (height() - natural.height()) / 2);
         painter.fillRect(rect(), palette().window());
-        renderer.render(&painter, QRectF(inset, QSizeF(natural)));
+        renderer.render(&painter, QRectF(QPointF(inset), QSizeF(natural)));
         painter.setPen(palette().mid().color());
         painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
         return;
