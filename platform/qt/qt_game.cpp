@@ -34,6 +34,7 @@ QtGame::QtGame(Services services)
         media_ = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
             host.messageBox(message);
         });
+        media_->setDrives(services.drives);
     }
     platform_ = std::make_unique<Platform>(Platform{
         services.random ? *services.random : clockRandom_,

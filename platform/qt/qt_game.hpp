@@ -13,6 +13,9 @@ class QApplication;
 
 namespace kite {
 
+class DriveResolver;
+class QtMedia;
+
 // Font, names and quitting rules of the Qt application.
 void setUpApplication(QApplication& application);
 
@@ -22,6 +25,8 @@ public:
         Random* random = nullptr;
         InputBox* inputBox = nullptr;
         Media* media = nullptr;
+        // Where the real media find the disc drives E: to I:.
+        DriveResolver* drives = nullptr;
     };
     QtGame();
     explicit QtGame(Services services);
@@ -36,7 +41,7 @@ public:
 private:
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
-    std::unique_ptr<Media> media_;
+    std::unique_ptr<QtMedia> media_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Application> app_;
 };

@@ -240,7 +240,7 @@ TEST(DiscDrives, ReadsAnImageWithoutMountingItAndLeavesNoFileBehind)
     ASSERT_TRUE(file);
     ASSERT_TRUE(again);
     EXPECT_EQ(contents(file->file), contents(fixtures / "cinepak_pcm.avi"));
-    EXPECT_EQ(contents(again->file), contents(fixtures / "msvideo1_adpcm.avi"));
+    EXPECT_EQ(contents(again->file), contents(fixtures / "msvideo1_msadpcm.avi"));
     EXPECT_TRUE(emptyWhileOpen) << "the copy has a name in the temporary folder";
     const fs::path copy = file->file;
     file.reset();

@@ -39,7 +39,7 @@ TEST(IsoImage, ListsAndReadsThePlainIso9660Names)
     EXPECT_EQ(image->readFile(*recorded), contents(fixtures / "cinepak_pcm.avi"));
     const std::optional<std::string> ending = image->find({"PROGRAM", "AVI", "XTSELE12.AVI"});
     ASSERT_TRUE(ending);
-    EXPECT_EQ(image->readFile(*ending), contents(fixtures / "msvideo1_adpcm.avi"));
+    EXPECT_EQ(image->readFile(*ending), contents(fixtures / "msvideo1_msadpcm.avi"));
 }
 
 TEST(IsoImage, FindsOnlyFilesAtTheirWholePath)
@@ -61,7 +61,7 @@ TEST(IsoImage, RefusesAFileLargerThanAsked)
     ASSERT_TRUE(image);
     const std::optional<std::string> recorded = image->find({"program", "avi", "xtsele12.avi"});
     ASSERT_TRUE(recorded);
-    const std::size_t size = fs::file_size(fixtures / "msvideo1_adpcm.avi");
+    const std::size_t size = fs::file_size(fixtures / "msvideo1_msadpcm.avi");
     EXPECT_FALSE(image->readFile(*recorded, size - 1));
     EXPECT_TRUE(image->readFile(*recorded, size));
 }
