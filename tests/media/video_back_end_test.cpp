@@ -79,8 +79,13 @@ protected:
     // Plays as the game does, running during() once while the video plays.
     void play(int afterMilliseconds = 0, std::function<void()> during = nullptr)
     {
-        if (during)
-            QTimer::singleShot(afterMilliseconds, &window, during);
+        // On the stack: a play that returns at once never runs it later.
+        QTimer timer;
+        timer.setSingleShot(true);
+        if (during) {
+            QObject::connect(&timer, &QTimer::timeout, during);
+            timer.start(afterMilliseconds);
+        }
         media.mciSendStringA("play Animation wait");
     }
 

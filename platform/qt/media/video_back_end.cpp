@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -52,12 +54,17 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (breakKey_ != 0 && key->key() == breakKey_)
+        // A key that is also a window's shortcut (F3 is) comes as a
+        // shortcut override and then as the shortcut, never as a key press.
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            if (breakKey_ != 0 && static_cast<QKeyEvent*>(event)->key() == breakKey_)
                 end_();
             return true;
-        }
+        case QEvent::Shortcut:
+            if (breakKey_ != 0 && static_cast<QShortcutEvent*>(event)->key() == QKeySequence(breakKey_))
+                end_();
+            return true;
         case QEvent::Close:
             if (target == window_.data()) {
                 closeRequested_ = true;
@@ -67,8 +74,6 @@ protected:
             }
             return false;
         case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
