@@ -2,6 +2,7 @@
 
 #include "platform/disc/disc_drives.hpp"
 #include "platform/qt/media/qt_media.hpp"
+#include "platform/qt/media/video_surface.hpp"
 
 #include <QTimer>
 #include <QWidget>
@@ -24,11 +25,17 @@ bool shootPlayingVideo(QWidget* window, const QString& file)
     media.setDrives(&drives);
 
     bool saved = false;
-    // On the stack: when nothing plays it never fires.
-    QTimer halfWay;
-    halfWay.setSingleShot(true);
-    QObject::connect(&halfWay, &QTimer::timeout, [&] { saved = window->grab().save(file); });
-    halfWay.start(500);
+    // Half-way through the clip's fifteen frames. On the stack: when nothing
+    // plays it never fires.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const auto* video = dynamic_cast<VideoSurface*>(window->findChild<QWidget*>(VideoSurface::objectNameInWindow));
+        if (!video || video->frameCount() < 7)
+            return;
+        look.stop();
+        saved = window->grab().save(file);
+    });
+    look.start(10);
     media.mciSendStringA("open g:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation parent  " +
                          std::to_string(window->winId()) + " style  1073741824");
     media.mciSendStringA("play Animation wait");

@@ -4,7 +4,6 @@
 // and a missing, refused or truncated file returns quietly.
 
 #include "platform/disc/disc_drives.hpp"
-#include "platform/qt/media/audio_back_end.hpp"
 #include "platform/qt/media/qt_media.hpp"
 #include "platform/qt/media/video_surface.hpp"
 #include "tests/media/scratch_folder.hpp"
@@ -95,15 +94,6 @@ protected:
     }
     QMediaPlayer* player() const { return surface() ? surface()->findChild<QMediaPlayer*>() : nullptr; }
 
-    std::vector<std::string> failures() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& m : reports)
-            if (m != AudioBackEnd::noAudioNotice)
-                out.push_back(m);
-        return out;
-    }
-
     test::ScratchFolder disc{"disc"};
     DiscDrives drives{{{"G=" + disc.path().string(), "H=" + (fixtures / "disc.iso").string()}, {}, {}},
                       [] { return std::string(); }};
@@ -161,7 +151,7 @@ TEST_F(VideoTest, EachCodecPlaysToTheEndInTheWindowsTopLeftCorner)
         media.mciSendStringA("close Animation");
         EXPECT_EQ(surface(), nullptr) << "the window shows its own controls again";
     }
-    EXPECT_EQ(failures(), std::vector<std::string>{});
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
 }
 
 TEST_F(VideoTest, TheImagePlaysWithoutBeingMounted)
@@ -173,7 +163,7 @@ TEST_F(VideoTest, TheImagePlaysWithoutBeingMounted)
     EXPECT_EQ(player()->mediaStatus(), QMediaPlayer::EndOfMedia);
     EXPECT_EQ(surface()->frameSize(), QSize(160, 120));
     media.mciSendStringA("close Animation");
-    EXPECT_EQ(failures(), std::vector<std::string>{});
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
 }
 
 TEST_F(VideoTest, TheBreakKeyStopsThePlayAtOnceAndOnlyWhenSet)
@@ -256,7 +246,7 @@ TEST_F(VideoTest, ASecondPlayStartsAgainFromTheBeginning)
     EXPECT_GT(surface()->frameCount(), firstFrames);
     EXPECT_EQ(player()->mediaStatus(), QMediaPlayer::EndOfMedia);
     media.mciSendStringA("close Animation");
-    EXPECT_EQ(failures(), std::vector<std::string>{});
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
 }
 
 TEST_F(VideoTest, NothingToPlayReturnsQuietly)
@@ -282,7 +272,7 @@ TEST_F(VideoTest, NothingToPlayReturnsQuietly)
         media.mciSendStringA("close Animation");
         EXPECT_EQ(surface(), nullptr);
         QApplication::processEvents();
-        EXPECT_EQ(failures(), std::vector<std::string>{});
+        EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
     }
     sendClick(&button);
     EXPECT_EQ(buttonClicks, 1);

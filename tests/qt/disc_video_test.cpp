@@ -3,7 +3,6 @@
 // the close box ending it, the same button playing it again afterwards.
 
 #include "platform/disc/disc_drives.hpp"
-#include "platform/qt/media/audio_back_end.hpp"
 #include "platform/qt/media/qt_media.hpp"
 #include "platform/qt/media/video_surface.hpp"
 #include "platform/qt/qt_game.hpp"
@@ -142,8 +141,7 @@ TEST_F(DiscWindowTest, TheOpeningPlaysInItsWindowWithTheButtonsBlockedUntilF3)
     QTest::mouseClick(button("Form3", "Command6"), Qt::LeftButton);
     EXPECT_EQ(game.app().find("Form3"), nullptr);
     EXPECT_NE(game.app().find("Form2"), nullptr);
-    for (const std::string& report : reports)
-        EXPECT_EQ(report, AudioBackEnd::noAudioNotice) << "nothing but the once-a-run notice is told";
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
 }
 
 TEST_F(DiscWindowTest, TheCloseBoxDuringTheEndingStopsItThenClosesTheWindow)

@@ -39,10 +39,7 @@ void QtMedia::run(std::string_view command, bool reportFailure)
     // Everything is settled before a box opens: its event loop may let a
     // timer send the next command.
     std::vector<std::string> messages;
-    std::vector<std::string> notices = audio_->takeNotices();
-    for (std::string& notice : video_->takeNotices())
-        notices.push_back(std::move(notice));
-    for (std::string& notice : notices)
+    for (std::string& notice : audio_->takeNotices())
         if (noticesGiven_.insert(notice).second)
             messages.push_back(std::move(notice));
     if (error && reportFailure)

@@ -1,7 +1,6 @@
 #include "platform/qt/media/video_back_end.hpp"
 
 #include "platform/form.hpp"
-#include "platform/qt/media/audio_back_end.hpp"
 #include "platform/qt/media/video_surface.hpp"
 
 #include <QAudioDevice>
@@ -127,12 +126,9 @@ MciError VideoBackEnd::load(const MciDevice& device)
     surface->hide();
     auto* player = new QMediaPlayer(surface);
     player->setVideoSink(surface->sink());
-    if (!audioChecked_) {
-        audioChecked_ = true;
-        if (QMediaDevices::audioOutputs().isEmpty())
-            notices_.push_back(AudioBackEnd::noAudioNotice);
-    }
-    // Without a sound output the video plays on, silently.
+    // Without a sound output the video plays on, silently: the notice about
+    // that comes with the music, never in the middle of the disc's commands,
+    // which the game sends to be silent.
     if (!QMediaDevices::audioOutputs().isEmpty())
         player->setAudioOutput(new QAudioOutput(surface));
     player->setSource(QUrl::fromLocalFile(QString::fromStdString(device.file.string())));
@@ -240,11 +236,6 @@ void VideoBackEnd::unload(const MciDevice& device)
     // The window shows its own controls again.
     delete it->second.surface.data();
     videos_.erase(it);
-}
-
-std::vector<std::string> VideoBackEnd::takeNotices()
-{
-    return std::exchange(notices_, {});
 }
 
 }  // namespace kite

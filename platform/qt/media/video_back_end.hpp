@@ -44,8 +44,6 @@ public:
     void stop(const MciDevice& device) override;
     void unload(const MciDevice& device) override;
 
-    std::vector<std::string> takeNotices();
-
 private:
     struct Video {
         QPointer<VideoSurface> surface;
@@ -56,8 +54,6 @@ private:
     void waitForEnd(int id, std::uint64_t breakKey);
 
     std::map<int, Video> videos_;
-    std::vector<std::string> notices_;
-    bool audioChecked_ = false;
 };
 
 // The Qt key of a key code as windows receive them (F1 = 112, 'A' = 65);
