@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 #include "app/screenshots.hpp"
+#include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
         drives.settings[letter] = place.toStdString();
     drives.home = QDir::homePath().toStdString();
     kite::DiscDrives discDrives(std::move(drives));
-    kite::QtGame game(kite::QtGame::Services{.drives = &discDrives});
+    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives});
     game.start();
     return QApplication::exec();
 }

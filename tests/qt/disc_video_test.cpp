@@ -2,6 +2,7 @@
 // view and media: inside the window, buttons blocked while it plays, F3 and
 // the close box ending it, the same button playing it again afterwards.
 
+#include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
 #include "platform/qt/media/qt_media.hpp"
 #include "platform/qt/media/video_surface.hpp"
@@ -91,7 +92,7 @@ protected:
     Relay relay{media};
     ScriptedRandom random;
     ScriptedInputBox names;
-    QtGame game{QtGame::Services{&random, &names, &relay}};
+    QtGame game{makeWindow, QtGame::Services{&random, &names, &relay}};
 };
 
 TEST_F(DiscWindowTest, TheOpeningPlaysInItsWindowWithTheButtonsBlockedUntilF3)
