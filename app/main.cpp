@@ -1,12 +1,15 @@
 #include "app/command_line.hpp"
 #include "app/screenshots.hpp"
 #include "game/windows.hpp"
+#include "platform/disc/disc_drives.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -25,8 +28,14 @@ int main(int argc, char* argv[])
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
     const kite::Settings settings = kite::loadSettings();
-    (void)settings;  // the view and the media back ends take their parts of it
-    kite::QtGame game(kite::makeWindow);
+    kite::DriveChoices drives;
+    for (const QString& spec : commandLine.options.drives)
+        drives.commandLine.push_back(spec.toStdString());
+    for (const auto& [letter, place] : settings.drives)
+        drives.settings[letter] = place.toStdString();
+    drives.home = QDir::homePath().toStdString();
+    kite::DiscDrives discDrives(std::move(drives));
+    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives});
     game.start();
     return QApplication::exec();
 }

@@ -35,6 +35,7 @@ QtGame::QtGame(WindowFactory windows, Services services)
         media_ = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
             host.messageBox(message);
         });
+        media_->setDrives(services.drives);
     }
     platform_ = std::make_unique<Platform>(Platform{
         services.random ? *services.random : clockRandom_,

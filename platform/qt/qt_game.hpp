@@ -14,6 +14,9 @@ class QApplication;
 
 namespace kite {
 
+class DriveResolver;
+class QtMedia;
+
 // Font, names and quitting rules of the Qt application.
 void setUpApplication(QApplication& application);
 
@@ -23,6 +26,8 @@ public:
         Random* random = nullptr;
         InputBox* inputBox = nullptr;
         Media* media = nullptr;
+        // Where the real media find the disc drives E: to I:.
+        DriveResolver* drives = nullptr;
     };
     explicit QtGame(WindowFactory windows);
     QtGame(WindowFactory windows, Services services);
@@ -37,7 +42,7 @@ public:
 private:
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
-    std::unique_ptr<Media> media_;
+    std::unique_ptr<QtMedia> media_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Application> app_;
 };

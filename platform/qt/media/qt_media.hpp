@@ -1,6 +1,6 @@
 #pragma once
-// The game's media commands carried out for real: music, sound effects and,
-// later, the disc's videos. A command that fails under mciExecute is told to
+// The game's media commands carried out for real: music, sound effects and
+// the disc's videos. A command that fails under mciExecute is told to
 // the player in one message naming the command and the reason; under
 // mciSendStringA it fails silently. A machine without a sound output is told
 // once per run; the commands then go on without sound.
@@ -18,6 +18,7 @@
 namespace kite {
 
 class AudioBackEnd;
+class VideoBackEnd;
 
 class QtMedia : public Media {
 public:
@@ -35,11 +36,35 @@ public:
     void mciExecute(std::string_view command) override;
     void mciSendStringA(std::string_view command) override;
 
+    // Where the drive letters of "g:\program\..." lead; without drives no
+    // such file is found.
+    void setDrives(DriveResolver* drives) { session_.setDrives(drives); }
+
 private:
+    // Sound to the audio back end, video to the video back end.
+    class Router : public MediaBackEnd {
+    public:
+        Router(MediaBackEnd& audio, MediaBackEnd& video) : audio_(audio), video_(video) {}
+        MciError load(const MciDevice& device) override { return of(device).load(device); }
+        MciError play(const MciDevice& device, bool wait) override { return of(device).play(device, wait); }
+        void stop(const MciDevice& device) override { of(device).stop(device); }
+        void unload(const MciDevice& device) override { of(device).unload(device); }
+
+    private:
+        MediaBackEnd& of(const MciDevice& device)
+        {
+            return device.kind == MediaKind::Video ? video_ : audio_;
+        }
+        MediaBackEnd& audio_;
+        MediaBackEnd& video_;
+    };
+
     void run(std::string_view command, bool reportFailure);
 
     ReportError reportError_;
-    std::unique_ptr<AudioBackEnd> backEnd_;
+    std::unique_ptr<AudioBackEnd> audio_;
+    std::unique_ptr<VideoBackEnd> video_;
+    Router backEnd_;
     MciSession session_;
     std::set<std::string> noticesGiven_;
 };
