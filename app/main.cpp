@@ -23,9 +23,17 @@ int main(int argc, char* argv[])
     if (commandLine.options.screenshotsDir)
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
-    const kite::Settings settings = kite::loadSettings();
-    (void)settings;  // the view and the media back ends take their parts of it
+    kite::Settings settings = kite::loadSettings();
     kite::QtGame game;
+    kite::Comfort& comfort = game.host.comfort();
+    comfort.useSettings(settings, [&settings] {
+        if (!kite::saveSettings(settings))
+            std::fprintf(stderr, "kite3: could not write the settings file %s\n", qPrintable(kite::settingsPath()));
+    });
+    if (commandLine.options.scalePercent)
+        comfort.overrideScaleForThisRun(*commandLine.options.scalePercent);
+    if (commandLine.options.fullscreen)
+        comfort.startFullscreen();
     game.start();
     return QApplication::exec();
 }
