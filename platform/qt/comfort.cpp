@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kite {
 
@@ -132,10 +133,28 @@ int Comfort::autoDelayMs(const QString& text) const
     return static_cast<int>(normal * 100 / autoSpeed_);
 }
 
+double Comfort::shownScale() const
+{
+    if (const auto* active = dynamic_cast<const WindowView*>(QApplication::activeWindow()))
+        return active->shownScale();
+    const std::vector<WindowView*> views = host_.views();
+    return views.empty() ? scalePercent_ / 100.0 : views.front()->shownScale();
+}
+
+void Comfort::fitDialog(QWidget& dialog) const
+{
+    QFont font = dialog.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * shownScale())));
+    else
+        font.setPointSizeF(font.pointSizeF() * shownScale());
+    dialog.setFont(font);
+}
+
 void Comfort::openHistory(QWidget* parent)
 {
     stopSkip();
-    HistoryWindow window(history_.joined(), scalePercent_ / 100.0, parent);
+    HistoryWindow window(history_.joined(), shownScale(), parent);
     host_.modal([&] { return window.exec(); });
 }
 

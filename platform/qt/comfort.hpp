@@ -49,6 +49,11 @@ public:
     // every character, at the normal pace.
     int autoDelayMs(const QString& text) const;
 
+    // Message and input boxes: their text at the windows' scale.
+    void fitDialog(QWidget& dialog) const;
+    // The scale the windows are shown at now (fullscreen: the one that fits).
+    double shownScale() const;
+
     const MessageHistory& history() const { return history_; }
     // Shows the history over `parent`; the game's timers hold meanwhile.
     void openHistory(QWidget* parent);

@@ -18,6 +18,7 @@ HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
         font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
     setFont(font);
     text_->setReadOnly(true);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_->setPlainText(text);
     // Keys stay with the window (H closes it), the text still scrolls with

@@ -61,6 +61,7 @@ void QtHost::messageBox(std::string_view text)
         QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                         QMessageBox::Ok, parent);
+        comfort_.fitDialog(box);
         return box.exec();
     });
 }

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -74,7 +75,11 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
             continue;
         QWidget* parent = c->container ? widgets_.at(c->container) : canvas_;
         QWidget* widget = makeWidget(*c, parent);
+        // A style is not inherited: the scroll bars and the viewport inside
+        // a text box need it too.
         widget->setStyle(style_);
+        for (QWidget* part : widget->findChildren<QWidget*>())
+            part->setStyle(style_);
         // Focus moves only with Tab: a click must not leave a control
         // focused, or Space would press it instead of 继续.
         widget->setFocusPolicy(Qt::NoFocus);
@@ -252,10 +257,14 @@ void WindowView::setFullscreen(bool on)
 void WindowView::present()
 {
     layOut();
-    if (fullscreen_)
+    if (fullscreen_) {
         showFullScreen();
-    else
+        // Without a window manager nobody else gives the window the screen.
+        if (const QScreen* where = screen())
+            setGeometry(where->geometry());
+    } else {
         showNormal();
+    }
     watchScreen();
 }
 
