@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -465,10 +466,12 @@ void WindowView::placeAutoMark()
     small.setPixelSize(std::max(8, static_cast<int>(std::lround(9 * shownScale_))));
     autoMark_->setFont(small);
     const QSize size = autoMark_->sizeHint();
-    // The bottom right corner of the text area, clear of the scroll bar.
-    const QRect area = panel_->viewport()->geometry();
-    autoMark_->setGeometry(QRect(area.bottomRight() - QPoint(size.width(), size.height()) + QPoint(1, 1) -
-                                     QPoint(2, 2),
+    // The bottom right corner of the text area, clear of the scroll bar
+    // whether it shows or not: the bar comes and goes with the text.
+    const int frame = panel_->frameWidth();
+    const int bar = panel_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel_);
+    autoMark_->setGeometry(QRect(QPoint(panel_->width() - frame - bar - 2 - size.width(),
+                                        panel_->height() - frame - 2 - size.height()),
                                  size));
     autoMark_->raise();
 }

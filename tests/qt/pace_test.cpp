@@ -2,6 +2,7 @@
 // while Ctrl is held; auto-advance; the history of the message panel.
 
 #include "game_view_fixture.hpp"
+#include "ticker_window.hpp"
 
 #include "platform/qt/history_window.hpp"
 #include "platform/qt/message_history.hpp"
@@ -262,40 +263,19 @@ TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
     }
 }
 
-// A window whose timer runs while the history is open.
-class TickerForm : public Form {
-public:
-    explicit TickerForm(Application& app) : Form(app, "Ticker", "", 1500, 1500)
-    {
-        timer.setInterval(10);
-        timer.setTimerEnabled(true);
-    }
-    Control timer{*this, ControlKind::Timer, "Timer1"};
-    int ticks = 0;
-    void tick(Control&) override { ++ticks; }
-};
-
 TEST(HistoryWindowTest, GameTimersHoldTheirTicksWhileItIsOpen)
 {
-    ScriptedPlatform scripted;
-    QtHost host;
-    Platform platform{scripted.random, scripted.inputBox, scripted.media, host};
-    Application app(platform, [](std::string_view name, Application& a) -> std::unique_ptr<Form> {
-        return name == "Ticker" ? std::make_unique<TickerForm>(a) : nullptr;
-    });
-    host.attach(app);
-    app.start("Ticker");
-    host.syncAll();
-    auto* form = static_cast<TickerForm*>(app.find("Ticker"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ticks > 0; }, 5000));
+    testing::TickerGame game;
+    testing::TickerForm& form = game.form();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ticks > 0; }, 5000));
     QTimer::singleShot(300, [] {
         if (QWidget* window = QApplication::activeModalWidget())
             window->close();
     });
-    const int before = form->ticks;
-    host.comfort().openHistory(host.viewFor("Ticker"));
-    EXPECT_EQ(form->ticks, before);  // not one tick while it was open
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ticks > before; }, 5000));  // and on afterwards
+    const int before = form.ticks;
+    game.host.comfort().openHistory(game.host.viewFor("Ticker"));
+    EXPECT_EQ(form.ticks, before);  // not one tick while it was open
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ticks > before; }, 5000));  // and on afterwards
 }
 
 }  // namespace
