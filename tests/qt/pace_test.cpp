@@ -4,6 +4,7 @@
 #include "game_view_fixture.hpp"
 #include "ticker_window.hpp"
 
+#include "platform/qt/focus_ring.hpp"
 #include "platform/qt/history_window.hpp"
 #include "platform/qt/message_history.hpp"
 
@@ -26,6 +27,14 @@ protected:
         QTest::keyClick(view("Form4").windowHandle(), key, modifiers);
     }
     QWidget* focused() { return view("Form4").focusWidget(); }
+    // The ring drawn around the focused control.
+    FocusRing* ring()
+    {
+        for (QWidget* w : view("Form4").findChildren<QWidget*>())
+            if (auto* ring = dynamic_cast<FocusRing*>(w))
+                return ring;
+        return nullptr;
+    }
     // The opening question answered 是: the tutorial runs.
     void intoTheTutorial()
     {
@@ -67,6 +76,8 @@ TEST_F(PaceTest, SpacePressesContinueUnlessTabPutTheFocusOnAnotherControl)
         EXPECT_TRUE(w->isEnabled() && w->isVisible());
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), order.front());
+    ASSERT_NE(ring(), nullptr);
+    EXPECT_TRUE(ring()->isVisible());
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), order.back());
     press(Qt::Key_Tab);
@@ -90,6 +101,7 @@ TEST_F(PaceTest, SpacePressesContinueUnlessTabPutTheFocusOnAnotherControl)
     }
     press(Qt::Key_Escape);
     EXPECT_EQ(focused(), nullptr);
+    EXPECT_FALSE(ring()->isVisible());
 }
 
 TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
