@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 #include "app/screenshots.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
 
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
     kite::Settings settings = kite::loadSettings();
-    kite::QtGame game;
+    kite::QtGame game(kite::makeWindow);
     kite::Comfort& comfort = game.host.comfort();
     comfort.useSettings(settings, [&settings] {
         if (!kite::saveSettings(settings))

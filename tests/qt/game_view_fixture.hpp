@@ -3,6 +3,7 @@
 // walked to the main window, with helpers to find a control's widget.
 
 #include "core/main_window.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
@@ -15,7 +16,7 @@ namespace kite::testing {
 
 class GameViewFixture : public ::testing::Test {
 protected:
-    GameViewFixture() : game(QtGame::Services{&random, &names, &media}) { game.start(); }
+    GameViewFixture() : game(makeWindow, QtGame::Services{&random, &names, &media}) { game.start(); }
 
     WindowView& view(const char* form)
     {

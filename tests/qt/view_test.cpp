@@ -124,7 +124,7 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
 {
     ScriptedRandom random;
     RecordingMedia media;
-    QtGame game(QtGame::Services{&random, nullptr, &media});
+    QtGame game(makeWindow, QtGame::Services{&random, nullptr, &media});
     game.start();
     game.app().click(*game.app().find("Form1"), *game.app().find("Form1")->find("Command1"));
     game.host.syncAll();
