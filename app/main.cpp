@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     if (commandLine.options.screenshotsDir)
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
-    const kite::Settings settings = kite::loadSettings();
+    kite::Settings settings = kite::loadSettings();
     kite::DriveChoices drives;
     for (const QString& spec : commandLine.options.drives)
         drives.commandLine.push_back(spec.toStdString());
@@ -36,6 +36,15 @@ int main(int argc, char* argv[])
     drives.home = QDir::homePath().toStdString();
     kite::DiscDrives discDrives(std::move(drives));
     kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives});
+    kite::Comfort& comfort = game.host.comfort();
+    comfort.useSettings(settings, [&settings] {
+        if (!kite::saveSettings(settings))
+            std::fprintf(stderr, "kite3: could not write the settings file %s\n", qPrintable(kite::settingsPath()));
+    });
+    if (commandLine.options.scalePercent)
+        comfort.overrideScaleForThisRun(*commandLine.options.scalePercent);
+    if (commandLine.options.fullscreen)
+        comfort.startFullscreen();
     game.start();
     return QApplication::exec();
 }

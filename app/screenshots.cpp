@@ -4,6 +4,7 @@
 
 #include "core/main_window.hpp"
 #include "game/windows.hpp"
+#include "platform/qt/history_window.hpp"
 #include "platform/qt/qt_game.hpp"
 
 #include <QApplication>
@@ -31,8 +32,17 @@ public:
     {
         game.host.syncAll();
         WindowView* view = game.host.viewFor(form);
+        if (!view) {
+            qCWarning(lcGallery, "no window %s for %s", form, qPrintable(name));
+            ++failures;
+            return;
+        }
+        save(*view, name);
+    }
+    void save(QWidget& widget, const QString& name)
+    {
         const QString file = QDir(folder_).filePath(name + ".png");
-        if (!view || !view->grab().save(file)) {
+        if (!widget.grab().save(file)) {
             qCWarning(lcGallery, "could not write %s", qPrintable(file));
             ++failures;
             return;
@@ -109,6 +119,14 @@ int writeScreenshots(const QString& folder)
     for (int i = 0; i < 7; ++i)
         g.click("Form4", "Command17");
     g.shoot("Form4", "06-room");
+    g.game.host.comfort().overrideScaleForThisRun(200);
+    g.shoot("Form4", "06-room-at-200-percent");
+    g.game.host.comfort().overrideScaleForThisRun(100);
+    {
+        HistoryWindow history(g.game.host.comfort().history().joined(), 1.0, g.game.host.viewFor("Form4"));
+        history.show();
+        g.save(history, "06-message-history");
+    }
 
     g.only({&w.Image8});
     w.say("(请单击右方的课程按钮来安排学习内容!)");
