@@ -1,5 +1,7 @@
 #include "app/command_line.hpp"
+#include "app/data_folder.hpp"
 #include "app/screenshots.hpp"
+#include "platform/qt/assets.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
 
@@ -12,6 +14,19 @@ int main(int argc, char* argv[])
     // Qt Multimedia's FFmpeg back end crashes on some files without a sound
     // device; GStreamer does not.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
+    // --help and --version answer without a display. Anything else is read
+    // again once QApplication has taken out Qt's own options (-platform...).
+    kite::nameApplication();
+    {
+        const QCoreApplication withoutDisplay(argc, argv);
+        const kite::CommandLineResult early = kite::parseCommandLine(QCoreApplication::arguments());
+        if (early.action == kite::CommandLineResult::Action::Exit && early.exitCode == 0) {
+            std::fputs(qPrintable(early.output), stdout);
+            return 0;
+        }
+    }
+
     QApplication application(argc, argv);
     kite::setUpApplication(application);
 
@@ -20,12 +35,19 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(commandLine.output), commandLine.exitCode == 0 ? stdout : stderr);
         return commandLine.exitCode;
     }
+    if (kite::assetRoot().isEmpty())
+        std::fputs("kite3: the game's pictures and sounds were not found; set KITE_ASSETS to their folder\n", stderr);
     if (commandLine.options.screenshotsDir)
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
+    // The saved game lives in the working directory; music and sounds found
+    // there come before the game's own.
+    const kite::EnterResult entered = kite::enterFolder(kite::dataFolder());
+    if (!entered.entered)
+        std::fprintf(stderr, "kite3: %s; the game saves in the current folder\n", qPrintable(entered.problem));
+
     const kite::Settings settings = kite::loadSettings();
-    (void)settings;  // the view and the media back ends take their parts of it
-    kite::QtGame game;
+    kite::QtGame game(kite::QtGame::Services{}, settings.soundfont.toStdString());
     game.start();
     return QApplication::exec();
 }

@@ -7,12 +7,16 @@
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/qt_input_box.hpp"
 
+#include <filesystem>
 #include <memory>
 
 class QApplication;
 
 namespace kite {
 
+// The program's name and version, for the command line's answers; needs no
+// application object.
+void nameApplication();
 // Font, names and quitting rules of the Qt application.
 void setUpApplication(QApplication& application);
 
@@ -24,7 +28,9 @@ public:
         Media* media = nullptr;
     };
     QtGame();
-    explicit QtGame(Services services);
+    // soundFont: the player's General MIDI soundfont for the real media back
+    // end; empty: one that Debian installs.
+    explicit QtGame(Services services, std::filesystem::path soundFont = {});
     ~QtGame();
 
     // Shows the first window.

@@ -7,9 +7,10 @@
 
 namespace kite {
 
-QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError)
+QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError,
+                 std::filesystem::path chosenSoundFont)
     : reportError_(std::move(reportError)),
-      backEnd_(std::make_unique<AudioBackEnd>()),
+      backEnd_(std::make_unique<AudioBackEnd>(std::move(chosenSoundFont))),
       session_(std::move(audioFolder))
 {
 }
