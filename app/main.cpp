@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
 #include "app/screenshots.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
@@ -47,7 +48,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "kite3: %s; the game saves in the current folder\n", qPrintable(entered.problem));
 
     const kite::Settings settings = kite::loadSettings();
-    kite::QtGame game(kite::QtGame::Services{}, settings.soundfont.toStdString());
+    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{}, settings.soundfont.toStdString());
     game.start();
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/application.hpp"
 
-#include "kite_version.hpp"
+#include "platform/version.hpp"
 
 #include <string>
 

@@ -18,8 +18,9 @@ set(KITE_INSTALL_DATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/kite3"
 # The installed program finds its data through this path from its own folder.
 file(RELATIVE_PATH KITE_DATA_FROM_BINARY "/${KITE_INSTALL_BINDIR}" "/${KITE_INSTALL_DATADIR}")
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/kite_version.hpp.in
-               ${PROJECT_BINARY_DIR}/generated/kite_version.hpp @ONLY)
+# Included as "platform/version.hpp": the lowest layer, seen by every other.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.hpp.in
+               ${PROJECT_BINARY_DIR}/generated/platform/version.hpp @ONLY)
 add_library(kite_version INTERFACE)
 target_include_directories(kite_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
 

@@ -1,6 +1,6 @@
 #include "platform/qt/assets.hpp"
 
-#include "kite_version.hpp"
+#include "platform/version.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,8 @@
 #include "platform/qt/qt_game.hpp"
 
-#include "frontend/windows.hpp"
-#include "kite_version.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/media/qt_media.hpp"
+#include "platform/version.hpp"
 
 #include <QApplication>
 #include <QFont>
@@ -35,9 +34,9 @@ void setUpApplication(QApplication& application)
     application.setFont(font);
 }
 
-QtGame::QtGame() : QtGame(Services{}) {}
+QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{}) {}
 
-QtGame::QtGame(Services services, std::filesystem::path soundFont)
+QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont)
 {
     if (!services.media) {
         const std::filesystem::path audio = std::filesystem::path(assetRoot().toStdString()) / "audio";
@@ -49,7 +48,7 @@ QtGame::QtGame(Services services, std::filesystem::path soundFont)
         services.random ? *services.random : clockRandom_,
         services.inputBox ? *services.inputBox : inputBox_,
         services.media ? *services.media : *media_, host});
-    app_ = std::make_unique<Application>(*platform_, makeWindow);
+    app_ = std::make_unique<Application>(*platform_, std::move(windows));
     host.attach(*app_);
 }
 

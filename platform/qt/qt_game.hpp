@@ -1,6 +1,7 @@
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, and the
-// platform services. Tests may hand in scripted services instead.
+// platform services. The windows come from the caller, so the view knows no
+// game; tests may hand in scripted services instead.
 
 #include "platform/application.hpp"
 #include "platform/qt/clock_random.hpp"
@@ -27,10 +28,10 @@ public:
         InputBox* inputBox = nullptr;
         Media* media = nullptr;
     };
-    QtGame();
+    explicit QtGame(WindowFactory windows);
     // soundFont: the player's General MIDI soundfont for the real media back
     // end; empty: one that Debian installs.
-    explicit QtGame(Services services, std::filesystem::path soundFont = {});
+    QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont = {});
     ~QtGame();
 
     // Shows the first window.

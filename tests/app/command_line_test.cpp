@@ -1,6 +1,6 @@
 #include "app/command_line.hpp"
 
-#include "kite_version.hpp"
+#include "platform/version.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kite_version.hpp"
+#include "platform/version.hpp"
 
 #include <QCoreApplication>
 
