@@ -14,13 +14,18 @@ namespace kite {
 
 bool shootPlayingVideo(QWidget* window, const QString& file)
 {
+    // The disc image the tests play; ./kite screenshots names the one in the
+    // source tree. An installed game has none and leaves this picture out.
+    const QString image = qEnvironmentVariable("KITE_SCREENSHOT_DISC");
+    if (image.isEmpty()) {
+        std::printf("no disc image in KITE_SCREENSHOT_DISC: %s left out\n", qPrintable(file));
+        return true;
+    }
     if (!window) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         return false;
     }
-    // The disc image the tests play, from the source tree.
-    const std::string image = std::string(KITE_VIDEO_FIXTURES) + "/disc.iso";
-    DiscDrives drives({{"G=" + image}, {}, {}}, [] { return std::string(); });
+    DiscDrives drives({{"G=" + image.toStdString()}, {}, {}}, [] { return std::string(); });
     QtMedia media({}, [](const std::string&) {});
     media.setDrives(&drives);
 

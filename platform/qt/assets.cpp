@@ -1,28 +1,49 @@
 #include "platform/qt/assets.hpp"
 
+#include "platform/version.hpp"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace kite {
 
-QString assetRoot()
+namespace {
+
+// The build folder's link to the source tree's assets; programs of the build
+// tree sit in folders below it.
+constexpr const char* buildTreeLink = "kite3-assets";
+
+}  // namespace
+
+QString assetRootFrom(const QString& programFolder)
 {
     QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {appDir + "/../share/kite/assets", appDir + "/assets", QString(KITE_SOURCE_ASSETS)}) {
-        if (QFileInfo(candidate).isDir())
-            return QDir(candidate).absolutePath();
+    const QDir installed(programFolder + QLatin1Char('/') +
+                         QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
+    if (installed.exists())
+        return installed.absolutePath();
+    for (QDir folder(programFolder);; ) {
+        if (QFileInfo(folder.filePath(buildTreeLink)).isDir())
+            return QDir(folder.filePath(buildTreeLink)).absolutePath();
+        if (!folder.cdUp())
+            return QString();
     }
-    return QString(KITE_SOURCE_ASSETS);
+}
+
+QString assetRoot()
+{
+    return assetRootFrom(QCoreApplication::applicationDirPath());
 }
 
 QString assetFile(const QString& relative)
 {
-    const QString path = assetRoot() + "/" + relative;
+    const QString root = assetRoot();
+    if (root.isEmpty())
+        return QString();
+    const QString path = root + QLatin1Char('/') + relative;
     return QFileInfo::exists(path) ? path : QString();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/qt_input_box.hpp"
 
+#include <filesystem>
 #include <memory>
 
 class QApplication;
@@ -17,6 +18,9 @@ namespace kite {
 class DriveResolver;
 class QtMedia;
 
+// The program's name and version, for the command line's answers; needs no
+// application object.
+void nameApplication();
 // Font, names and quitting rules of the Qt application.
 void setUpApplication(QApplication& application);
 
@@ -30,7 +34,9 @@ public:
         DriveResolver* drives = nullptr;
     };
     explicit QtGame(WindowFactory windows);
-    QtGame(WindowFactory windows, Services services);
+    // soundFont: the player's General MIDI soundfont for the real media back
+    // end; empty: one that Debian installs.
+    QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont = {});
     ~QtGame();
 
     // Shows the first window.

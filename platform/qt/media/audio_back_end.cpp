@@ -49,7 +49,7 @@ QUrl fileUrl(const std::filesystem::path& file)
 
 }  // namespace
 
-AudioBackEnd::AudioBackEnd() = default;
+AudioBackEnd::AudioBackEnd(std::filesystem::path chosenSoundFont) : chosenSoundFont_(std::move(chosenSoundFont)) {}
 
 AudioBackEnd::~AudioBackEnd()
 {
@@ -155,7 +155,7 @@ bool AudioBackEnd::midiAudible()
 {
     if (!midiAudible_) {
         midi_ = std::make_unique<FluidMidi>();
-        const std::optional<std::filesystem::path> soundFont = FluidMidi::findSoundFont();
+        const std::optional<std::filesystem::path> soundFont = FluidMidi::findSoundFont(chosenSoundFont_);
         if (!soundFont || !midi_->loadSoundFont(*soundFont))
             notices_.push_back(noSoundFontNotice);
         else if (!midi_->startAudio())

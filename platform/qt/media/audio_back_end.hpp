@@ -6,6 +6,7 @@
 
 #include "platform/mci_session.hpp"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,9 @@ public:
     static constexpr const char* noAudioNotice = "没有找到音频输出设备,游戏将静音运行.";
     static constexpr const char* noSoundFontNotice = "没有找到 General MIDI 音色库,音乐将不会播放.";
 
-    AudioBackEnd();
+    // chosenSoundFont: the player's General MIDI soundfont; empty or not a
+    // soundfont: one that Debian installs.
+    explicit AudioBackEnd(std::filesystem::path chosenSoundFont = {});
     AudioBackEnd(const AudioBackEnd&) = delete;
     AudioBackEnd& operator=(const AudioBackEnd&) = delete;
     ~AudioBackEnd() override;
@@ -42,6 +45,7 @@ private:
     bool midiAudible();
     bool waveAudible();
 
+    std::filesystem::path chosenSoundFont_;
     std::unique_ptr<FluidMidi> midi_;
     std::optional<bool> midiAudible_;
     std::optional<bool> waveAudible_;

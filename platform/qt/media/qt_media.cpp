@@ -8,9 +8,10 @@
 
 namespace kite {
 
-QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError)
+QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError,
+                 std::filesystem::path chosenSoundFont)
     : reportError_(std::move(reportError)),
-      audio_(std::make_unique<AudioBackEnd>()),
+      audio_(std::make_unique<AudioBackEnd>(std::move(chosenSoundFont))),
       video_(std::make_unique<VideoBackEnd>()),
       backEnd_(*audio_, *video_),
       session_(std::move(audioFolder))

@@ -27,8 +27,9 @@ public:
     using ReportError = std::function<void(const std::string& message)>;
 
     // audioFolder: where the music and sound effects are found when the
-    // working directory does not have them.
-    QtMedia(std::filesystem::path audioFolder, ReportError reportError);
+    // working directory does not have them. chosenSoundFont: the player's
+    // General MIDI soundfont, empty to use one that Debian installs.
+    QtMedia(std::filesystem::path audioFolder, ReportError reportError, std::filesystem::path chosenSoundFont = {});
     QtMedia(const QtMedia&) = delete;
     QtMedia& operator=(const QtMedia&) = delete;
     ~QtMedia() override;
