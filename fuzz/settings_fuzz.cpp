@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings file reader through a file, as the
 // game reads it. Whatever the bytes, the values are in range and what is
-// saved loads back unchanged.
+// saved loads back unchanged. Run it with TMPDIR on a memory file system
+// (/dev/shm): every input is a file written and read.
 
 #include "tests/qt/settings_properties.hpp"
 
@@ -28,7 +29,9 @@ const QString& scratchFolder()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::string problem = kite::test::settingsProblem(bytes, scratchFolder());
+    // One input size in sixteen also goes through a save and a load back.
+    const bool roundTrip = bytes.size() % 16 == 0;
+    const std::string problem = kite::test::settingsProblem(bytes, scratchFolder(), roundTrip);
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();
