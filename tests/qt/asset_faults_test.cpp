@@ -5,7 +5,6 @@
 #include "platform/qt/qt_game.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -169,12 +168,3 @@ TEST(UnreadableAssets, TheGameStartsWithPlaceholdersAndSaysSoOnce)
 
 }  // namespace
 }  // namespace kite
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    kite::setUpApplication(application);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
