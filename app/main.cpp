@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 #include "app/screenshots.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
 
@@ -25,7 +26,7 @@ int main(int argc, char* argv[])
 
     const kite::Settings settings = kite::loadSettings();
     (void)settings;  // the view and the media back ends take their parts of it
-    kite::QtGame game;
+    kite::QtGame game(kite::makeWindow);
     game.start();
     return QApplication::exec();
 }

@@ -1,16 +1,21 @@
 #include "app/screenshots.hpp"
 
 #include "core/main_window.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/qt_game.hpp"
-#include "tools/scripted/scripted_platform.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QInputDialog>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QPixmap>
 
 #include <cstdio>
 #include <initializer_list>
+
+Q_LOGGING_CATEGORY(lcGallery, "kite3.gallery")
 
 namespace kite {
 
@@ -26,7 +31,7 @@ public:
         WindowView* view = game.host.viewFor(form);
         const QString file = QDir(folder_).filePath(name + ".png");
         if (!view || !view->grab().save(file)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            qCWarning(lcGallery, "could not write %s", qPrintable(file));
             ++failures;
             return;
         }
@@ -38,6 +43,19 @@ public:
         if (Control* c = f ? f->find(control) : nullptr)
             game.app().click(*f, *c);
         game.host.syncAll();
+    }
+    // Types the name into the game's own name box as soon as it opens.
+    void answerNameBox(const QString& name)
+    {
+        QTimer::singleShot(10, [this, name] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box) {
+                answerNameBox(name);
+                return;
+            }
+            box->setTextValue(name);
+            box->accept();
+        });
     }
     MainWindow& main() { return *dynamic_cast<MainWindow*>(game.app().find("Form4")); }
     // Shows exactly the given pictures over the room.
@@ -53,10 +71,11 @@ public:
             c->visible = true;
     }
 
-    ScriptedRandom random;
-    ScriptedInputBox names;
-    RecordingMedia media;
-    QtGame game{QtGame::Services{&random, &names, &media}};
+    // The same draws every time, so the gallery shows the same game; no
+    // sound, whatever the machine has.
+    ClockRandom random{1};
+    SilentMedia media;
+    QtGame game{makeWindow, QtGame::Services{&random, nullptr, &media}};
     int failures = 0;
 
 private:
@@ -75,7 +94,7 @@ int writeScreenshots(const QString& folder)
     g.click("Form2", "Command3");
     g.shoot("Form3", "03-opening-video-window");
     g.click("Form3", "Command6");
-    g.names.answer("小明");
+    g.answerNameBox("小明");
     g.click("Form2", "Command1");
     g.shoot("Form4", "04-new-game");
 

@@ -1,11 +1,13 @@
 #include "platform/qt/settings.hpp"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcSettings, "kite3.settings")
 
 namespace kite {
 
@@ -43,12 +45,12 @@ Settings loadSettings(const QString& path)
     if (!info.exists())
         return settings;
     if (!info.isFile() || !info.isReadable()) {
-        std::fprintf(stderr, "kite3: cannot read the settings file %s; using the defaults\n", qPrintable(path));
+        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
         return settings;
     }
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError) {
-        std::fprintf(stderr, "kite3: the settings file %s is damaged; using the defaults\n", qPrintable(path));
+        qCWarning(lcSettings, "the settings file %s is damaged; using the defaults", qPrintable(path));
         return settings;
     }
     const int scale = clampedInt(file, "scale", 0, 0, 400);

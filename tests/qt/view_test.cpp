@@ -2,6 +2,7 @@
 // mirror the model, every window can be grabbed to a picture.
 
 #include "core/main_window.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
@@ -23,7 +24,7 @@ namespace {
 
 class ViewTest : public ::testing::Test {
 protected:
-    ViewTest() : game(QtGame::Services{&random, &names, &media}) { game.start(); }
+    ViewTest() : game(makeWindow, QtGame::Services{&random, &names, &media}) { game.start(); }
 
     WindowView& view(const char* form)
     {
@@ -152,7 +153,7 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
 {
     ScriptedRandom random;
     RecordingMedia media;
-    QtGame game(QtGame::Services{&random, nullptr, &media});
+    QtGame game(makeWindow, QtGame::Services{&random, nullptr, &media});
     game.start();
     game.app().click(*game.app().find("Form1"), *game.app().find("Form1")->find("Command1"));
     game.host.syncAll();
