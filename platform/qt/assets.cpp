@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
 
 namespace kite {
 
@@ -14,13 +17,27 @@ namespace {
 // tree sit in folders below it.
 constexpr const char* buildTreeLink = "kite3-assets";
 
+// The game goes on without its pictures and sounds; the player hears of it
+// once, not at every file looked up.
+QString toldIfUnreadable(const QString& folder)
+{
+    static QSet<QString> told;
+    const QFileInfo info(folder);
+    if (!(info.isDir() && info.isReadable() && info.isExecutable()) && !told.contains(folder)) {
+        told.insert(folder);
+        std::fprintf(stderr, "kite3: the assets folder %s cannot be read; pictures and sounds will be missing\n",
+                     qPrintable(folder.isEmpty() ? QStringLiteral("(none found)") : folder));
+    }
+    return folder;
+}
+
 }  // namespace
 
 QString assetRootFrom(const QString& programFolder)
 {
     QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
     if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
+        return toldIfUnreadable(fromEnvironment);
     const QDir installed(programFolder + QLatin1Char('/') +
                          QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
     if (installed.exists())
@@ -29,7 +46,7 @@ QString assetRootFrom(const QString& programFolder)
         if (QFileInfo(folder.filePath(buildTreeLink)).isDir())
             return QDir(folder.filePath(buildTreeLink)).absolutePath();
         if (!folder.cdUp())
-            return QString();
+            return toldIfUnreadable(QString());
     }
 }
 
