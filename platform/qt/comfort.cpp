@@ -19,6 +19,9 @@ namespace kite {
 namespace {
 
 constexpr int skipPeriodMs = 50;
+// Ctrl is also the first key of Ctrl+= and the others: skipping begins only
+// once it has been held a moment on its own.
+constexpr int skipHoldMs = 250;
 
 bool shown(const Control* c)
 {
@@ -32,7 +35,6 @@ Comfort::Comfort(QtHost& host) : host_(host)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         defaultScale_ = defaultScaleStep(mainWindowPixels, screen->availableGeometry().size());
     scalePercent_ = defaultScale_;
-    skipTimer_.setInterval(skipPeriodMs);
     QObject::connect(&skipTimer_, &QTimer::timeout, [this] { skipTick(); });
     autoTimer_.setSingleShot(true);
     // A coarse timer may fire a little early; a message must stand its time.
@@ -194,7 +196,8 @@ void Comfort::skipTick()
         stopSkip();
         return;
     }
-    pressContinue();
+    if (skipTimer_.interval() != skipPeriodMs)
+        pressContinue();
 }
 
 void Comfort::autoTick()
@@ -262,7 +265,7 @@ bool Comfort::keyPress(WindowView& view, QKeyEvent& event)
         return false;
     if (key == Qt::Key_Control) {
         if (!event.isAutoRepeat() && !skipTimer_.isActive())
-            skipTimer_.start();
+            skipTimer_.start(skipHoldMs);
         return true;
     }
     if (modifiers != Qt::NoModifier)

@@ -107,12 +107,15 @@ TEST_F(PaceTest, SpacePressesContinueUnlessTabPutTheFocusOnAnotherControl)
 TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
 {
     toMainWindow();
-    QTest::mouseClick(widget<QPushButton>("Form4", "Command17"), Qt::LeftButton);
+    intoTheTutorial();  // clicks on 继续 all the way
     EXPECT_EQ(focused(), nullptr);
+    const int step = main().state.step;
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
     EXPECT_TRUE(comfort().isSkipping());
+    QTest::qWait(100);  // the time it takes to reach for =
     press(Qt::Key_Equal, Qt::ControlModifier);  // a shortcut, not a skip
     EXPECT_FALSE(comfort().isSkipping());
+    EXPECT_EQ(main().state.step, step);  // 继续 was not pressed on the way
     QTest::keyRelease(view("Form4").windowHandle(), Qt::Key_Control);
 }
 
