@@ -2,6 +2,8 @@
 #include "app/screenshots.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
+#include "platform/qt/settings_controller.hpp"
+#include "platform/qt/speech.hpp"
 
 #include <QApplication>
 
@@ -24,8 +26,10 @@ int main(int argc, char* argv[])
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
     const kite::Settings settings = kite::loadSettings();
-    (void)settings;  // the view and the media back ends take their parts of it
     kite::QtGame game;
+    kite::QtSpeech speech;
+    kite::SettingsController comforts(settings, kite::settingsPath(), speech);
+    comforts.attachMedia(game.qtMedia());
     game.start();
     return QApplication::exec();
 }

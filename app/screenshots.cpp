@@ -1,7 +1,10 @@
 #include "app/screenshots.hpp"
 
 #include "core/main_window.hpp"
+#include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/qt_game.hpp"
+#include "platform/qt/settings_window.hpp"
+#include "platform/qt/speech.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <QDir>
@@ -23,9 +26,12 @@ public:
     void shoot(const char* form, const QString& name)
     {
         game.host.syncAll();
-        WindowView* view = game.host.viewFor(form);
+        shoot(game.host.viewFor(form), name);
+    }
+    void shoot(QWidget* window, const QString& name)
+    {
         const QString file = QDir(folder_).filePath(name + ".png");
-        if (!view || !view->grab().save(file)) {
+        if (!window || !window->grab().save(file)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
             ++failures;
             return;
@@ -134,6 +140,14 @@ int writeScreenshots(const QString& folder)
         loop.exec();
         g.shoot("Form6", name);
     }
+
+    SettingsWindow::Facts facts;
+    facts.speechUnavailable = QtSpeech().unavailableReason();
+    if (const auto soundFont = FluidMidi::findSoundFont())
+        facts.soundFontInUse = QString::fromStdString(soundFont->string());
+    SettingsWindow settings(Settings{}, facts);
+    settings.adjustSize();
+    g.shoot(&settings, "22-settings");
     return g.failures;
 }
 

@@ -31,9 +31,11 @@ QtGame::QtGame(Services services)
 {
     if (!services.media) {
         const std::filesystem::path audio = std::filesystem::path(assetRoot().toStdString()) / "audio";
-        media_ = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
+        auto media = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
             host.messageBox(message);
         });
+        qtMedia_ = media.get();
+        media_ = std::move(media);
     }
     platform_ = std::make_unique<Platform>(Platform{
         services.random ? *services.random : clockRandom_,

@@ -13,6 +13,8 @@ class QApplication;
 
 namespace kite {
 
+class QtMedia;
+
 // Font, names and quitting rules of the Qt application.
 void setUpApplication(QApplication& application);
 
@@ -32,11 +34,14 @@ public:
 
     QtHost host;
     Application& app() { return *app_; }
+    // The real media back ends; null when the services brought their own.
+    QtMedia* qtMedia() const { return qtMedia_; }
 
 private:
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
     std::unique_ptr<Media> media_;
+    QtMedia* qtMedia_ = nullptr;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Application> app_;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/window_view.hpp"
 
+#include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/picture_widget.hpp"
 
@@ -205,6 +206,7 @@ void WindowView::sync()
             label->setText(text);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text)
             box->setPlainText(text);
+        updateAccessibleName(*widget, *form_, *c);
         // Painting order, bottom first: raising each in turn stacks them.
         widget->raise();
         widget->setVisible(c->visible);

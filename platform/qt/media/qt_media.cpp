@@ -29,6 +29,21 @@ void QtMedia::mciSendStringA(std::string_view command)
     run(command, false);
 }
 
+void QtMedia::setSoundLevels(const SoundLevels& levels)
+{
+    backEnd_->setLevels(levels);
+}
+
+void QtMedia::setPreferredSoundFont(const std::filesystem::path& file)
+{
+    backEnd_->setPreferredSoundFont(file);
+}
+
+std::filesystem::path QtMedia::soundFontInUse() const
+{
+    return backEnd_->soundFontInUse().value_or(std::filesystem::path());
+}
+
 void QtMedia::run(std::string_view command, bool reportFailure)
 {
     const MciError error = session_.execute(command, *backEnd_);

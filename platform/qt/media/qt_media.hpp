@@ -7,6 +7,7 @@
 
 #include "platform/media.hpp"
 #include "platform/mci_session.hpp"
+#include "platform/qt/media/sound_levels.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,12 @@ public:
 
     void mciExecute(std::string_view command) override;
     void mciSendStringA(std::string_view command) override;
+
+    void setSoundLevels(const SoundLevels& levels);
+    void setPreferredSoundFont(const std::filesystem::path& file);
+    // Empty until the music has first been opened, or without a soundfont.
+    std::filesystem::path soundFontInUse() const;
+    const AudioBackEnd& audio() const { return *backEnd_; }
 
 private:
     void run(std::string_view command, bool reportFailure);

@@ -1,0 +1,67 @@
+#pragma once
+// Carries out the player's settings around the game's windows: the volumes
+// and mute (M), the settings window (F1, or a right click on a window's bare
+// background), read-aloud of new message text and of buttons reached with the
+// keyboard. It watches the game's windows through an application-wide event
+// filter and keeps the keys it uses from ever reaching the game.
+
+#include "platform/qt/settings.hpp"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QContextMenuEvent;
+class QFocusEvent;
+class QKeyEvent;
+class QPlainTextEdit;
+
+namespace kite {
+
+class QtMedia;
+class SettingsWindow;
+class Speech;
+
+class SettingsController : public QObject {
+public:
+    // path: where the settings are saved after every change.
+    SettingsController(Settings settings, QString path, Speech& speech);
+    ~SettingsController() override;
+    SettingsController(const SettingsController&) = delete;
+    SettingsController& operator=(const SettingsController&) = delete;
+
+    // The music and the sound effects follow the volumes from now on.
+    void attachMedia(QtMedia* media);
+
+    const Settings& settings() const { return settings_; }
+    // Applies, saves and tells `changed`.
+    void update(const Settings& settings);
+    void toggleMute();
+    void openSettingsWindow();
+    SettingsWindow* settingsWindow() const { return window_; }
+
+    // Told of every change, for the parts of the settings the view carries
+    // out itself (scale, fullscreen, auto speed).
+    std::function<void(const Settings&)> changed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyPressed(QWidget* widget, QKeyEvent& event);
+    bool contextMenu(QWidget* widget, QContextMenuEvent& event);
+    void focused(QWidget* widget, QFocusEvent& event);
+    void watchPanels(QWidget* view);
+    void panelChanged(QPlainTextEdit* panel);
+    void applySound();
+
+    Settings settings_;
+    QString path_;
+    Speech& speech_;
+    QtMedia* media_ = nullptr;
+    QPointer<SettingsWindow> window_;
+    bool saveFailureTold_ = false;
+};
+
+}  // namespace kite
