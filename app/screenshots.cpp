@@ -4,7 +4,6 @@
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_window.hpp"
-#include "platform/qt/speech.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <QDir>
@@ -141,8 +140,8 @@ int writeScreenshots(const QString& folder)
         g.shoot("Form6", name);
     }
 
+    // As a player with a speech engine sees it; the gallery starts none.
     SettingsWindow::Facts facts;
-    facts.speechUnavailable = QtSpeech().unavailableReason();
     if (const auto soundFont = FluidMidi::findSoundFont())
         facts.soundFontInUse = QString::fromStdString(soundFont->string());
     SettingsWindow settings(Settings{}, facts);

@@ -47,6 +47,11 @@ SettingsController::~SettingsController()
     delete window_.data();
 }
 
+SettingsWindow* SettingsController::settingsWindow() const
+{
+    return window_;
+}
+
 void SettingsController::attachMedia(QtMedia* media)
 {
     media_ = media;
@@ -93,6 +98,7 @@ void SettingsController::openSettingsWindow()
         if (soundFont.isEmpty())
             if (const auto found = FluidMidi::findSoundFont())
                 soundFont = QString::fromStdString(found->string());
+        facts.soundFontInUse = soundFont;
         window_ = new SettingsWindow(settings_, facts);
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->changed = [this](const Settings& s) { update(s); };

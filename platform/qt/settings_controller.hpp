@@ -39,7 +39,7 @@ public:
     void update(const Settings& settings);
     void toggleMute();
     void openSettingsWindow();
-    SettingsWindow* settingsWindow() const { return window_; }
+    SettingsWindow* settingsWindow() const;
 
     // Told of every change, for the parts of the settings the view carries
     // out itself (scale, fullscreen, auto speed).

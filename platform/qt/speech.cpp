@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QVoice>
+
+#include <optional>
 
 namespace kite {
 
@@ -13,8 +16,9 @@ QtSpeech::QtSpeech()
 
 QtSpeech::~QtSpeech() = default;
 
-QString QtSpeech::unavailableReason() const
+QString QtSpeech::unavailableReason()
 {
+    start();
     return failure_;
 }
 
@@ -30,19 +34,32 @@ bool QtSpeech::start()
         engine_.reset();
         return false;
     }
-    // The texts are Chinese: a Mandarin voice, mainland first, if there is one.
-    QLocale chinese;
-    bool found = false;
-    for (const QLocale& locale : engine_->availableLocales()) {
-        if (locale.language() != QLocale::Chinese)
-            continue;
-        if (!found || locale.territory() == QLocale::China)
-            chinese = locale;
-        found = true;
-    }
-    if (found)
-        engine_->setLocale(chinese);
+    chooseMandarin();
     return true;
+}
+
+void QtSpeech::chooseMandarin()
+{
+    // The texts are Chinese: a Mandarin voice, mainland first, if there is one.
+    std::optional<QLocale> chinese;
+    for (const QLocale& locale : engine_->availableLocales())
+        if (locale.language() == QLocale::Chinese && (!chinese || locale.territory() == QLocale::China))
+            chinese = locale;
+    if (chinese) {
+        engine_->setLocale(*chinese);
+        return;
+    }
+    // QLocale does not know espeak-ng's language code "cmn": speech-dispatcher
+    // then lists the Mandarin voices under the C locale, by name.
+    const QLocale before = engine_->locale();
+    engine_->setLocale(QLocale::c());
+    for (const QVoice& voice : engine_->availableVoices()) {
+        if (voice.name().contains(QStringLiteral("Mandarin")) && !voice.name().contains('+')) {
+            engine_->setVoice(voice);
+            return;
+        }
+    }
+    engine_->setLocale(before);
 }
 
 void QtSpeech::say(const QString& text)

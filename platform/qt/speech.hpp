@@ -14,7 +14,8 @@ class Speech {
 public:
     virtual ~Speech() = default;
     // Empty while speech works; otherwise why it does not, for the player.
-    virtual QString unavailableReason() const = 0;
+    // It may start the engine to find out.
+    virtual QString unavailableReason() = 0;
     // Replaces whatever is being spoken.
     virtual void say(const QString& text) = 0;
 };
@@ -28,11 +29,12 @@ public:
     QtSpeech(const QtSpeech&) = delete;
     QtSpeech& operator=(const QtSpeech&) = delete;
 
-    QString unavailableReason() const override;
+    QString unavailableReason() override;
     void say(const QString& text) override;
 
 private:
     bool start();
+    void chooseMandarin();
 
     std::unique_ptr<QTextToSpeech> engine_;
     QString failure_;

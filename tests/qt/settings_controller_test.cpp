@@ -6,6 +6,7 @@
 
 #include "core/main_window.hpp"
 #include "platform/qt/media/audio_back_end.hpp"
+#include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/qt_media.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_controller.hpp"
@@ -39,7 +40,7 @@ namespace {
 
 class RecordingSpeech : public Speech {
 public:
-    QString unavailableReason() const override { return reason; }
+    QString unavailableReason() override { return reason; }
     void say(const QString& text) override { said.push_back(text); }
 
     QString reason;
@@ -185,6 +186,26 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     EXPECT_TRUE(mute->isChecked());  // the open window follows the M key
     mute->click();
     EXPECT_NEAR(*realMedia.audio().musicVolume(), loudnessFactor(75, false), 1e-6);
+}
+
+TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
+{
+    // Before any music has played: the player's choice, else Debian's.
+    const std::optional<std::filesystem::path> debian = FluidMidi::findSoundFont();
+    ASSERT_TRUE(debian) << "install timgm6mb-soundfont or fluid-soundfont-gm";
+    auto shownSoundFont = [](SettingsController& c) {
+        c.openSettingsWindow();
+        for (QLabel* label : c.settingsWindow()->findChildren<QLabel*>())
+            if (label->accessibleName().startsWith("音色库:"))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(shownSoundFont(controller), QString::fromStdString(debian->string()));
+
+    Settings chosen;
+    chosen.soundfont = "/home/小明/piano.sf2";
+    SettingsController choosing(chosen, path(), speech);
+    EXPECT_EQ(shownSoundFont(choosing), "/home/小明/piano.sf2");
 }
 
 TEST_F(SettingsControllerTest, ReadAloudSpeaksNewPanelTextAndFocusedButtonsOnlyWhenOn)
