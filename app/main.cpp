@@ -25,10 +25,14 @@ int main(int argc, char* argv[])
     if (commandLine.options.screenshotsDir)
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
-    const kite::Settings settings = kite::loadSettings();
+    kite::Settings settings = kite::loadSettings();
+    const auto save = [&settings] {
+        if (!kite::saveSettings(settings))
+            std::fprintf(stderr, "kite3: could not write the settings file %s\n", qPrintable(kite::settingsPath()));
+    };
     kite::QtGame game;
     kite::QtSpeech speech;
-    kite::SettingsController comforts(settings, kite::settingsPath(), speech);
+    kite::SettingsController comforts(settings, save, speech);
     comforts.attachMedia(game.qtMedia());
     game.start();
     return QApplication::exec();

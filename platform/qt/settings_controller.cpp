@@ -14,8 +14,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-#include <cstdio>
-
 namespace kite {
 
 namespace {
@@ -28,13 +26,26 @@ WindowView* gameWindowOf(QObject* object)
     return widget ? dynamic_cast<WindowView*>(widget->window()) : nullptr;
 }
 
+// Whether a point of the window falls on one of the game's controls, rather
+// than on the window's bare background.
+bool onControl(const WindowView& view, QPoint at)
+{
+    const QWidget* hit = view.childAt(at);
+    if (!hit)
+        return false;
+    for (const Control* control : view.form().controls())
+        if (const QWidget* widget = view.widgetFor(*control); widget && (widget == hit || widget->isAncestorOf(hit)))
+            return true;
+    return false;
+}
+
 // The text of the panel last seen, to tell what a change added.
 const char* const seenTextProperty = "kiteSeenText";
 
 }  // namespace
 
-SettingsController::SettingsController(Settings settings, QString path, Speech& speech)
-    : settings_(std::move(settings)), path_(std::move(path)), speech_(speech)
+SettingsController::SettingsController(Settings& settings, std::function<void()> save, Speech& speech)
+    : settings_(settings), save_(std::move(save)), speech_(speech)
 {
     qApp->installEventFilter(this);
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -70,14 +81,17 @@ void SettingsController::update(const Settings& settings)
 {
     settings_ = settings;
     applySound();
-    if (window_)
-        window_->setSettings(settings_);
-    if (!saveSettings(settings_, path_) && !saveFailureTold_) {
-        std::fprintf(stderr, "kite3: cannot write the settings file %s\n", qPrintable(path_));
-        saveFailureTold_ = true;
-    }
+    refresh();
+    if (save_)
+        save_();
     if (changed)
         changed(settings_);
+}
+
+void SettingsController::refresh()
+{
+    if (window_)
+        window_->setSettings(settings_);
 }
 
 void SettingsController::toggleMute()
@@ -153,7 +167,7 @@ bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)
         return false;  // a control's own menu, if it has one, or on to its window
     // A control that has no menu of its own passes the event on to its
     // window: a right click on a control does nothing.
-    if (view->childAt(event.pos()))
+    if (onControl(*view, event.pos()))
         return true;
     QMenu menu(view);
     QAction* open = menu.addAction(QStringLiteral("设置... (F1)"));

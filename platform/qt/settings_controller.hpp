@@ -25,8 +25,9 @@ class Speech;
 
 class SettingsController : public QObject {
 public:
-    // path: where the settings are saved after every change.
-    SettingsController(Settings settings, QString path, Speech& speech);
+    // The settings are shared with the rest of the view, which may change
+    // them too; `save` writes them after every change made here.
+    SettingsController(Settings& settings, std::function<void()> save, Speech& speech);
     ~SettingsController() override;
     SettingsController(const SettingsController&) = delete;
     SettingsController& operator=(const SettingsController&) = delete;
@@ -37,6 +38,8 @@ public:
     const Settings& settings() const { return settings_; }
     // Applies, saves and tells `changed`.
     void update(const Settings& settings);
+    // Brings the settings window up to date after a change made elsewhere.
+    void refresh();
     void toggleMute();
     void openSettingsWindow();
     SettingsWindow* settingsWindow() const;
@@ -56,12 +59,11 @@ private:
     void panelChanged(QPlainTextEdit* panel);
     void applySound();
 
-    Settings settings_;
-    QString path_;
+    Settings& settings_;
+    std::function<void()> save_;
     Speech& speech_;
     QtMedia* media_ = nullptr;
     QPointer<SettingsWindow> window_;
-    bool saveFailureTold_ = false;
 };
 
 }  // namespace kite

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -51,12 +52,17 @@ SettingsWindow::SettingsWindow(const Settings& settings, const Facts& facts, QWi
     setWindowTitle(QStringLiteral("设置"));
     setAccessibleName(QStringLiteral("设置"));
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
-    buildSound(*form);
-    buildView(*form);
-    buildSpeech(*form, facts);
-    buildSoundFont(*form, facts);
+    auto group = [this, layout](const QString& title) {
+        auto* box = new QGroupBox(title, this);
+        box->setAccessibleName(title);
+        layout->addWidget(box);
+        return new QFormLayout(box);
+    };
+    QFormLayout* sound = group(QStringLiteral("声音"));
+    buildSound(*sound);
+    buildSoundFont(*sound, facts);
+    buildView(*group(QStringLiteral("画面与节奏")));
+    buildSpeech(*group(QStringLiteral("朗读")), facts);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -111,7 +117,7 @@ void SettingsWindow::buildSpeech(QFormLayout& form, const Facts& facts)
 {
     readAloud_ = new QCheckBox(QStringLiteral("朗读新的文字和获得焦点的按钮"), this);
     readAloud_->setAccessibleName(QStringLiteral("朗读"));
-    form.addRow(QStringLiteral("朗读:"), readAloud_);
+    form.addRow(readAloud_);
     connect(readAloud_, &QCheckBox::toggled, this, [this](bool on) { change([on](Settings& s) { s.readAloud = on; }); });
     if (facts.speechUnavailable.isEmpty())
         return;
@@ -121,7 +127,7 @@ void SettingsWindow::buildSpeech(QFormLayout& form, const Facts& facts)
     reason->setObjectName("speechUnavailable");
     reason->setWordWrap(true);
     reason->setAccessibleName(facts.speechUnavailable);
-    form.addRow(QString(), reason);
+    form.addRow(reason);
 }
 
 void SettingsWindow::buildSoundFont(QFormLayout& form, const Facts& facts)

@@ -90,9 +90,16 @@ protected:
     ScriptedInputBox names;
     RecordingMedia media;
     QtGame game{QtGame::Services{&random, &names, &media}};
+    // Saves the settings to the test's own file.
+    std::function<void()> saveTo(const Settings& settings) const
+    {
+        return [this, &settings] { saveSettings(settings, path()); };
+    }
+
     QTemporaryDir folder;
     RecordingSpeech speech;
-    SettingsController controller{Settings{}, path(), speech};
+    Settings settings;
+    SettingsController controller{settings, saveTo(settings), speech};
 };
 
 TEST_F(SettingsControllerTest, F1OpensTheSettingsWindowAndNeverReachesTheGame)
@@ -165,7 +172,7 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     QtMedia realMedia(assets.path().toStdString(), [](const std::string&) {});
     Settings start;
     start.musicVolume = 30;
-    SettingsController withMedia(start, path(), speech);
+    SettingsController withMedia(start, saveTo(start), speech);
     withMedia.attachMedia(&realMedia);
     realMedia.mciSendStringA("open media.mid");
     ASSERT_TRUE(realMedia.audio().musicVolume());
@@ -188,6 +195,26 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     EXPECT_NEAR(*realMedia.audio().musicVolume(), loudnessFactor(75, false), 1e-6);
 }
 
+TEST_F(SettingsControllerTest, TheWindowHandsOnViewSettingsAndShowsChangesMadeElsewhere)
+{
+    std::vector<Settings> handedOn;
+    controller.changed = [&handedOn](const Settings& s) { handedOn.push_back(s); };
+    controller.openSettingsWindow();
+    auto* scale = controller.settingsWindow()->findChild<QComboBox*>();
+    ASSERT_NE(scale, nullptr);
+    scale->setCurrentIndex(scale->findData(150));
+    ASSERT_EQ(handedOn.size(), 1u);
+    EXPECT_EQ(handedOn[0].scalePercent, 150);
+    EXPECT_EQ(settings.scalePercent, 150);
+    EXPECT_EQ(saved().scalePercent, 150);
+
+    // Ctrl+= in a game window, say, changes the shared settings.
+    settings.scalePercent = 250;
+    controller.refresh();
+    EXPECT_EQ(scale->currentData().toInt(), 250);
+    EXPECT_EQ(handedOn.size(), 1u);  // showing a value hands nothing on
+}
+
 TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
 {
     // Before any music has played: the player's choice, else Debian's.
@@ -204,7 +231,7 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
 
     Settings chosen;
     chosen.soundfont = "/home/小明/piano.sf2";
-    SettingsController choosing(chosen, path(), speech);
+    SettingsController choosing(chosen, saveTo(chosen), speech);
     EXPECT_EQ(shownSoundFont(choosing), "/home/小明/piano.sf2");
 }
 
