@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 #include "app/screenshots.hpp"
+#include "game/windows.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
 #include "platform/qt/settings_controller.hpp"
@@ -30,10 +31,17 @@ int main(int argc, char* argv[])
         if (!kite::saveSettings(settings))
             std::fprintf(stderr, "kite3: could not write the settings file %s\n", qPrintable(kite::settingsPath()));
     };
-    kite::QtGame game;
+    kite::QtGame game(kite::makeWindow);
+    kite::Comfort& comfort = game.host.comfort();
+    comfort.useSettings(settings, save);
+    if (commandLine.options.scalePercent)
+        comfort.overrideScaleForThisRun(*commandLine.options.scalePercent);
+    if (commandLine.options.fullscreen)
+        comfort.startFullscreen();
     kite::QtSpeech speech;
-    kite::SettingsController comforts(settings, save, speech);
-    comforts.attachMedia(game.qtMedia());
+    kite::SettingsController settingsWindow(settings, save, speech);
+    settingsWindow.attachMedia(game.qtMedia());
+    settingsWindow.attachComfort(comfort);
     game.start();
     return QApplication::exec();
 }

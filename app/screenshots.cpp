@@ -1,18 +1,24 @@
 #include "app/screenshots.hpp"
 
 #include "core/main_window.hpp"
+#include "game/windows.hpp"
+#include "platform/qt/history_window.hpp"
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_window.hpp"
-#include "tools/scripted/scripted_platform.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QInputDialog>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QPixmap>
 
 #include <cstdio>
 #include <initializer_list>
+
+Q_LOGGING_CATEGORY(lcGallery, "kite3.gallery")
 
 namespace kite {
 
@@ -25,13 +31,19 @@ public:
     void shoot(const char* form, const QString& name)
     {
         game.host.syncAll();
-        shoot(game.host.viewFor(form), name);
+        WindowView* view = game.host.viewFor(form);
+        if (!view) {
+            qCWarning(lcGallery, "no window %s for %s", form, qPrintable(name));
+            ++failures;
+            return;
+        }
+        save(*view, name);
     }
-    void shoot(QWidget* window, const QString& name)
+    void save(QWidget& widget, const QString& name)
     {
         const QString file = QDir(folder_).filePath(name + ".png");
-        if (!window || !window->grab().save(file)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        if (!widget.grab().save(file)) {
+            qCWarning(lcGallery, "could not write %s", qPrintable(file));
             ++failures;
             return;
         }
@@ -43,6 +55,19 @@ public:
         if (Control* c = f ? f->find(control) : nullptr)
             game.app().click(*f, *c);
         game.host.syncAll();
+    }
+    // Types the name into the game's own name box as soon as it opens.
+    void answerNameBox(const QString& name)
+    {
+        QTimer::singleShot(10, [this, name] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box) {
+                answerNameBox(name);
+                return;
+            }
+            box->setTextValue(name);
+            box->accept();
+        });
     }
     MainWindow& main() { return *dynamic_cast<MainWindow*>(game.app().find("Form4")); }
     // Shows exactly the given pictures over the room.
@@ -58,10 +83,11 @@ public:
             c->visible = true;
     }
 
-    ScriptedRandom random;
-    ScriptedInputBox names;
-    RecordingMedia media;
-    QtGame game{QtGame::Services{&random, &names, &media}};
+    // The same draws every time, so the gallery shows the same game; no
+    // sound, whatever the machine has.
+    ClockRandom random{1};
+    SilentMedia media;
+    QtGame game{makeWindow, QtGame::Services{&random, nullptr, &media}};
     int failures = 0;
 
 private:
@@ -80,7 +106,7 @@ int writeScreenshots(const QString& folder)
     g.click("Form2", "Command3");
     g.shoot("Form3", "03-opening-video-window");
     g.click("Form3", "Command6");
-    g.names.answer("小明");
+    g.answerNameBox("小明");
     g.click("Form2", "Command1");
     g.shoot("Form4", "04-new-game");
 
@@ -91,6 +117,14 @@ int writeScreenshots(const QString& folder)
     for (int i = 0; i < 7; ++i)
         g.click("Form4", "Command17");
     g.shoot("Form4", "06-room");
+    g.game.host.comfort().overrideScaleForThisRun(200);
+    g.shoot("Form4", "06-room-at-200-percent");
+    g.game.host.comfort().overrideScaleForThisRun(100);
+    {
+        HistoryWindow history(g.game.host.comfort().history().joined(), 1.0, g.game.host.viewFor("Form4"));
+        history.show();
+        g.save(history, "06-message-history");
+    }
 
     g.only({&w.Image8});
     w.say("(请单击右方的课程按钮来安排学习内容!)");
@@ -146,7 +180,7 @@ int writeScreenshots(const QString& folder)
         facts.soundFontInUse = QString::fromStdString(soundFont->string());
     SettingsWindow settings(Settings{}, facts);
     settings.adjustSize();
-    g.shoot(&settings, "22-settings");
+    g.save(settings, "22-settings");
     return g.failures;
 }
 

@@ -2,7 +2,7 @@
 // virtual clock, and the driver's full dump.
 
 #include "core/main_window.hpp"
-#include "frontend/windows.hpp"
+#include "game/windows.hpp"
 #include "platform/application.hpp"
 #include "platform/virtual_clock.hpp"
 #include "tools/driver/driver.hpp"

@@ -1,8 +1,6 @@
 #include "core/go_home.hpp"
 
 #include "core/main_window.hpp"
-#include "romance/girl_events.hpp"
-#include "romance/graduation.hpp"
 
 namespace kite {
 
@@ -28,15 +26,15 @@ void goHome(MainWindow& w)
     // Checked only here, on the way home: time may run past June 2002 at
     // school, at work or on the road.
     if (schoolYearsOver(s)) {
-        endSchoolYears(w);
+        w.handlers().homecoming.endSchoolYears(w);
         return;
     }
     if (s.homeDraw == 10 && s.girlsMet >= 5) {
-        startDoorbellVisit(w);
+        w.handlers().homecoming.startDoorbellVisit(w);
         return;
     }
     if (s.homeDraw == 5 && s.girlsMet >= 5) {
-        startIncomingCall(w);
+        w.handlers().homecoming.startIncomingCall(w);
         return;
     }
     MainWindow::enable(w.Command11);

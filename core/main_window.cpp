@@ -33,7 +33,7 @@ void setCaption(Control& c, std::string_view text, bool enabled)
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app)
+MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     : Form(app, "Form4", "纸鸢时光3.0", 596 * twipsPerPixel, 365 * twipsPerPixel),
       Picture1(*this, K::PictureBox, "Picture1", pixels(8, 9, 401, 273)),
       Picture2(*this, K::PictureBox, "Picture2", pixels(264, 88, 123, 173), &Picture1),
@@ -102,7 +102,7 @@ MainWindow::MainWindow(Application& app)
       Timer6(*this, K::Timer, "Timer6"),
       Timer7(*this, K::Timer, "Timer7"),
       Timer8(*this, K::Timer, "Timer8"),
-      handlers_(mainWindowHandlers())
+      handlers_(handlers)
 {
     Picture1.picture = "Picture1";
     Picture1.enabled = false;
@@ -183,9 +183,27 @@ void MainWindow::mciExecute(std::string_view command)
     platform().media.mciExecute(command);
 }
 
-void MainWindow::startScene(int firstStep)
+void MainWindow::hide(Group group)
 {
-    state.step = firstStep - 1;
+    for (Control* c : group)
+        hide(*c);
+}
+
+void MainWindow::enable(Group group)
+{
+    for (Control* c : group)
+        enable(*c);
+}
+
+void MainWindow::disable(Group group)
+{
+    for (Control* c : group)
+        disable(*c);
+}
+
+void MainWindow::startScene(SceneEntry scene)
+{
+    goTo(*this, scene);
     enable(Command17);
 }
 

@@ -2,9 +2,12 @@
 // Form4, the window in which the whole game is played.
 
 #include "core/game_state.hpp"
+#include "core/scene.hpp"
 #include "platform/form.hpp"
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,7 +18,9 @@ struct MainWindowHandlers;
 
 class MainWindow : public Form {
 public:
-    explicit MainWindow(Application& app);
+    // The handlers are the game's tables of every feature, built once by
+    // the composition root; the window keeps a reference.
+    MainWindow(Application& app, const MainWindowHandlers& handlers);
 
     GameState state;
 
@@ -109,8 +114,27 @@ public:
     static void hide(Control& c) { c.visible = false; }
     static void enable(Control& c) { c.enabled = true; }
     static void disable(Control& c) { c.enabled = false; }
-    // Starts a scene: the next press of Continue plays `firstStep`.
-    void startScene(int firstStep);
+    const MainWindowHandlers& handlers() const { return handlers_; }
+    // A group goes one control after the other, in the group's order.
+    using Group = std::span<Control* const>;
+    static void hide(Group group);
+    static void enable(Group group);
+    static void disable(Group group);
+
+    // The groups that scenes switch together, each in the order in which
+    // the scenes switch them.
+    std::array<Control*, 3> outingButtons() { return {&Command2, &Command3, &Command4}; }  // 商店 学校 打工
+    std::array<Control*, 6> courseButtons()
+    {
+        return {&Command5, &Command6, &Command7, &Command8, &Command9, &Command10};
+    }
+    std::array<Control*, 5> roomObjects() { return {&Image2, &Image3, &Image4, &Image5, &Image6}; }
+    std::array<Control*, 5> portraits() { return {&Image19, &Image20, &Image21, &Image22, &Image23}; }
+    std::array<Control*, 3> dateBackdrops() { return {&Image30, &Image31, &Image32}; }
+
+    // Starts a scene: the next press of Continue plays it, and Continue is
+    // enabled.
+    void startScene(SceneEntry scene);
 
 private:
     const MainWindowHandlers& handlers_;

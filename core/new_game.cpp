@@ -32,7 +32,7 @@ void takeFirstTimeAnswer(MainWindow& w)
     w.say(lines({"欢迎你的到来,以下是游戏教程,开始前帮你熟悉游戏操作!",
                  "游戏的目的是要你在三年的高中学校生活中,追求自己暗恋的邻居<灵儿>,"
                  "当然还有其他许多女孩,但最后能否成功就要看你的能力了!"}));
-    w.state.step = 99;
+    goTo(w, Scene::Tutorial);
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
 }
@@ -44,9 +44,7 @@ void endTutorial(MainWindow& w)
     MainWindow::enable(w.Picture1);
     w.mciExecute("open media.mid");
     w.mciExecute("Play media.mid");
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
     MainWindow::enable(w.Command13);
     MainWindow::enable(w.Command11);
 }

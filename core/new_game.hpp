@@ -4,6 +4,10 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry Tutorial{100};
+}  // namespace Scene
+
 // The opening question and the tutorial, steps 1, 2 and 100 to 120.
 void addNewGame(MainWindowHandlers& handlers);
 

@@ -52,9 +52,7 @@ void pressSave(MainWindow& w)
     // Also after a failure: the player may open the notebook and try again.
     MainWindow::disable(w.Command15);
     MainWindow::disable(w.Command16);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
     MainWindow::enable(w.Command11);
 }
 
@@ -77,9 +75,7 @@ void pressLoad(MainWindow& w)
     MainWindow::enable(w.Picture1);
     MainWindow::disable(w.Command15);
     MainWindow::disable(w.Command16);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
 }
 
 }  // namespace

@@ -43,9 +43,7 @@ void clickNotebook(MainWindow& w)
     w.say(lines({"记事本是用来纪录和读取游戏进度的!",
                  "(请单击右下角的<保存进度>来纪录游戏进度,<读取进度>来读取游戏进度!)"}));
     MainWindow::disable(w.Picture1);
-    MainWindow::disable(w.Command2);
-    MainWindow::disable(w.Command3);
-    MainWindow::disable(w.Command4);
+    MainWindow::disable(w.outingButtons());
     MainWindow::disable(w.Command11);
     MainWindow::enable(w.Command15);
     MainWindow::enable(w.Command16);

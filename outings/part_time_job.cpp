@@ -1,6 +1,7 @@
 #include "outings/part_time_job.hpp"
 
 #include "core/calendar.hpp"
+#include "core/first_meeting.hpp"
 #include "core/main_window.hpp"
 
 #include <vector>
@@ -19,17 +20,17 @@ void goToWork(MainWindow& w)
     ++s.jobVisits;
     MainWindow::show(w.Image18);
     s.stamina -= w.draw(10, 20);
-    for (Control* c : {&w.Command2, &w.Command3, &w.Command4, &w.Command11})
-        MainWindow::disable(*c);
+    MainWindow::disable(w.outingButtons());
+    MainWindow::disable(w.Command11);
     MainWindow::enable(w.Command17);
     w.say("(请单击右方<继续>按钮...)");
     if (s.jobVisits == 3) {
         // From 50 on the count never meets 3 again: she is met once a game.
         s.jobVisits = 50;
-        s.step = 1399;
+        goTo(w, Scene::MeetingXiaomei);
         return;
     }
-    s.step = 549;
+    goTo(w, Scene::WorkWeek);
 }
 
 void askToWork(MainWindow& w)
@@ -70,11 +71,7 @@ void payWeek(MainWindow& w)
 
 void partWithXiaomei(MainWindow& w)
 {
-    w.say("小美:bye!");
-    MainWindow::hide(w.Image20);
-    ++w.state.girlsMet;
-    MainWindow::disable(w.Command17);
-    MainWindow::enable(w.Command1);
+    partAfterFirstMeeting(w, "小美:bye!", w.Image20, 1);
 }
 
 const std::vector<SceneBranch> workWeek = {

@@ -6,6 +6,11 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry WorkWeek{550};
+inline constexpr SceneEntry MeetingXiaomei{1400};
+}  // namespace Scene
+
 void addPartTimeJob(MainWindowHandlers& handlers);
 
 }  // namespace kite

@@ -1,7 +1,9 @@
 #include "outings/run_away.hpp"
 
 #include "core/calendar.hpp"
+#include "core/first_meeting.hpp"
 #include "core/main_window.hpp"
+#include "outings/street_fight.hpp"
 
 #include <vector>
 
@@ -31,13 +33,11 @@ void askToRunAway(MainWindow& w)
     s.enemyAttackTick = 0;
     w.say(lines({"真的打算离家出走吗?要知道江湖险恶,你这一走前途未卜,你可要考虑清楚阿!",
                  "你全都准备好了吗?", "(单击右方<是>或<否>再单击<继续>按钮来决定!)"}));
-    s.step = 299;
+    goTo(w, Scene::RunAwayAnswer);
     MainWindow::enable(w.Option1);
     MainWindow::enable(w.Option2);
     MainWindow::disable(w.Picture1);
-    MainWindow::disable(w.Command2);
-    MainWindow::disable(w.Command3);
-    MainWindow::disable(w.Command4);
+    MainWindow::disable(w.outingButtons());
 }
 
 // Only 是 sets out; 否 or no choice at all stays home.
@@ -47,16 +47,14 @@ void answerRunAway(MainWindow& w)
         w.say("出发!出发!终于可以过无拘无束的生活了,哈...");
         MainWindow::disable(w.Option1);
         MainWindow::disable(w.Option2);
-        w.state.step = 349;
+        goTo(w, Scene::SettingOut);
         return;
     }
     w.say("江湖险恶...万一有什么三长两短...等等再说...");
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
     MainWindow::enable(w.Picture1);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
     MainWindow::disable(w.Command17);
     MainWindow::enable(w.Command11);
 }
@@ -66,17 +64,12 @@ bool yueruAhead(const GameState& s)
     return s.streetWins == 2;
 }
 
-bool emptyRoadAhead(const GameState& s)
-{
-    return s.streetWins != 2;
-}
-
 void meetYueru(MainWindow& w)
 {
     // From 50 on the count never meets 2 again: she is met once a game.
     w.state.streetWins = 50;
     w.say("单击右方<继续>按钮继续!");
-    w.state.step = 1449;
+    goTo(w, Scene::MeetingYueru);
     MainWindow::show(w.Image11);
 }
 
@@ -100,7 +93,7 @@ void walkOneDay(MainWindow& w)
     if (s.runawayDays >= roadDays) {
         s.runawayDays = 0;
         w.Timer6.setTimerEnabled(false);
-        s.step = 399;
+        goTo(w, Scene::Thugs);
         MainWindow::enable(w.Command17);
         w.say("(请单击右方<继续>按钮继续!)");
     }
@@ -130,16 +123,14 @@ void answerFightOrFlee(MainWindow& w)
     w.say("一不作二不休,跟他们拚了,反正我也已经快不行了,搞不好若能打败他们我还能赚一票!哈...哈...");
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
-    w.state.step = 409;
+    goTo(w, Scene::FightExchange);
     w.state.enemyStamina = 100;
 }
 
 // What every way home shares: the outings back, the line, Continue off.
 void arriveHome(MainWindow& w)
 {
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
     MainWindow::enable(w.Command11);
     w.say("终于到家了,做些什么呢?");
     MainWindow::disable(w.Command17);
@@ -186,19 +177,15 @@ void homeAfterDefeat(MainWindow& w)
 
 void partWithYueru(MainWindow& w)
 {
-    w.say("月如:再见!");
-    MainWindow::hide(w.Image22);
     // Two, not one: with the other three first meetings the score reaches 5.
-    w.state.girlsMet += 2;
-    MainWindow::disable(w.Command17);
-    MainWindow::enable(w.Command1);
+    partAfterFirstMeeting(w, "月如:再见!", w.Image22, 2);
     MainWindow::enable(w.Picture1);
 }
 
 const std::vector<SceneBranch> road = {
     {300, nullptr, answerRunAway},
     {350, yueruAhead, meetYueru},
-    {350, emptyRoadAhead, setOut},
+    {350, otherwise<yueruAhead>, setOut},
     {400, nullptr, [](MainWindow& w) { w.say("嗨!小子,有钱有表交出来!!"); }},
     {401, nullptr, [](MainWindow& w) { w.say(w.hero(":??")); }},
     {402, nullptr, [](MainWindow& w) { w.say("不良少年:你小子听到没有?我在跟你讲话呢!"); }},

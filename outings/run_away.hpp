@@ -8,6 +8,15 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry RunAwayAnswer{300};
+inline constexpr SceneEntry SettingOut{350};  // or 林月如, after the second won fight
+inline constexpr SceneEntry Thugs{400};
+inline constexpr SceneEntry Spoils{500};      // after a won fight
+inline constexpr SceneEntry HomeAfterDefeat{510};
+inline constexpr SceneEntry MeetingYueru{1450};
+}  // namespace Scene
+
 // Where the hero's figure (Image12) stands when the road begins and between
 // the exchanges of a fight, in twips.
 inline constexpr int heroFigureHomeLeft = 4800;

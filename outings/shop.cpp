@@ -1,5 +1,6 @@
 #include "outings/shop.hpp"
 
+#include "core/first_meeting.hpp"
 #include "core/main_window.hpp"
 
 #include <vector>
@@ -27,7 +28,7 @@ void enterShop(MainWindow& w)
         // From 50 on the count never meets 5 again: she is met once a game.
         s.shopVisits = 50;
         w.say("来到商店.");
-        s.step = 1349;
+        goTo(w, Scene::MeetingChenPei);
         MainWindow::enable(w.Command17);
         return;
     }
@@ -39,7 +40,7 @@ void enterShop(MainWindow& w)
     MainWindow::enable(w.Option1);
     MainWindow::enable(w.Option2);
     MainWindow::enable(w.Command17);
-    s.step = 199;
+    goTo(w, Scene::ShopAnswer);
 }
 
 // Only 是 buys; 否 or no choice at all is a refusal.
@@ -57,7 +58,7 @@ void answerOffer(MainWindow& w)
     }
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
-    s.step = 249;
+    goTo(w, Scene::ShopFarewell);
 }
 
 void leaveShop(MainWindow& w)
@@ -69,11 +70,7 @@ void leaveShop(MainWindow& w)
 
 void partWithChenPei(MainWindow& w)
 {
-    w.say("佩:那我先走了.谢谢你!");
-    MainWindow::hide(w.Image21);
-    ++w.state.girlsMet;
-    MainWindow::disable(w.Command17);
-    MainWindow::enable(w.Command1);
+    partAfterFirstMeeting(w, "佩:那我先走了.谢谢你!", w.Image21, 1);
 }
 
 const std::vector<SceneBranch> shopScenes = {

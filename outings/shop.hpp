@@ -6,6 +6,12 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry ShopAnswer{200};   // 是 buys, 否 leaves
+inline constexpr SceneEntry ShopFarewell{250};
+inline constexpr SceneEntry MeetingChenPei{1350};
+}  // namespace Scene
+
 void addShop(MainWindowHandlers& handlers);
 
 }  // namespace kite

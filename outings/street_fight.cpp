@@ -46,7 +46,7 @@ void carryOutChoice(MainWindow& w)
         MainWindow::disable(w.Option1);
         MainWindow::disable(w.Option2);
         w.say("药品已经用完!");
-        s.step = 409;
+        goTo(w, Scene::FightExchange);
         return;
     }
     if (s.medicine > 0 && w.Option2.value) {
@@ -55,7 +55,7 @@ void carryOutChoice(MainWindow& w)
         w.say(s.playerName + " 使用药品!体力得到部分恢复!");
         s.stamina += w.draw(20, 40);
         --s.medicine;
-        s.step = 409;
+        goTo(w, Scene::FightExchange);
         return;
     }
     w.say(s.playerName + " 攻击敌人!");
@@ -106,7 +106,7 @@ void winFight(MainWindow& w)
     w.say(lines({"哈...这么没用,看见了吧,还想敲诈我,乖乖的把你身上的钱呀表呀的交出来吧!哈...",
                  "(" + w.state.playerName + " 的成熟度上升!)"}));
     w.Timer8.setTimerEnabled(false);
-    w.state.step = 499;
+    goTo(w, Scene::Spoils);
     MainWindow::enable(w.Command17);
     MainWindow::hide(w.Image15);
 }
@@ -119,14 +119,14 @@ void loseFight(MainWindow& w)
     s.money = 0;
     s.martial -= w.draw(5, 10);
     s.temperament -= w.draw(10, 5);
-    s.step = 509;
+    goTo(w, Scene::HomeAfterDefeat);
 }
 
-// The step doubles as the mark of a defeat in this turn: during a turn it
-// holds 411, and only a defeat sets 509.
+// A defeat is a state of its own: the way home after a defeat is what the
+// next press plays. During a turn nothing else leads there.
 bool defeated(const GameState& s)
 {
-    return s.step == 509;
+    return nextPressPlays(s, Scene::HomeAfterDefeat);
 }
 
 void thugsTurn(MainWindow& w)
@@ -161,9 +161,9 @@ void thugsTurn(MainWindow& w)
         w.mciExecute("close dao.wav");
         w.mciExecute("close ao.wav");
         w.Timer8.setTimerEnabled(false);
-        // After a defeat the way home (510) comes next, not a new exchange.
+        // After a defeat the way home comes next, not a new exchange.
         if (!defeated(s))
-            s.step = 409;
+            goTo(w, Scene::FightExchange);
         s.heroAttackTick = 0;
         s.enemyAttackTick = 0;
         MainWindow::enable(w.Command17);

@@ -2,9 +2,7 @@
 // Media commands, sent as command strings: "open media.mid", "Play media.mid",
 // "close media.mid", "play dao.wav", "open f:\program\avi\... alias Animation ...".
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace kite {
 
@@ -17,25 +15,12 @@ public:
     virtual void mciSendStringA(std::string_view command) = 0;
 };
 
-struct MediaCall {
-    std::string call;  // "mciExecute" or "mciSendStringA"
-    std::string command;
-    bool operator==(const MediaCall&) const = default;
-};
-
-// Keeps the commands instead of playing them: the tests' and the driver's
-// back end, and the game's until a real one is wired in.
-class RecordingMedia : public Media {
+// Plays nothing and never fails: for runs that must stay quiet whatever
+// the machine has, such as the picture gallery of the windows.
+class SilentMedia : public Media {
 public:
-    void mciExecute(std::string_view command) override
-    {
-        calls.push_back({"mciExecute", std::string(command)});
-    }
-    void mciSendStringA(std::string_view command) override
-    {
-        calls.push_back({"mciSendStringA", std::string(command)});
-    }
-    std::vector<MediaCall> calls;
+    void mciExecute(std::string_view) override {}
+    void mciSendStringA(std::string_view) override {}
 };
 
 }  // namespace kite

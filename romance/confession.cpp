@@ -2,6 +2,7 @@
 
 #include "core/main_window.hpp"
 #include "romance/dates.hpp"
+#include "romance/endings.hpp"
 
 #include <array>
 #include <vector>
@@ -27,12 +28,12 @@ constexpr std::array<ClassFloor, 6> classFloors = {{
 }};
 constexpr int lowestClass = 7;
 
-// Where each scene leaves the step, so that the next Continue plays its
-// ending: 950 for classes 1 and 2, 951 for 3, 953 for 4 and 5, 955 for 6 and 7.
-constexpr int towardsHappyEnding = 949;
-constexpr int towardsMarriage = 950;
-constexpr int towardsBreakUp = 952;
-constexpr int towardsLifeAlone = 954;
+// The confession scene of each outcome class.
+constexpr std::array<SceneEntry, 7> confessionScenes = {
+    Scene::SheLovesHimToo, Scene::SheReturnsHisFeelings, Scene::LetUsGetToKnowEachOther,
+    Scene::TooSudden,      Scene::LetUsStayFriends,      Scene::SheHasABoyfriend,
+    Scene::OutrightRefusal,
+};
 
 const std::vector<SceneBranch> finalCall = {
     {850, nullptr, [](MainWindow& w) { w.say(w.girl(":喂!")); }},
@@ -82,7 +83,7 @@ const std::vector<SceneBranch> sheLovesHimToo = {
     {887, nullptr, [](MainWindow& w) { w.say(w.girl(":我也一直..一直暗暗的喜欢着") + w.state.playerName + "同学..."); }},
     {888, nullptr, [](MainWindow& w) {
          w.say(w.hero(":啊?!真的..") + w.state.girlName + "同学也..我..我太高兴了...");
-         w.state.step = towardsHappyEnding;
+         goTo(w, Scene::HappyEnding);
      }},
 };
 
@@ -98,7 +99,7 @@ const std::vector<SceneBranch> sheReturnsHisFeelings = {
     {897, nullptr, [](MainWindow& w) { w.say(w.girl(":我也喜欢你的..若你不建议的话...")); }},
     {898, nullptr, [](MainWindow& w) {
          w.say(w.hero(":真的吗?!是真的吗?那..我..我太高兴了..."));
-         w.state.step = towardsHappyEnding;
+         goTo(w, Scene::HappyEnding);
      }},
 };
 
@@ -115,7 +116,7 @@ const std::vector<SceneBranch> letUsGetToKnowEachOther = {
     {908, nullptr, [](MainWindow& w) { w.say(w.girl(":不过..我们还是可以继续了解一下对方的...")); }},
     {909, nullptr, [](MainWindow& w) {
          w.say(w.hero(":这么说..你愿意和我继续交往了..我真是太高兴了..."));
-         w.state.step = towardsMarriage;
+         goTo(w, Scene::MarriageEnding);
      }},
 };
 
@@ -131,7 +132,7 @@ const std::vector<SceneBranch> tooSudden = {
     {917, nullptr, [](MainWindow& w) { w.say(w.girl(":我想..") + w.state.playerName + "同学,应该有更大的理想才对..."); }},
     {918, nullptr, [](MainWindow& w) {
          fallsSilent(w);
-         w.state.step = towardsBreakUp;
+         goTo(w, Scene::BreakUpEnding);
      }},
 };
 
@@ -148,7 +149,7 @@ const std::vector<SceneBranch> letUsStayFriends = {
     {928, nullptr, [](MainWindow& w) { w.say(w.girl(":我看我们还做好朋友比较好一点...")); }},
     {929, nullptr, [](MainWindow& w) {
          fallsSilent(w);
-         w.state.step = towardsBreakUp;
+         goTo(w, Scene::BreakUpEnding);
      }},
 };
 
@@ -165,7 +166,7 @@ const std::vector<SceneBranch> sheHasABoyfriend = {
     {938, nullptr, [](MainWindow& w) { w.say(w.girl(":好吧..我先走了...")); }},
     {939, nullptr, [](MainWindow& w) {
          fallsSilent(w);
-         w.state.step = towardsLifeAlone;
+         goTo(w, Scene::LifeAloneEnding);
      }},
 };
 
@@ -182,7 +183,7 @@ const std::vector<SceneBranch> outrightRefusal = {
     {948, nullptr, [](MainWindow& w) { w.say(w.girl(":好了,你不用说了,我先走了...")); }},
     {949, nullptr, [](MainWindow& w) {
          fallsSilent(w);
-         w.state.step = towardsLifeAlone;
+         goTo(w, Scene::LifeAloneEnding);
      }},
 };
 
@@ -196,6 +197,13 @@ int outcomeClassForTotal(long long total)
     return lowestClass;
 }
 
+std::optional<SceneEntry> confessionScene(int outcomeClass)
+{
+    if (outcomeClass < 1 || outcomeClass > static_cast<int>(confessionScenes.size()))
+        return std::nullopt;
+    return confessionScenes[static_cast<std::size_t>(outcomeClass - 1)];
+}
+
 void decideConfession(MainWindow& w)
 {
     GameState& s = w.state;
@@ -204,7 +212,7 @@ void decideConfession(MainWindow& w)
     // Wide arithmetic: a favour set far below zero must not overflow.
     const long long total = static_cast<long long>(s.finalScore) + static_cast<long long>(s.favour) * 10;
     s.outcomeClass = outcomeClassForTotal(total);
-    // The backdrop, her portrait and the step before the scene's first line.
+    // The backdrop, her portrait, and the scene of the outcome.
     openDateScene(w);
 }
 

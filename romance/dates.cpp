@@ -1,6 +1,7 @@
 #include "romance/dates.hpp"
 
 #include "core/main_window.hpp"
+#include "romance/confession.hpp"
 #include "romance/girls.hpp"
 #include "romance/telephone.hpp"
 
@@ -9,15 +10,6 @@
 namespace kite {
 
 namespace {
-
-// The step before the first line of each confession outcome scene: 879 for
-// class 1, then every ten steps up to 939 for class 7.
-int stepBeforeOutcomeScene(int outcomeClass)
-{
-    if (outcomeClass >= 1 && outcomeClass <= 7)
-        return 869 + 10 * outcomeClass;
-    return 700;  // an ordinary date goes on at 701
-}
 
 void endQuestion(MainWindow& w)
 {
@@ -38,6 +30,11 @@ void sheLooksHappy(MainWindow& w)
     w.say(w.hero(":噢?!") + w.state.girlName + "同学好像很开心的样子!^0^");
     w.state.favour += w.draw(3, 2);
     endQuestion(w);
+}
+
+bool sheIsUpset(const GameState& s)
+{
+    return s.walkHomeRoll == 1;
 }
 
 void arriveHome(MainWindow& w)
@@ -66,8 +63,8 @@ const std::vector<SceneBranch> date = {
          MainWindow::enable(w.Option2);
          w.state.walkHomeRoll = w.draw(2, 0);
      }},
-    {712, [](const GameState& s) { return s.walkHomeRoll == 1; }, sheLooksUpset},
-    {712, [](const GameState& s) { return s.walkHomeRoll != 1; }, sheLooksHappy},
+    {712, sheIsUpset, sheLooksUpset},
+    {712, otherwise<sheIsUpset>, sheLooksHappy},
     {713, nullptr, arriveHome},
 };
 
@@ -85,7 +82,8 @@ void openDateScene(MainWindow& w)
         MainWindow::show(w.Image32);
     if (const Girl* girl = girlByIndex(s.calledGirl))
         MainWindow::show(w.*girl->portrait);
-    s.step = stepBeforeOutcomeScene(s.outcomeClass);
+    // After a confession its scene follows; an ordinary date goes on.
+    goTo(w, confessionScene(s.outcomeClass).value_or(Scene::DateTalk));
 }
 
 void addDates(MainWindowHandlers& handlers)

@@ -5,6 +5,11 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry Date{700};
+inline constexpr SceneEntry DateTalk{701};  // the date after its opening line
+}  // namespace Scene
+
 class MainWindow;
 
 // Draws and shows one of the three backdrops, shows the portrait of the

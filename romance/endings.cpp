@@ -60,10 +60,9 @@ const std::vector<SceneBranch> endings = {
 
 void closeEnding(MainWindow& w)
 {
-    for (Control* picture : {&w.Image19, &w.Image20, &w.Image21, &w.Image22, &w.Image23, &w.Image30,
-                             &w.Image31, &w.Image32})
-        MainWindow::hide(*picture);
-    w.state.step = 959;
+    MainWindow::hide(w.portraits());
+    MainWindow::hide(w.dateBackdrops());
+    goTo(w, Scene::EndingAnimation);
 }
 
 void addEndings(MainWindowHandlers& handlers)

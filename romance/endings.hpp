@@ -6,9 +6,18 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry HappyEnding{950};
+inline constexpr SceneEntry MarriageEnding{951};
+inline constexpr SceneEntry BreakUpEnding{953};
+inline constexpr SceneEntry LifeAloneEnding{955};
+inline constexpr SceneEntry EndingAnimation{960};
+}  // namespace Scene
+
 class MainWindow;
 
-// Clears the picture area back to the room; the next Continue plays step 960.
+// Clears the picture area back to the room; the next Continue hands over to
+// the ending animation.
 void closeEnding(MainWindow& w);
 
 void addEndings(MainWindowHandlers& handlers);

@@ -4,6 +4,7 @@
 #include "core/main_window.hpp"
 #include "romance/girls.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace kite {
@@ -18,6 +19,16 @@ bool setSceneGirl(MainWindow& w, int index)
         return false;
     w.state.girlName = girl->name;
     return true;
+}
+
+// The room closes on a sound at the door or on the phone; Continue plays the rest.
+void openGirlEvent(MainWindow& w, std::string_view sound, SceneEntry scene)
+{
+    MainWindow::disable(w.Picture1);
+    w.say(sound);
+    MainWindow::enable(w.Command17);
+    MainWindow::disable(w.Command11);
+    goTo(w, scene);
 }
 
 void endVisit(MainWindow& w)
@@ -73,8 +84,7 @@ void pickEventGirl(MainWindow& w)
 void endGirlEvent(MainWindow& w)
 {
     ++w.state.day;
-    for (Control* portrait : {&w.Image19, &w.Image20, &w.Image21, &w.Image22, &w.Image23})
-        MainWindow::hide(*portrait);
+    MainWindow::hide(w.portraits());
     MainWindow::disable(w.Command17);
     MainWindow::enable(w.Picture1);
     MainWindow::enable(w.Command3);
@@ -85,20 +95,12 @@ void endGirlEvent(MainWindow& w)
 
 void startDoorbellVisit(MainWindow& w)
 {
-    MainWindow::disable(w.Picture1);
-    w.say("叮咚..");
-    MainWindow::enable(w.Command17);
-    MainWindow::disable(w.Command11);
-    w.state.step = 999;
+    openGirlEvent(w, "叮咚..", Scene::DoorbellVisit);
 }
 
 void startIncomingCall(MainWindow& w)
 {
-    MainWindow::disable(w.Picture1);
-    w.say("嘟...嘟...");
-    MainWindow::enable(w.Command17);
-    MainWindow::disable(w.Command11);
-    w.state.step = 1099;
+    openGirlEvent(w, "嘟...嘟...", Scene::IncomingCall);
     // A call shows no portrait.
     w.state.callerGirl = w.draw(5, 1);
     setSceneGirl(w, w.state.callerGirl);

@@ -7,6 +7,11 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry DoorbellVisit{1000};
+inline constexpr SceneEntry IncomingCall{1100};
+}  // namespace Scene
+
 class MainWindow;
 
 // Draws one of the five girls with equal chances, shows her portrait and
@@ -15,9 +20,9 @@ void pickEventGirl(MainWindow& w);
 // Closes a visit, a call or a meeting: one day passes, the portraits go,
 // the room and 学校, 商店, 打工 come back (离家出走 does not).
 void endGirlEvent(MainWindow& w);
-// The doorbell rings; the next Continue plays step 1000.
+// The doorbell rings; the next Continue plays the visit.
 void startDoorbellVisit(MainWindow& w);
-// The phone rings and the caller is drawn; the next Continue plays step 1100.
+// The phone rings and the caller is drawn; the next Continue plays the call.
 void startIncomingCall(MainWindow& w);
 
 void addGirlEvents(MainWindowHandlers& handlers);

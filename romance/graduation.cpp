@@ -38,7 +38,7 @@ void endSchoolYears(MainWindow& w)
     MainWindow::enable(w.Command17);
     w.say(lines({"时光飞逝,一眨眼时间三年的高校生活就这样过去了,虽然有苦有乐,但这三年的时光可能会改变你的一生,不管结局如何,该是你做出决定的时候了...",
                  "(单击右方<继续>按钮继续.)"}));
-    s.step = 799;
+    goTo(w, Scene::Announcement);
 }
 
 void addGraduation(MainWindowHandlers& handlers)

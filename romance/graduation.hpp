@@ -6,9 +6,14 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry Announcement{800};
+}  // namespace Scene
+
 class MainWindow;
 
-// Scores the hero and announces the end; the next Continue plays step 800.
+// Scores the hero and announces the end; the next Continue plays the
+// announcement.
 void endSchoolYears(MainWindow& w);
 
 void addGraduation(MainWindowHandlers& handlers);

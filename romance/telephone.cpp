@@ -2,6 +2,8 @@
 
 #include "core/calendar.hpp"
 #include "core/main_window.hpp"
+#include "romance/confession.hpp"
+#include "romance/dates.hpp"
 #include "romance/girls.hpp"
 
 #include <string>
@@ -14,18 +16,6 @@ namespace {
 // A counter at this value or above means the hero has met the girl and
 // knows her number.
 constexpr int knownFrom = 50;
-
-void disableRoomObjects(MainWindow& w)
-{
-    for (Control* c : {&w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6})
-        MainWindow::disable(*c);
-}
-
-void enableRoomObjects(MainWindow& w)
-{
-    for (Control* c : {&w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6})
-        MainWindow::enable(*c);
-}
 
 void pickUpPhone(MainWindow& w)
 {
@@ -45,20 +35,20 @@ void pickUpPhone(MainWindow& w)
         MainWindow::show(w.Image28);
     if (s.streetWins >= knownFrom)
         MainWindow::show(w.Image27);
-    disableRoomObjects(w);
+    MainWindow::disable(w.roomObjects());
     // The calendar and the wall portrait stay as they are.
-    for (Control* c : {&w.Command2, &w.Command3, &w.Command4, &w.Command11})
-        MainWindow::disable(*c);
+    MainWindow::disable(w.outingButtons());
+    MainWindow::disable(w.Command11);
 }
 
 void closeList(MainWindow& w)
 {
     MainWindow::hide(w.Picture2);
-    enableRoomObjects(w);
+    MainWindow::enable(w.roomObjects());
     // Whatever their state before: after the school years this opens the
     // outings again, while the next call stays the confession.
-    for (Control* c : {&w.Command2, &w.Command3, &w.Command4, &w.Command11})
-        MainWindow::enable(*c);
+    MainWindow::enable(w.outingButtons());
+    MainWindow::enable(w.Command11);
     w.say("现在干什么呢?");
 }
 
@@ -70,7 +60,7 @@ void dial(MainWindow& w)
     MainWindow::hide(w.Picture2);
     w.say("好吧!就给" + std::string(girl.name) + "打电话.");
     MainWindow::enable(w.Command17);
-    w.state.step = 599;
+    goTo(w, Scene::Call);
     w.state.girlName = girl.name;
     w.state.calledGirl = index;
 }
@@ -82,11 +72,21 @@ void hangUp(MainWindow& w)
     endDateScene(w);
 }
 
+// Once the school years are over, the next call is the confession.
+bool finalCallDue(const GameState& s)
+{
+    return s.confessionPhase == 1;
+}
+
+// Two times in three she accepts, whoever she is, and the date begins.
+bool sheAccepts(const GameState& s)
+{
+    return s.dateAnswerRoll >= 1;
+}
+
 const std::vector<SceneBranch> call = {
-    // Once the school years are over, the next call is the confession.
-    {600, [](const GameState& s) { return s.confessionPhase == 1; }, connectFinalCall},
-    {600, [](const GameState& s) { return s.confessionPhase != 1; },
-     [](MainWindow& w) { w.say("嘟...嘟..."); }},
+    {600, finalCallDue, connectFinalCall},
+    {600, otherwise<finalCallDue>, [](MainWindow& w) { w.say("嘟...嘟..."); }},
     {601, nullptr, [](MainWindow& w) { w.say(w.girl(":喂!")); }},
     {602, nullptr, [](MainWindow& w) { w.say("hi!是..是我..."); }},
     {603, nullptr, [](MainWindow& w) { w.say(w.girl(":哦?!是 ") + w.state.playerName + "同学,找我有事吗?"); }},
@@ -96,14 +96,11 @@ const std::vector<SceneBranch> call = {
          w.say(w.girl(":是这样嘛,让我想想..."));
          w.state.dateAnswerRoll = w.draw(3, 0);
      }},
-    // Two times in three she accepts, whoever she is; the date starts at 700.
-    {607, [](const GameState& s) { return s.dateAnswerRoll >= 1; },
-     [](MainWindow& w) {
+    {607, sheAccepts, [](MainWindow& w) {
          w.say(w.girl(":好吧!你等我哟!(咔嚓!)"));
-         w.state.step = 699;
+         goTo(w, Scene::Date);
      }},
-    {607, [](const GameState& s) { return s.dateAnswerRoll < 1; },
-     [](MainWindow& w) { w.say(w.girl(":对不起!我已经有约了,下次吧!")); }},
+    {607, otherwise<sheAccepts>, [](MainWindow& w) { w.say(w.girl(":对不起!我已经有约了,下次吧!")); }},
     {608, nullptr, [](MainWindow& w) { w.say("是这样阿...那..那就下次吧..."); }},
     {609, nullptr, [](MainWindow& w) { w.say(w.girl(":嗯!再见!")); }},
     {610, nullptr, hangUp},
@@ -113,15 +110,12 @@ const std::vector<SceneBranch> call = {
 
 void endDateScene(MainWindow& w)
 {
-    enableRoomObjects(w);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.roomObjects());
+    MainWindow::enable(w.outingButtons());
     // 离家出走 stays off until the next ordinary return home.
     MainWindow::disable(w.Command17);
-    for (Control* c : {&w.Image19, &w.Image20, &w.Image21, &w.Image22, &w.Image23, &w.Image30,
-                       &w.Image31, &w.Image32})
-        MainWindow::hide(*c);
+    MainWindow::hide(w.portraits());
+    MainWindow::hide(w.dateBackdrops());
     if (w.state.maturity < 0)
         w.state.maturity = 0;
     advanceDays(w, w.draw(3, 2));
@@ -132,7 +126,7 @@ void connectFinalCall(MainWindow& w)
     MainWindow::hide(w.Picture2);
     MainWindow::disable(w.Picture1);
     w.say("嘟..嘟...");
-    w.state.step = 849;
+    goTo(w, Scene::FinalCall);
 }
 
 void addTelephone(MainWindowHandlers& handlers)

@@ -7,13 +7,17 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry Call{600};
+}  // namespace Scene
+
 class MainWindow;
 
 // Closes a call or a date: the room comes back with 学校, 商店 and 打工
 // (离家出走 does not), the portraits and backdrops go, maturity is raised
 // to 0 if negative, and 2 to 4 days pass.
 void endDateScene(MainWindow& w);
-// The first ring of the final call; the next Continue plays step 850.
+// The first ring of the final call; the next Continue plays its first line.
 void connectFinalCall(MainWindow& w);
 
 void addTelephone(MainWindowHandlers& handlers);

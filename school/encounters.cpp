@@ -1,5 +1,6 @@
 #include "school/encounters.hpp"
 
+#include "core/first_meeting.hpp"
 #include "core/main_window.hpp"
 #include "romance/girl_events.hpp"
 #include "school/school_visit.hpp"
@@ -13,11 +14,7 @@ namespace {
 
 void partWithChunli(MainWindow& w)
 {
-    w.say(w.hero(":bye!"));
-    MainWindow::hide(w.Image19);
-    ++w.state.girlsMet;
-    MainWindow::disable(w.Command17);
-    MainWindow::enable(w.Command1);
+    partAfterFirstMeeting(w, w.hero(":bye!"), w.Image19, 1);
 }
 
 const std::vector<SceneBranch> meetingChunli = {
@@ -55,16 +52,25 @@ void arriveTogether(MainWindow& w)
     MainWindow::disable(w.Command4);
 }
 
+bool likedEnoughToWalkWith(const GameState& s)
+{
+    return s.favour > 40;
+}
+
+bool likedEnoughToBeSeenHomeBy(const GameState& s)
+{
+    return s.favour > 60;
+}
+
 const std::vector<SceneBranch> morningEncounter = {
     // Not yet named: the line begins with the colon.
     {1200, nullptr, [](MainWindow& w) { w.say(":嗯?是" + w.state.playerName + "同学."); pickEventGirl(w); }},
     {1201, nullptr, [](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "同学你好,真..真巧碰到你.."); }},
     {1202, nullptr, [](MainWindow& w) { w.say(w.girl(":是呀,我家比较远要走很长一段路呢.")); }},
     {1203, nullptr, [](MainWindow& w) { w.say(w.hero(":让..让我陪你一起到学校好嘛?")); }},
-    {1204, [](const GameState& s) { return s.favour > 40; },
-        [](MainWindow& w) { w.say(w.girl(":好啊,有你陪我当然好喽!")); }},
-    {1204, [](const GameState& s) { return s.favour <= 40; },
-        [](MainWindow& w) { refused(w, ":不用了!最近学校里风言风语很多,这样不太好."); }},
+    {1204, likedEnoughToWalkWith, [](MainWindow& w) { w.say(w.girl(":好啊,有你陪我当然好喽!")); }},
+    {1204, otherwise<likedEnoughToWalkWith>,
+     [](MainWindow& w) { refused(w, ":不用了!最近学校里风言风语很多,这样不太好."); }},
     {1205, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯!")); }},
     {1206, nullptr, arriveTogether},
 };
@@ -73,9 +79,7 @@ void leaveTogether(MainWindow& w)
 {
     // The line of step 1216 stays.
     endGirlEvent(w);
-    MainWindow::disable(w.Command2);
-    MainWindow::disable(w.Command3);
-    MainWindow::disable(w.Command4);
+    MainWindow::disable(w.outingButtons());
     MainWindow::enable(w.Command1);
 }
 
@@ -85,10 +89,10 @@ const std::vector<SceneBranch> afterSchoolEncounter = {
     {1212, nullptr, [](MainWindow& w) { w.say(w.hero(":是..是呀,放学了总想早些回家...")); }},
     {1213, nullptr, [](MainWindow& w) { w.say(w.girl(":嗯!那我先走喽!")); }},
     {1214, nullptr, [](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "同学,让..让我送你回家吧..."); }},
-    {1215, [](const GameState& s) { return s.favour > 60; },
-        [](MainWindow& w) { w.say(w.girl(":") + "好啊,有" + w.state.playerName + "同学的话就太好了."); }},
-    {1215, [](const GameState& s) { return s.favour <= 60; },
-        [](MainWindow& w) { refused(w, ":这样做好吗?可能会被别人误会的吧,不用了."); }},
+    {1215, likedEnoughToBeSeenHomeBy,
+     [](MainWindow& w) { w.say(w.girl(":") + "好啊,有" + w.state.playerName + "同学的话就太好了."); }},
+    {1215, otherwise<likedEnoughToBeSeenHomeBy>,
+     [](MainWindow& w) { refused(w, ":这样做好吗?可能会被别人误会的吧,不用了."); }},
     // Her answer aside, the walk pleases the girls.
     {1216, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯!")); w.state.favour += w.draw(2, 1); }},
     {1217, nullptr, leaveTogether},

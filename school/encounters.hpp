@@ -7,6 +7,12 @@
 
 namespace kite {
 
+namespace Scene {
+inline constexpr SceneEntry MorningEncounter{1200};
+inline constexpr SceneEntry AfterSchoolEncounter{1210};
+inline constexpr SceneEntry MeetingChunli{1300};
+}  // namespace Scene
+
 void addSchoolEncounters(MainWindowHandlers& handlers);
 
 }  // namespace kite

@@ -2,6 +2,7 @@
 
 #include "core/main_window.hpp"
 #include "school/course_table.hpp"
+#include "school/encounters.hpp"
 #include "school/study_week.hpp"
 
 #include <array>
@@ -10,11 +11,6 @@
 namespace kite {
 
 namespace {
-
-std::array<Control*, 6> courseButtons(MainWindow& w)
-{
-    return {&w.Command5, &w.Command6, &w.Command7, &w.Command8, &w.Command9, &w.Command10};
-}
 
 void enterSchool(MainWindow& w)
 {
@@ -36,12 +32,12 @@ void enterSchool(MainWindow& w)
     if (s.schoolVisits == 20) {
         s.schoolVisits = 50;
         w.say("来到学校.");
-        w.startScene(1300);
+        w.startScene(Scene::MeetingChunli);
         return;
     }
     if (s.schoolDraw == 5 && s.girlsMet >= 5) {
         w.say("咦?前面的好像...");
-        w.startScene(1200);
+        w.startScene(Scene::MorningEncounter);
         return;
     }
     openCourseChoice(w);
@@ -52,8 +48,7 @@ void bookCourse(MainWindow& w, const Course& course)
     GameState& s = w.state;
     // The frame stays enabled; its buttons do not until the next school day.
     MainWindow::disable(w.Command1);
-    for (Control* button : courseButtons(w))
-        MainWindow::disable(*button);
+    MainWindow::disable(w.courseButtons());
     s.courseId = course.id;
     w.say(course.startText);
     if (course.gainA)
@@ -84,8 +79,7 @@ void openCourseChoice(MainWindow& w)
 {
     MainWindow::enable(w.Frame1);
     MainWindow::enable(w.Command1);
-    for (Control* button : courseButtons(w))
-        MainWindow::enable(*button);
+    MainWindow::enable(w.courseButtons());
     w.say(lines({"这里是学校,和灵儿可是同班呢!", "(单击右方<课程>中的选项,来安排学习内容!)"}));
 }
 

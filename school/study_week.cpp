@@ -3,6 +3,7 @@
 #include "core/calendar.hpp"
 #include "core/main_window.hpp"
 #include "school/course_table.hpp"
+#include "school/encounters.hpp"
 
 #include <array>
 #include <cstddef>
@@ -89,7 +90,7 @@ void lastStudyDay(MainWindow& w)
     s.stamina -= w.draw(10, 5);
     if (s.schoolDraw == 10 && s.girlsMet >= 5) {
         w.say("hi!");
-        w.startScene(1210);  // a girl after school
+        w.startScene(Scene::AfterSchoolEncounter);
         return;
     }
     MainWindow::enable(w.Command1);

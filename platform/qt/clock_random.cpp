@@ -6,6 +6,10 @@ namespace kite {
 
 void ClockRandom::seedFromClock()
 {
+    if (fixedSeed_) {
+        source_.seed(*fixedSeed_);
+        return;
+    }
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     source_.seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }

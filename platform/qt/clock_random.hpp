@@ -2,16 +2,23 @@
 
 #include "platform/random.hpp"
 
+#include <cstdint>
+#include <optional>
+
 namespace kite {
 
-// The game's generator, seeded from the system clock when the main window loads.
+// The game's generator, seeded from the system clock when the main window
+// loads; given a fixed seed it plays the same game every time instead.
 class ClockRandom : public Random {
 public:
+    ClockRandom() = default;
+    explicit ClockRandom(std::uint32_t fixedSeed) : fixedSeed_(fixedSeed) {}
     float rnd() override { return source_.rnd(); }
     void seedFromClock() override;
 
 private:
     SeededRandom source_;
+    std::optional<std::uint32_t> fixedSeed_;
 };
 
 }  // namespace kite

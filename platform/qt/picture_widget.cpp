@@ -1,5 +1,6 @@
 #include "platform/qt/picture_widget.hpp"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,12 +14,24 @@ PictureWidget::PictureWidget(QString pictureFile, QString placeholderName, bool 
 {
 }
 
+void PictureWidget::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    cache_ = QPixmap();
+    update();
+}
+
 void PictureWidget::renderCache()
 {
+    // Drawn again from the SVG whenever the size or the screen's pixel ratio
+    // changes: never a stretched bitmap.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (!cache_.isNull() && cache_.size() == pixels)
+    if (!cache_.isNull() && cache_.size() == pixels && cacheRatio_ == ratio)
         return;
+    cacheRatio_ = ratio;
     cache_ = QPixmap(pixels);
     cache_.setDevicePixelRatio(ratio);
     cache_.fill(Qt::transparent);
@@ -32,7 +45,7 @@ void PictureWidget::renderCache()
         }
         // A picture box shows its picture at the picture's own size, inside
         // a thin sunken border.
-        const QSize natural = renderer.defaultSize().boundedTo(size());
+        const QSize natural = (renderer.defaultSize() * scale_).boundedTo(size());
         const QPointF inset((width() - natural.width()) / 2, (height() - natural.height()) / 2);
         painter.fillRect(rect(), palette().window());
         renderer.render(&painter, QRectF(inset, QSizeF(natural)));
@@ -47,7 +60,7 @@ void PictureWidget::renderCache()
     painter.setPen(QColor::fromHsv(hue, 120, 120));
     painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     QFont small = font();
-    small.setPixelSize(qMax(8, qMin(12, height() / 2)));
+    small.setPixelSize(qMax(8, qMin(qRound(12 * scale_), height() / 2)));
     painter.setFont(small);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWrapAnywhere, placeholderName_);
 }
@@ -71,6 +84,32 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click && onClick)
         onClick();
+}
+
+static bool isPlainSpace(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Taken here, so the window does not treat it as "move the story on".
+    if (isPlainSpace(event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    // With the keyboard focus on it, Space presses the picture as a click does.
+    if (isPlainSpace(event) && !event->isAutoRepeat()) {
+        if (onClick)
+            onClick();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace kite

@@ -18,10 +18,16 @@ public:
 
     std::function<void()> onClick;
 
+    // The view's scale: a picture box's picture and the placeholder's text
+    // grow with it; an image always fills its widget.
+    void setScale(double scale);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void renderCache();
@@ -29,6 +35,8 @@ private:
     QString pictureFile_;
     QString placeholderName_;
     QPixmap cache_;
+    qreal cacheRatio_ = 0;
+    double scale_ = 1.0;
     bool framed_ = false;
     bool pressed_ = false;
 };

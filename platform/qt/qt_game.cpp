@@ -1,11 +1,12 @@
 #include "platform/qt/qt_game.hpp"
 
-#include "frontend/windows.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/media/qt_media.hpp"
 
 #include <QApplication>
 #include <QFont>
+
+#include <utility>
 
 namespace kite {
 
@@ -25,9 +26,9 @@ void setUpApplication(QApplication& application)
     application.setFont(font);
 }
 
-QtGame::QtGame() : QtGame(Services{}) {}
+QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{}) {}
 
-QtGame::QtGame(Services services)
+QtGame::QtGame(WindowFactory windows, Services services)
 {
     if (!services.media) {
         const std::filesystem::path audio = std::filesystem::path(assetRoot().toStdString()) / "audio";
@@ -41,7 +42,7 @@ QtGame::QtGame(Services services)
         services.random ? *services.random : clockRandom_,
         services.inputBox ? *services.inputBox : inputBox_,
         services.media ? *services.media : *media_, host});
-    app_ = std::make_unique<Application>(*platform_, makeWindow);
+    app_ = std::make_unique<Application>(*platform_, std::move(windows));
     host.attach(*app_);
 }
 

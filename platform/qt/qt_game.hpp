@@ -1,6 +1,7 @@
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, and the
-// platform services. Tests may hand in scripted services instead.
+// platform services. The windows come from the caller, so the view knows no
+// game; tests may hand in scripted services instead.
 
 #include "platform/application.hpp"
 #include "platform/qt/clock_random.hpp"
@@ -25,8 +26,8 @@ public:
         InputBox* inputBox = nullptr;
         Media* media = nullptr;
     };
-    QtGame();
-    explicit QtGame(Services services);
+    explicit QtGame(WindowFactory windows);
+    QtGame(WindowFactory windows, Services services);
     ~QtGame();
 
     // Shows the first window.

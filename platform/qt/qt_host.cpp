@@ -20,9 +20,21 @@ void QtHost::windowShown(Form& form)
     callbacks.click = [this](Form& f, Control& c) { click(f, c); };
     callbacks.key = [this](Form& f, int code) { key(f, code); };
     callbacks.closeBox = [this](Form& f) { closeBox(f); };
+    callbacks.panelText = [this](WindowView& v, const QString& text) {
+        comfort_.panelText(v, text);
+        for (const auto& listener : panelTextListeners_)
+            listener(text);
+    };
+    callbacks.keyPress = [this](WindowView& v, QKeyEvent& e) { return comfort_.keyPress(v, e); };
+    callbacks.keyRelease = [this](WindowView& v, QKeyEvent& e) { return comfort_.keyRelease(v, e); };
+    callbacks.activation = [this](WindowView& v, bool active) { comfort_.activation(v, active); };
+    callbacks.panelWheelUp = [this](WindowView& v) { comfort_.openHistory(&v); };
     auto* view = new WindowView(form, std::move(callbacks));
     views_[&form] = view;
-    view->show();
+    comfort_.prepare(*view);
+    for (const auto& listener : viewListeners_)
+        listener(*view);
+    view->present();
     view->raise();
     view->activateWindow();
     syncTimers();
@@ -49,6 +61,7 @@ void QtHost::messageBox(std::string_view text)
         QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                         QMessageBox::Ok, parent);
+        comfort_.fitDialog(box);
         return box.exec();
     });
 }
@@ -67,6 +80,25 @@ WindowView* QtHost::viewFor(std::string_view formName) const
         if (form->name == formName)
             return view;
     return nullptr;
+}
+
+std::vector<WindowView*> QtHost::views() const
+{
+    std::vector<WindowView*> all;
+    for (const auto& [form, view] : views_)
+        if (view)
+            all.push_back(view);
+    return all;
+}
+
+void QtHost::addPanelTextListener(std::function<void(const QString& text)> listener)
+{
+    panelTextListeners_.push_back(std::move(listener));
+}
+
+void QtHost::addViewListener(std::function<void(WindowView& view)> listener)
+{
+    viewListeners_.push_back(std::move(listener));
 }
 
 void QtHost::click(Form& form, Control& control)

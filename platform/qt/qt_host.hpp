@@ -5,13 +5,16 @@
 
 #include "platform/application.hpp"
 #include "platform/host.hpp"
+#include "platform/qt/comfort.hpp"
 #include "platform/qt/window_view.hpp"
 
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -43,8 +46,18 @@ public:
         return result;
     }
 
+    bool modalOpen() const { return modalDepth_ > 0; }
+
     void syncAll();
     WindowView* viewFor(std::string_view formName) const;
+    std::vector<WindowView*> views() const;
+
+    // Scale, fullscreen, skip, auto and the message history.
+    Comfort& comfort() { return comfort_; }
+    // Called with every new text of the message panel, once it shows it.
+    void addPanelTextListener(std::function<void(const QString& text)> listener);
+    // Called for every game window once its view exists, before it shows.
+    void addViewListener(std::function<void(WindowView& view)> listener);
 
 private:
     void click(Form& form, Control& control);
@@ -63,6 +76,9 @@ private:
     std::map<const Form*, QPointer<WindowView>> views_;
     std::map<std::pair<int, int>, TimerEntry> timers_;
     int modalDepth_ = 0;
+    std::vector<std::function<void(const QString&)>> panelTextListeners_;
+    std::vector<std::function<void(WindowView&)>> viewListeners_;
+    Comfort comfort_{*this};
 };
 
 }  // namespace kite

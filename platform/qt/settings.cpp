@@ -1,13 +1,17 @@
 #include "platform/qt/settings.hpp"
 
+#include "platform/qt/scale.hpp"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcSettings, "kite3.settings")
 
 namespace kite {
 
@@ -65,19 +69,6 @@ bool wellFormed(const QByteArray& bytes)
     return true;
 }
 
-// A hand-edited scale between two steps takes the smaller one, so that the
-// window still fits where the player wanted it to.
-int scaleStep(int percent)
-{
-    if (percent <= 0)
-        return 0;
-    int step = scaleSteps.front();
-    for (int candidate : scaleSteps)
-        if (candidate <= percent)
-            step = candidate;
-    return step;
-}
-
 }  // namespace
 
 QString settingsPath()
@@ -93,22 +84,24 @@ Settings loadSettings(const QString& path)
     if (!info.exists())
         return settings;
     if (!info.isFile() || !info.isReadable()) {
-        std::fprintf(stderr, "kite3: cannot read the settings file %s; using the defaults\n", qPrintable(path));
+        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
         return settings;
     }
     QFile raw(path);
     if (!raw.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "kite3: cannot read the settings file %s; using the defaults\n", qPrintable(path));
+        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
         return settings;
     }
     const bool damaged = !wellFormed(raw.readAll());
     raw.close();
     QSettings file(path, QSettings::IniFormat);
     if (damaged || file.status() != QSettings::NoError) {
-        std::fprintf(stderr, "kite3: the settings file %s is damaged; using the defaults\n", qPrintable(path));
+        qCWarning(lcSettings, "the settings file %s is damaged; using the defaults", qPrintable(path));
         return settings;
     }
-    settings.scalePercent = scaleStep(clampedInt(file, "scale", 0, 0, scaleSteps.back()));
+    // 0: not chosen yet; a hand-edited scale between two steps takes the nearer.
+    const int scale = clampedInt(file, "scale", 0, 0, scaleSteps.back());
+    settings.scalePercent = scale == 0 ? 0 : nearestScaleStep(scale);
     settings.fullscreen = boolValue(file, "fullscreen", false);
     settings.musicVolume = clampedInt(file, "musicVolume", 100, 0, 100);
     settings.effectsVolume = clampedInt(file, "effectsVolume", 100, 0, 100);

@@ -5,13 +5,9 @@
 
 #include <QString>
 
-#include <array>
 #include <map>
 
 namespace kite {
-
-// The scales the windows can be shown at, in percent.
-inline constexpr std::array<int, 7> scaleSteps{100, 125, 150, 200, 250, 300, 400};
 
 struct Settings {
     // The windows' scale in percent; 0 means "not chosen yet": the view picks

@@ -1,5 +1,6 @@
 #include "platform/qt/settings_controller.hpp"
 
+#include "platform/qt/comfort.hpp"
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/qt_media.hpp"
 #include "platform/qt/settings_window.hpp"
@@ -77,15 +78,34 @@ void SettingsController::applySound()
         media_->setSoundLevels({settings_.musicVolume, settings_.effectsVolume, settings_.muted});
 }
 
+void SettingsController::attachComfort(Comfort& comfort)
+{
+    comfort_ = &comfort;
+    comfort.changed = [this] { refresh(); };
+}
+
 void SettingsController::update(const Settings& settings)
 {
+    const Settings before = settings_;
     settings_ = settings;
     applySound();
+    if (comfort_) {
+        // The comfort layer keeps its own state: it is told, and it writes
+        // back what it made of the change.
+        if (settings.scalePercent != before.scalePercent) {
+            if (settings.scalePercent == 0)
+                comfort_->followScreen();
+            else
+                comfort_->setScalePercent(settings.scalePercent);
+        }
+        if (settings.fullscreen != before.fullscreen)
+            comfort_->setFullscreen(settings.fullscreen);
+        if (settings.autoSpeed != before.autoSpeed)
+            comfort_->setAutoSpeed(settings.autoSpeed);
+    }
     refresh();
     if (save_)
         save_();
-    if (changed)
-        changed(settings_);
 }
 
 void SettingsController::refresh()
@@ -115,6 +135,8 @@ void SettingsController::openSettingsWindow()
         facts.soundFontInUse = soundFont;
         window_ = new SettingsWindow(settings_, facts);
         window_->setAttribute(Qt::WA_DeleteOnClose);
+        if (comfort_)
+            comfort_->fitDialog(*window_);
         window_->changed = [this](const Settings& s) { update(s); };
     }
     window_->show();

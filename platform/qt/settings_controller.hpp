@@ -19,6 +19,7 @@ class QPlainTextEdit;
 
 namespace kite {
 
+class Comfort;
 class QtMedia;
 class SettingsWindow;
 class Speech;
@@ -34,19 +35,18 @@ public:
 
     // The music and the sound effects follow the volumes from now on.
     void attachMedia(QtMedia* media);
+    // The scale, fullscreen and auto speed are the comfort layer's: the
+    // window hands their changes to it and shows the changes it makes.
+    void attachComfort(Comfort& comfort);
 
     const Settings& settings() const { return settings_; }
-    // Applies, saves and tells `changed`.
+    // Applies and saves.
     void update(const Settings& settings);
     // Brings the settings window up to date after a change made elsewhere.
     void refresh();
     void toggleMute();
     void openSettingsWindow();
     SettingsWindow* settingsWindow() const;
-
-    // Told of every change, for the parts of the settings the view carries
-    // out itself (scale, fullscreen, auto speed).
-    std::function<void(const Settings&)> changed;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +63,7 @@ private:
     std::function<void()> save_;
     Speech& speech_;
     QtMedia* media_ = nullptr;
+    Comfort* comfort_ = nullptr;
     QPointer<SettingsWindow> window_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/qt/settings_window.hpp"
 
+#include "platform/qt/scale.hpp"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>

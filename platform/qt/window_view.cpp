@@ -2,21 +2,30 @@
 
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
+#include "platform/qt/focus_ring.hpp"
+#include "platform/qt/hand_cursor.hpp"
 #include "platform/qt/picture_widget.hpp"
+#include "platform/qt/scale.hpp"
+#include "platform/qt/scaled_style.hpp"
 
 #include <QCloseEvent>
-#include <QCursor>
-#include <QFile>
-#include <QRegularExpression>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
-#include <QSvgRenderer>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kite {
 
@@ -33,32 +42,6 @@ QString fromModel(const std::string& text)
     // The model joins lines with CR LF; Qt wants LF.
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
         .replace("\r\n", "\n");
-}
-
-QCursor handCursor()
-{
-    static const QCursor cursor = [] {
-        const QString file = assetFile("cursors/hand.svg");
-        QSvgRenderer renderer(file);
-        if (file.isEmpty() || !renderer.isValid())
-            return QCursor(Qt::PointingHandCursor);
-        QPixmap pixmap(32, 32);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        // The picture names its hot spot, the finger tip: <!-- hotspot X Y -->.
-        QFile svg(file);
-        QPoint hotSpot(10, 1);
-        if (svg.open(QIODevice::ReadOnly)) {
-            const auto match = QRegularExpression(R"(<!--\s*hotspot\s+(\d+)\s+(\d+)\s*-->)")
-                                   .match(QString::fromUtf8(svg.readAll()));
-            if (match.hasMatch())
-                hotSpot = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
-        }
-        return QCursor(pixmap, hotSpot.x(), hotSpot.y());
-    }();
-    return cursor;
 }
 
 QIcon programIcon()
@@ -80,15 +63,32 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(form.caption));
     setWindowIcon(programIcon());
-    setFixedSize(form.clientWidth / twipsPerPixel, form.clientHeight / twipsPerPixel);
+    setFixedSize(contentPixels());
+    canvas_ = new QWidget(this);
+    canvas_->setAutoFillBackground(true);
+    canvas_->setGeometry(QRect(QPoint(0, 0), contentPixels()));
+    // Made after the canvas, so it outlives the controls that use it.
+    style_ = new ScaledStyle;
+    style_->setParent(this);
 
     // Containers come before their children in the model.
     for (Control* c : form.controls()) {
         if (c->kind == ControlKind::Timer)
             continue;
-        QWidget* parent = c->container ? widgets_.at(c->container) : this;
-        widgets_[c] = makeWidget(*c, parent);
+        QWidget* parent = c->container ? widgets_.at(c->container) : canvas_;
+        QWidget* widget = makeWidget(*c, parent);
+        // A style is not inherited: the scroll bars and the viewport inside
+        // a text box need it too.
+        widget->setStyle(style_);
+        for (QWidget* part : widget->findChildren<QWidget*>())
+            part->setStyle(style_);
+        // Focus moves only with Tab: a click must not leave a control
+        // focused, or Space would press it instead of 继续.
+        widget->setFocusPolicy(Qt::NoFocus);
+        baseFonts_[widget] = widget->font();
+        widgets_[c] = widget;
     }
+    ring_ = new FocusRing(canvas_);
 
     // Story players expect Enter to move the scene on; F3 stops a video.
     for (const auto& [sequence, code] : {std::pair{QKeySequence(Qt::Key_Return), keyEnter},
@@ -103,6 +103,8 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     }
     sync();
 }
+
+WindowView::~WindowView() = default;
 
 QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
 {
@@ -153,7 +155,14 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
         if (c.rect.height < 40 * twipsPerPixel)
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        box->setPlainText(text);
+        if (form_->name == "Form4" && c.name == "Text1") {
+            // The message panel: its texts are reported from sync(), the
+            // first one included.
+            panel_ = box;
+            box->viewport()->installEventFilter(this);
+        } else {
+            box->setPlainText(text);
+        }
         return box;
     }
     case ControlKind::PictureBox:
@@ -168,7 +177,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
         if (!c.tooltip.empty())
             picture->setToolTip(QString::fromStdString(c.tooltip));
         if (c.handPointer)
-            picture->setCursor(handCursor());
+            picture->setCursor(handCursor(1.0, devicePixelRatioF()));
         return picture;
     }
     case ControlKind::Timer:
@@ -190,7 +199,7 @@ void WindowView::sync()
     setWindowTitle(QString::fromStdString(form_->caption));
     for (Control* c : form_->paintOrder()) {
         QWidget* widget = widgets_.at(c);
-        widget->setGeometry(pixelRect(c->rect));
+        widget->setGeometry(scaledRect(pixelRect(c->rect), shownScale_));
         widget->setEnabled(c->enabled);
         const QString text = fromModel(c->text);
         if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
@@ -204,18 +213,269 @@ void WindowView::sync()
             frame->setTitle(text);
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() != text)
             label->setText(text);
-        if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text)
+        if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text) {
             box->setPlainText(text);
+            if (box == panel_ && callbacks_.panelText)
+                callbacks_.panelText(*this, text);
+        }
         updateAccessibleName(*widget, *form_, *c);
         // Painting order, bottom first: raising each in turn stacks them.
         widget->raise();
         widget->setVisible(c->visible);
     }
+    placeAutoMark();
+    ring_->follow(shownScale_);
 }
 
 void WindowView::detach()
 {
     form_ = nullptr;
+}
+
+QSize WindowView::contentPixels() const
+{
+    return {form_->clientWidth / twipsPerPixel, form_->clientHeight / twipsPerPixel};
+}
+
+void WindowView::setScale(double scale)
+{
+    if (scale <= 0)
+        return;
+    scale_ = scale;
+    layOut();
+}
+
+void WindowView::setFullscreen(bool on)
+{
+    if (fullscreen_ == on)
+        return;
+    fullscreen_ = on;
+    if (!isVisible()) {
+        layOut();
+        return;
+    }
+    present();
+}
+
+void WindowView::present()
+{
+    layOut();
+    if (fullscreen_) {
+        showFullScreen();
+        // Without a window manager nobody else gives the window the screen.
+        if (const QScreen* where = screen())
+            setGeometry(where->geometry());
+    } else {
+        showNormal();
+    }
+    watchScreen();
+}
+
+void WindowView::layOut()
+{
+    const QSize content = contentPixels();
+    if (!fullscreen_) {
+        const QSize scaled = scaledRect(QRect(QPoint(0, 0), content), scale_).size();
+        setMinimumSize(scaled);
+        setMaximumSize(scaled);
+        resize(scaled);
+        canvas_->setGeometry(QRect(QPoint(0, 0), scaled));
+        applyShownScale(scale_);
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const Letterbox box = letterbox(content, size());
+    canvas_->setGeometry(box.placement);
+    applyShownScale(box.scale);
+}
+
+void WindowView::applyShownScale(double scale)
+{
+    const bool changed = scale != shownScale_;
+    shownScale_ = scale;
+    if (changed) {
+        style_->setFactor(scale);
+        for (const auto& [widget, base] : baseFonts_) {
+            QFont font = base;
+            if (base.pixelSize() > 0)
+                font.setPixelSize(std::max(1, static_cast<int>(std::lround(base.pixelSize() * scale))));
+            else
+                font.setPointSizeF(base.pointSizeF() * scale);
+            widget->setFont(font);
+        }
+    }
+    const qreal ratio = devicePixelRatioF();
+    for (const auto& [control, widget] : widgets_) {
+        if (auto* picture = dynamic_cast<PictureWidget*>(widget)) {
+            picture->setScale(scale);
+            if (control->handPointer)
+                picture->setCursor(handCursor(scale, ratio));
+        }
+        widget->update();
+    }
+    sync();
+}
+
+void WindowView::watchScreen()
+{
+    QWindow* window = windowHandle();
+    if (watchingScreen_ || !window)
+        return;
+    watchingScreen_ = true;
+    // On a screen of another pixel ratio the pictures and the hand pointer
+    // are drawn again for it.
+    connect(window, &QWindow::screenChanged, this, [this] {
+        shownScale_ = -1;  // forces every scaled part to be made again
+        layOut();
+    });
+}
+
+void WindowView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (fullscreen_)
+        layOut();
+}
+
+void WindowView::paintEvent(QPaintEvent* event)
+{
+    if (!fullscreen_) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    // The bands around the letterboxed window.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(24, 24, 28));
+}
+
+void WindowView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && callbacks_.activation)
+        callbacks_.activation(*this, isActiveWindow());
+}
+
+void WindowView::keyPressEvent(QKeyEvent* event)
+{
+    if (form_ && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        // Nothing focused: Space moves the story on, as Enter does. (A
+        // focused control takes its own Space before it gets here.)
+        if (callbacks_.key)
+            callbacks_.key(*form_, keyEnter);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (QWidget* focused = focusWidget(); focused && focused != this) {
+            focused->clearFocus();
+            ring_->follow(shownScale_);
+            return;
+        }
+    }
+    if (form_ && callbacks_.keyPress && callbacks_.keyPress(*this, *event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void WindowView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (form_ && callbacks_.keyRelease && callbacks_.keyRelease(*this, *event))
+        return;
+    QWidget::keyReleaseEvent(event);
+}
+
+std::vector<QWidget*> WindowView::focusOrder() const
+{
+    std::vector<QWidget*> order;
+    for (const auto& [control, widget] : widgets_) {
+        const bool pressable = qobject_cast<QPushButton*>(widget) || qobject_cast<QRadioButton*>(widget) ||
+                               (control->handPointer && dynamic_cast<PictureWidget*>(widget));
+        if (pressable && widget->isEnabled() && widget->isVisible())
+            order.push_back(widget);
+    }
+    const auto place = [this](const QWidget* w) {
+        const QPoint at = w->mapTo(canvas_, QPoint(0, 0));
+        return std::pair{at.y(), at.x()};
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    return order;
+}
+
+bool WindowView::focusNextPrevChild(bool next)
+{
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && (!focused->isVisible() || !focused->isEnabled())) {
+        // The focused control went away: the focus goes with it rather than
+        // jumping to a control the player did not choose.
+        focused->clearFocus();
+        ring_->follow(shownScale_);
+        return true;
+    }
+    const std::vector<QWidget*> order = focusOrder();
+    if (order.empty())
+        return true;
+    const auto at = std::find(order.begin(), order.end(), focused);
+    QWidget* target = nullptr;
+    if (at == order.end())
+        target = next ? order.front() : order.back();
+    else if (next)
+        target = std::next(at) == order.end() ? order.front() : *std::next(at);
+    else
+        target = at == order.begin() ? order.back() : *std::prev(at);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ring_->follow(shownScale_);
+    return true;
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (panel_ && watched == panel_->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QScrollBar* bar = panel_->verticalScrollBar();
+        if (wheel->angleDelta().y() > 0 && bar->value() == bar->minimum() && callbacks_.panelWheelUp) {
+            callbacks_.panelWheelUp(*this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowView::setAutoMark(bool shown)
+{
+    if (!panel_)
+        return;
+    if (!autoMark_) {
+        autoMark_ = new QLabel("自动", panel_);
+        autoMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        autoMark_->setAlignment(Qt::AlignCenter);
+        autoMark_->setStyleSheet("color: rgba(60, 60, 60, 170); background: rgba(255, 255, 255, 150);");
+    }
+    autoMark_->setVisible(shown);
+    placeAutoMark();
+}
+
+bool WindowView::autoMarkShown() const
+{
+    return autoMark_ && !autoMark_->isHidden();
+}
+
+void WindowView::placeAutoMark()
+{
+    if (!autoMark_ || !panel_)
+        return;
+    QFont small = autoMark_->font();
+    small.setPixelSize(std::max(8, static_cast<int>(std::lround(9 * shownScale_))));
+    autoMark_->setFont(small);
+    const QSize size = autoMark_->sizeHint();
+    // The bottom right corner of the text area, clear of the scroll bar
+    // whether it shows or not: the bar comes and goes with the text.
+    const int frame = panel_->frameWidth();
+    const int bar = panel_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel_);
+    autoMark_->setGeometry(QRect(QPoint(panel_->width() - frame - bar - 2 - size.width(),
+                                        panel_->height() - frame - 2 - size.height()),
+                                 size));
+    autoMark_->raise();
 }
 
 void WindowView::closeEvent(QCloseEvent* event)

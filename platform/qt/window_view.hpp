@@ -1,6 +1,9 @@
 #pragma once
 // The Qt window that mirrors one game window: one widget per control,
 // updated from the model after every event. Widgets hold no game state.
+//
+// The controls sit on a canvas laid out at the view's scale; in fullscreen
+// the canvas is centred on a dark background at the largest scale that fits.
 
 #include "platform/form.hpp"
 
@@ -9,7 +12,14 @@
 #include <functional>
 #include <map>
 
+class QKeyEvent;
+class QLabel;
+class QPlainTextEdit;
+
 namespace kite {
+
+class FocusRing;
+class ScaledStyle;
 
 class WindowView : public QWidget {
 public:
@@ -17,9 +27,20 @@ public:
         std::function<void(Form&, Control&)> click;
         std::function<void(Form&, int keyCode)> key;
         std::function<void(Form&)> closeBox;
+        // The message panel shows a new text.
+        std::function<void(WindowView&, const QString&)> panelText;
+        // Keys the game's own windows never saw (scale, skip, history...);
+        // return true when taken. Releases come too, for keys held down.
+        std::function<bool(WindowView&, QKeyEvent&)> keyPress;
+        std::function<bool(WindowView&, QKeyEvent&)> keyRelease;
+        std::function<void(WindowView&, bool active)> activation;
+        // The wheel turned up over the message panel with nothing above to
+        // scroll to.
+        std::function<void(WindowView&)> panelWheelUp;
     };
 
     WindowView(Form& form, Callbacks callbacks);
+    ~WindowView() override;
 
     // Copies the model into the widgets: enabled, visible, text, geometry,
     // stacking.
@@ -29,18 +50,62 @@ public:
 
     Form& form() const { return *form_; }
     QWidget* widgetFor(const Control& control) const;
+    // The main window's message panel; nullptr on the other windows.
+    QPlainTextEdit* messagePanel() const { return panel_; }
+
+    // The window's size at 100%, from the model.
+    QSize contentPixels() const;
+    // Windowed scale (1.0 = 100%).
+    void setScale(double scale);
+    void setFullscreen(bool on);
+    bool isFullscreenView() const { return fullscreen_; }
+    // The scale the controls are drawn at now: the windowed one, or in
+    // fullscreen the one that fits the screen.
+    double shownScale() const { return shownScale_; }
+    // Shows the window the way it is set: windowed or fullscreen.
+    void present();
+
+    // The little mark in the panel's corner that says auto-advance is on.
+    void setAutoMark(bool shown);
+    bool autoMarkShown() const;
+
+    // The controls keyboard focus moves over, in reading order: enabled and
+    // shown buttons, options and clickable pictures, top to bottom, then left
+    // to right.
+    std::vector<QWidget*> focusOrder() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeWidget(Control& control, QWidget* parent);
     QWidget* makeWidgetOfKind(Control& control, QWidget* parent, const QString& text,
                               const std::function<void()>& forward);
+    void layOut();
+    void applyShownScale(double scale);
+    void placeAutoMark();
+    void watchScreen();
 
     Form* form_;
     Callbacks callbacks_;
+    QWidget* canvas_ = nullptr;
+    ScaledStyle* style_ = nullptr;
+    FocusRing* ring_ = nullptr;
+    QPlainTextEdit* panel_ = nullptr;
+    QLabel* autoMark_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
+    std::map<QWidget*, QFont> baseFonts_;
+    double scale_ = 1.0;
+    double shownScale_ = 1.0;
+    bool fullscreen_ = false;
+    bool watchingScreen_ = false;
 };
 
 }  // namespace kite

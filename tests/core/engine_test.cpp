@@ -1,4 +1,4 @@
-#include "core/handlers.hpp"
+#include "game/scene_tables.hpp"
 #include "support/game_fixture.hpp"
 
 #include <map>

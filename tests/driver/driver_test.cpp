@@ -2,28 +2,46 @@
 #include "tools/driver/driver.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
 namespace kite {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
+const Json ok = {{"ok", true}};
+Json refused(std::string_view why)
+{
+    return {{"ok", false}, {"error", why}};
+}
+
 class DriverTest : public ::testing::Test {
 protected:
-    std::string run(std::string_view line)
+    // The answer, parsed; members keep their order, and comparing two
+    // objects compares that order too.
+    Json run(std::string_view line)
     {
         const auto answer = driver.execute(line);
-        return answer.value_or("<no answer>");
+        if (!answer) {
+            ADD_FAILURE() << "no answer to " << line;
+            return nullptr;
+        }
+        return Json::parse(*answer);
     }
-    bool contains(std::string_view haystack, std::string_view needle)
+    static std::vector<std::string> keys(const Json& object)
     {
-        return haystack.find(needle) != std::string_view::npos;
+        std::vector<std::string> names;
+        for (const auto& [key, value] : object.items())
+            names.push_back(key);
+        return names;
     }
     void toMainWindow(std::string_view name = "name 小明")
     {
-        ASSERT_EQ(run(name), R"({"ok":true})");
-        ASSERT_EQ(run("click Form1.Command1"), R"({"ok":true})");
-        ASSERT_EQ(run("click Form2.Command1"), R"({"ok":true})");
+        ASSERT_EQ(run(name), ok);
+        ASSERT_EQ(run("click Form1.Command1"), ok);
+        ASSERT_EQ(run("click Form2.Command1"), ok);
     }
     Driver driver;
 };
@@ -60,9 +78,11 @@ TEST_F(DriverTest, BadCommandsAreRefusedWithAReason)
         {"closebox Form2", "window Form2 is not open"},
     };
     for (const Case& c : cases) {
-        const std::string answer = run(c.line);
-        EXPECT_TRUE(contains(answer, R"({"ok":false,"error":)")) << c.line << " -> " << answer;
-        EXPECT_TRUE(contains(answer, c.reason)) << c.line << " -> " << answer;
+        const Json answer = run(c.line);
+        EXPECT_EQ(keys(answer), (std::vector<std::string>{"ok", "error"})) << c.line;
+        EXPECT_EQ(answer["ok"], false) << c.line;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos)
+            << c.line << " -> " << answer;
     }
     EXPECT_FALSE(driver.application().ended());
 }
@@ -70,47 +90,57 @@ TEST_F(DriverTest, BadCommandsAreRefusedWithAReason)
 TEST_F(DriverTest, ClickReportsHiddenDisabledAndCoveredControls)
 {
     toMainWindow();
-    EXPECT_EQ(run("click Form4.Command1"), R"({"ok":false,"error":"Command1 is disabled"})");
-    EXPECT_EQ(run("click Form4.Image2"), R"({"ok":false,"error":"Picture1 is disabled"})");
-    EXPECT_EQ(run("click Form4.Image26"), R"({"ok":false,"error":"Image26 is hidden"})");
-    EXPECT_EQ(run("set step 112"), R"({"ok":true})");
-    EXPECT_EQ(run("click Form4.Command17"), R"({"ok":true})");  // 113 shows 灵儿
-    EXPECT_EQ(run("click Form4.Command4"), R"({"ok":false,"error":"Command4 is disabled"})");
-    EXPECT_EQ(run("set step 118"), R"({"ok":true})");
-    EXPECT_EQ(run("click Form4.Command17"), R"({"ok":true})");  // 119 hides her
-    EXPECT_EQ(run("click Form4.Command17"), R"({"ok":true})");  // 120 opens the room
-    EXPECT_EQ(run("click Form4.Image5"), R"({"ok":true})");  // the drawer
+    EXPECT_EQ(run("click Form4.Command1"), refused("Command1 is disabled"));
+    EXPECT_EQ(run("click Form4.Image2"), refused("Picture1 is disabled"));
+    EXPECT_EQ(run("click Form4.Image26"), refused("Image26 is hidden"));
+    EXPECT_EQ(run("set step 112"), ok);
+    EXPECT_EQ(run("click Form4.Command17"), ok);  // 113 shows 灵儿
+    EXPECT_EQ(run("click Form4.Command4"), refused("Command4 is disabled"));
+    EXPECT_EQ(run("set step 118"), ok);
+    EXPECT_EQ(run("click Form4.Command17"), ok);  // 119 hides her
+    EXPECT_EQ(run("click Form4.Command17"), ok);  // 120 opens the room
+    EXPECT_EQ(run("click Form4.Image5"), ok);  // the drawer
     // Continue is disabled after the tutorial: show 灵儿 again by hand.
     auto& main = *driver.application().find("Form4");
     main.find("Image23")->visible = true;
-    EXPECT_EQ(run("click Form4.Image5"), R"({"ok":false,"error":"covered by Image23"})");
-    EXPECT_EQ(run("click Form4.Image7"), R"({"ok":true})");  // the portrait lies beside her
+    EXPECT_EQ(run("click Form4.Image5"), refused("covered by Image23"));
+    EXPECT_EQ(run("click Form4.Image7"), ok);  // the portrait lies beside her
 }
 
 TEST_F(DriverTest, SetAssignsNumbersAndTexts)
 {
     toMainWindow();
-    EXPECT_EQ(run("set money 1234"), R"({"ok":true})");
-    EXPECT_EQ(run("set girlName 月如 and more"), R"({"ok":true})");
-    EXPECT_TRUE(contains(run("set money lots"), "not a whole number"));
-    EXPECT_TRUE(contains(run("set fortune 3"), "unknown field fortune"));
-    const std::string dump = run("dump");
-    EXPECT_TRUE(contains(dump, R"("money":1234)"));
-    EXPECT_TRUE(contains(dump, R"("girlName":"月如 and more")"));
+    EXPECT_EQ(run("set money 1234"), ok);
+    EXPECT_EQ(run("set girlName 月如 and more"), ok);
+    EXPECT_EQ(run("set money lots"), refused("not a whole number: lots"));
+    EXPECT_EQ(run("set fortune 3"), refused("unknown field fortune"));
+    const Json state = run("dump")["state"];
+    EXPECT_EQ(state["money"], 1234);
+    EXPECT_EQ(state["girlName"], "月如 and more");
 }
 
 TEST_F(DriverTest, DumpListsWindowsStateMediaAndBoxes)
 {
     toMainWindow("name 李 雷");
-    const std::string dump = run("dump");
-    EXPECT_EQ(dump.rfind(R"({"open":["Form4"],"Form4":{)", 0), 0u) << dump.substr(0, 80);
-    EXPECT_TRUE(contains(dump, R"("Command17":{"enabled":true,"visible":true,"caption":"继续","left":5040,"top":4920,"width":1095,"height":375})"));
-    EXPECT_TRUE(contains(dump, R"("Option1":{"enabled":false,"visible":true,"caption":"是","value":false,)"));
-    EXPECT_TRUE(contains(dump, R"("Text1":{"enabled":true,"visible":true,"text":"请单击右方<继续>按钮来开始游戏!\r\n",)"));
-    EXPECT_TRUE(contains(dump, R"("Timer1":{"enabled":false,"interval":0})"));
-    EXPECT_TRUE(contains(dump, R"("state":{"playerName":"李 雷","stamina":60,)"));
-    EXPECT_TRUE(contains(dump, R"("calendarClicks":0})"));
-    EXPECT_TRUE(contains(dump, R"("media":[],"boxes":[]})"));
+    const Json dump = run("dump");
+    EXPECT_EQ(keys(dump), (std::vector<std::string>{"open", "Form4", "state", "media", "boxes"}));
+    EXPECT_EQ(dump["open"], Json::array({"Form4"}));
+    const Json& form = dump["Form4"];
+    EXPECT_EQ(keys(form).front(), "Picture1");
+    EXPECT_EQ(form["Command17"], Json({{"enabled", true}, {"visible", true}, {"caption", "继续"},
+                                       {"left", 5040}, {"top", 4920}, {"width", 1095}, {"height", 375}}));
+    EXPECT_EQ(form["Option1"], Json({{"enabled", false}, {"visible", true}, {"caption", "是"}, {"value", false},
+                                     {"left", 5040}, {"top", 4440}, {"width", 495}, {"height", 375}}));
+    EXPECT_EQ(form["Image1"]["tooltip"], "挂历");
+    EXPECT_EQ(form["Text1"]["text"], "请单击右方<继续>按钮来开始游戏!\r\n");
+    EXPECT_EQ(form["Timer1"], Json({{"enabled", false}, {"interval", 0}}));
+    const Json& state = dump["state"];
+    EXPECT_EQ(keys(state).front(), "playerName");
+    EXPECT_EQ(keys(state).back(), "calendarClicks");
+    EXPECT_EQ(state["playerName"], "李 雷");
+    EXPECT_EQ(state["stamina"], 60);
+    EXPECT_EQ(dump["media"], Json::array());
+    EXPECT_EQ(dump["boxes"], Json::array());
 }
 
 TEST_F(DriverTest, MediaAreReportedOnceSinceThePreviousDump)
@@ -119,9 +149,9 @@ TEST_F(DriverTest, MediaAreReportedOnceSinceThePreviousDump)
     run("click Form4.Command17");
     run("click Form4.Option2");
     run("click Form4.Command17");
-    EXPECT_TRUE(contains(run("dump"),
-                         R"("media":[{"call":"mciExecute","command":"open media.mid"},{"call":"mciExecute","command":"Play media.mid"}])"));
-    EXPECT_TRUE(contains(run("dump"), R"("media":[])"));
+    EXPECT_EQ(run("dump")["media"], Json::parse(R"([{"call":"mciExecute","command":"open media.mid"},
+                                                    {"call":"mciExecute","command":"Play media.mid"}])"));
+    EXPECT_EQ(run("dump")["media"], Json::array());
 }
 
 TEST_F(DriverTest, CancelledNameBoxGivesAnEmptyName)
@@ -129,15 +159,15 @@ TEST_F(DriverTest, CancelledNameBoxGivesAnEmptyName)
     run("cancel");
     run("click Form1.Command1");
     run("click Form2.Command1");
-    EXPECT_TRUE(contains(run("dump"), R"("playerName":"")"));
+    EXPECT_EQ(run("dump")["state"]["playerName"], "");
 }
 
 TEST_F(DriverTest, AfterTheLastWindowOnlyDumpAnswers)
 {
-    EXPECT_EQ(run("click Form1.Command2"), R"({"ok":true})");
-    EXPECT_EQ(run("click Form1.Command1"), R"({"ok":false,"error":"program ended"})");
-    EXPECT_EQ(run("name x"), R"({"ok":false,"error":"program ended"})");
-    EXPECT_EQ(run("dump"), R"({"open":[],"media":[],"boxes":[]})");
+    EXPECT_EQ(run("click Form1.Command2"), ok);
+    EXPECT_EQ(run("click Form1.Command1"), refused("program ended"));
+    EXPECT_EQ(run("name x"), refused("program ended"));
+    EXPECT_EQ(run("dump"), Json({{"open", Json::array()}, {"media", Json::array()}, {"boxes", Json::array()}}));
 }
 
 TEST_F(DriverTest, RunAnswersEachCommandOnOneLine)
@@ -151,9 +181,33 @@ TEST_F(DriverTest, RunAnswersEachCommandOnOneLine)
     while (std::getline(lines, line))
         answers.push_back(line);
     ASSERT_EQ(answers.size(), 3u);
-    EXPECT_EQ(answers[0], R"({"ok":true})");
-    EXPECT_EQ(answers[1].rfind(R"({"open":["Form2"],"Form2":)", 0), 0u);
-    EXPECT_TRUE(contains(answers[2], "unknown command"));
+    EXPECT_EQ(Json::parse(answers[0]), ok);
+    EXPECT_EQ(keys(Json::parse(answers[1])), (std::vector<std::string>{"open", "Form2", "media", "boxes"}));
+    EXPECT_EQ(Json::parse(answers[2]), refused("unknown command: bogus"));
+}
+
+TEST_F(DriverTest, TextsAreEscapedAndAlwaysValidJson)
+{
+    toMainWindow();
+    struct Case {
+        std::string typed;
+        std::string parsed;
+    };
+    const Case cases[] = {
+        {"quote \" and \\ back", "quote \" and \\ back"},
+        {"tab\tin the middle", "tab\tin the middle"},
+        {std::string("bell\x07"), std::string("bell\x07")},
+        // Not UTF-8: replaced, so that the answer still parses.
+        {std::string("bad \xff byte"), "bad \xEF\xBF\xBD byte"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run("set girlName " + c.typed), ok);
+        const std::string answer = driver.execute("dump").value_or("");
+        ASSERT_TRUE(Json::accept(answer)) << c.typed;
+        EXPECT_EQ(Json::parse(answer)["state"]["girlName"], c.parsed);
+    }
+    ASSERT_EQ(run("set girlName bell\x07"), ok);
+    EXPECT_NE(driver.execute("dump").value_or("").find(R"("girlName":"bell\u0007")"), std::string::npos);
 }
 
 TEST_F(DriverTest, SeedMakesRunsRepeat)

@@ -1,5 +1,5 @@
 #include "frontend/title_window.hpp"
-#include "frontend/windows.hpp"
+#include "game/windows.hpp"
 #include "platform/application.hpp"
 #include "platform/hit_test.hpp"
 #include "tools/scripted/scripted_platform.hpp"

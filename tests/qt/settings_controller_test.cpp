@@ -4,7 +4,8 @@
 // and every control has a name for screen readers. None of it reaches the
 // game's model.
 
-#include "core/main_window.hpp"
+#include "game_view_fixture.hpp"
+#include "platform/qt/comfort.hpp"
 #include "platform/qt/media/audio_back_end.hpp"
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/qt_media.hpp"
@@ -13,7 +14,6 @@
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
 #include "tests/media/midi_file.hpp"
-#include "tools/scripted/scripted_platform.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -47,23 +47,8 @@ public:
     std::vector<QString> said;
 };
 
-class SettingsControllerTest : public ::testing::Test {
+class SettingsControllerTest : public testing::GameViewFixture {
 protected:
-    SettingsControllerTest() { game.start(); }
-
-    WindowView& view(const char* form) { return *game.host.viewFor(form); }
-    QWidget* widget(const char* form, const char* control)
-    {
-        return view(form).widgetFor(*view(form).form().find(control));
-    }
-    MainWindow& main() { return *dynamic_cast<MainWindow*>(game.app().find("Form4")); }
-    void toMainWindow()
-    {
-        names.answer("小明");
-        QTest::mouseClick(qobject_cast<QPushButton*>(widget("Form1", "Command1")), Qt::LeftButton);
-        QTest::mouseClick(qobject_cast<QPushButton*>(widget("Form2", "Command1")), Qt::LeftButton);
-        ASSERT_NE(game.app().find("Form4"), nullptr);
-    }
     Settings saved() const { return loadSettings(path()); }
     QString path() const { return folder.filePath("kite3.conf"); }
 
@@ -86,10 +71,6 @@ protected:
         return menuShown;
     }
 
-    ScriptedRandom random;
-    ScriptedInputBox names;
-    RecordingMedia media;
-    QtGame game{QtGame::Services{&random, &names, &media}};
     // Saves the settings to the test's own file.
     std::function<void()> saveTo(const Settings& settings) const
     {
@@ -195,24 +176,37 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     EXPECT_NEAR(*realMedia.audio().musicVolume(), loudnessFactor(75, false), 1e-6);
 }
 
-TEST_F(SettingsControllerTest, TheWindowHandsOnViewSettingsAndShowsChangesMadeElsewhere)
+TEST_F(SettingsControllerTest, ScaleFullscreenAndAutoSpeedGoThroughTheComfortLayerBothWays)
 {
-    std::vector<Settings> handedOn;
-    controller.changed = [&handedOn](const Settings& s) { handedOn.push_back(s); };
+    toMainWindow();
+    Comfort& comfort = game.host.comfort();
+    comfort.useSettings(settings, saveTo(settings));
+    controller.attachComfort(comfort);
     controller.openSettingsWindow();
-    auto* scale = controller.settingsWindow()->findChild<QComboBox*>();
+    SettingsWindow& window = *controller.settingsWindow();
+    auto* scale = window.findChild<QComboBox*>();
     ASSERT_NE(scale, nullptr);
     scale->setCurrentIndex(scale->findData(150));
-    ASSERT_EQ(handedOn.size(), 1u);
-    EXPECT_EQ(handedOn[0].scalePercent, 150);
-    EXPECT_EQ(settings.scalePercent, 150);
+    EXPECT_EQ(comfort.scalePercent(), 150);
+    EXPECT_EQ(view("Form4").size(), QSize(894, 548));  // 596 × 365 at 150%
     EXPECT_EQ(saved().scalePercent, 150);
 
-    // Ctrl+= in a game window, say, changes the shared settings.
-    settings.scalePercent = 250;
-    controller.refresh();
-    EXPECT_EQ(scale->currentData().toInt(), 250);
-    EXPECT_EQ(handedOn.size(), 1u);  // showing a value hands nothing on
+    QSlider* pace = nullptr;
+    for (QSlider* slider : window.findChildren<QSlider*>())
+        if (slider->accessibleName() == "自动播放速度")
+            pace = slider;
+    ASSERT_NE(pace, nullptr);
+    pace->setValue(8);  // twice the normal pace
+    EXPECT_EQ(comfort.autoSpeed(), 200);
+    EXPECT_EQ(saved().autoSpeed, 200);
+
+    // Ctrl+= in a game window shows in the open settings window.
+    QTest::keyClick(&view("Form4"), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(comfort.scalePercent(), 200);
+    EXPECT_EQ(scale->currentData().toInt(), 200);
+
+    scale->setCurrentIndex(scale->findData(0));  // follow the screen again
+    EXPECT_EQ(saved().scalePercent, 0);
 }
 
 TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
@@ -336,13 +330,3 @@ TEST_F(SettingsControllerTest, NewPanelTextBecomesThePanelsName)
 
 }  // namespace
 }  // namespace kite
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/kite-settings-tests");
-    QApplication application(argc, argv);
-    kite::setUpApplication(application);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

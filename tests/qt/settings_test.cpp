@@ -141,8 +141,8 @@ TEST_F(SettingsFile, ValuesOutOfRangeAreClampedAndNonsenseIgnored)
         {"scale=50", &Settings::scalePercent, 100},
         {"scale=999", &Settings::scalePercent, 400},
         {"scale=400", &Settings::scalePercent, 400},
-        // Between two steps: the smaller, so the window still fits.
-        {"scale=199", &Settings::scalePercent, 150},
+        // Between two steps: the nearer.
+        {"scale=190", &Settings::scalePercent, 200},
         {"scale=130", &Settings::scalePercent, 125},
         {"scale=0", &Settings::scalePercent, 0},
         {"scale=-40", &Settings::scalePercent, 0},

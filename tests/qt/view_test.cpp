@@ -1,9 +1,8 @@
 // The Qt view under the offscreen platform: clicks reach the game, widgets
 // mirror the model, every window can be grabbed to a picture.
 
-#include "core/main_window.hpp"
-#include "platform/qt/qt_game.hpp"
-#include "tools/scripted/scripted_platform.hpp"
+#include "game_view_fixture.hpp"
+#include "ticker_window.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -21,41 +20,14 @@
 namespace kite {
 namespace {
 
-class ViewTest : public ::testing::Test {
+class ViewTest : public testing::GameViewFixture {
 protected:
-    ViewTest() : game(QtGame::Services{&random, &names, &media}) { game.start(); }
-
-    WindowView& view(const char* form)
-    {
-        WindowView* v = game.host.viewFor(form);
-        EXPECT_NE(v, nullptr) << form << " has no view";
-        return *v;
-    }
-    template <typename Widget>
-    Widget* widget(const char* form, const char* control)
-    {
-        WindowView& v = view(form);
-        return qobject_cast<Widget*>(v.widgetFor(*v.form().find(control)));
-    }
     void clickButton(const char* form, const char* control)
     {
         auto* button = widget<QPushButton>(form, control);
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    MainWindow& main() { return *dynamic_cast<MainWindow*>(game.app().find("Form4")); }
-    void toMainWindow()
-    {
-        names.answer("小明");
-        clickButton("Form1", "Command1");
-        clickButton("Form2", "Command1");
-        ASSERT_NE(game.app().find("Form4"), nullptr);
-    }
-
-    ScriptedRandom random;
-    ScriptedInputBox names;
-    RecordingMedia media;
-    QtGame game;
 };
 
 TEST_F(ViewTest, ClickOnAWidgetReachesTheGame)
@@ -152,7 +124,7 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
 {
     ScriptedRandom random;
     RecordingMedia media;
-    QtGame game(QtGame::Services{&random, nullptr, &media});
+    QtGame game(makeWindow, QtGame::Services{&random, nullptr, &media});
     game.start();
     game.app().click(*game.app().find("Form1"), *game.app().find("Form1")->find("Command1"));
     game.host.syncAll();
@@ -177,53 +149,31 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
     EXPECT_EQ(game.host.viewFor("Form2"), nullptr);
 }
 
-// A window whose timer runs while a click opens a message box, as a failing
-// music command pressed during a study week would.
-class TickerForm : public Form {
-public:
-    explicit TickerForm(Application& app) : Form(app, "Ticker", "", 1500, 1500)
-    {
-        timer.setInterval(10);
-        timer.setTimerEnabled(true);
-    }
-    Control timer{*this, ControlKind::Timer, "Timer1"};
-    Control music{*this, ControlKind::Button, "Command13", pixels(0, 0, 50, 20)};
-    int ticks = 0;
-    int ticksWhileBoxOpen = -1;
-    void tick(Control&) override { ++ticks; }
-    void click(Control&) override
-    {
-        const int before = ticks;
-        app().platform.host.messageBox("无法执行媒体命令");
-        ticksWhileBoxOpen = ticks - before;
-    }
-};
-
+// A click that opens a message box while a timer runs, as a failing music
+// command pressed during a study week would.
 TEST(ModalBoxTest, TimersHoldTheirTicksWhileABoxIsOpen)
 {
-    ScriptedPlatform scripted;
-    QtHost host;
-    Platform platform{scripted.random, scripted.inputBox, scripted.media, host};
-    Application app(platform, [](std::string_view name, Application& a) -> std::unique_ptr<Form> {
-        return name == "Ticker" ? std::make_unique<TickerForm>(a) : nullptr;
-    });
-    host.attach(app);
-    app.start("Ticker");
-    host.syncAll();
-    auto* form = static_cast<TickerForm*>(app.find("Ticker"));
+    testing::TickerGame game;
+    testing::TickerForm& form = game.form();
+    int ticksWhileBoxOpen = -1;
+    form.onClick = [&] {
+        const int before = form.ticks;
+        game.host.messageBox("无法执行媒体命令");
+        ticksWhileBoxOpen = form.ticks - before;
+    };
     QTest::qWait(50);
-    ASSERT_GT(form->ticks, 0);
+    ASSERT_GT(form.ticks, 0);
     // Close the box after many periods of the timer have passed.
     QTimer::singleShot(300, [] {
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
-    auto* button = qobject_cast<QPushButton*>(host.viewFor("Ticker")->widgetFor(form->music));
+    auto* button = qobject_cast<QPushButton*>(game.host.viewFor("Ticker")->widgetFor(form.music));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(form->ticksWhileBoxOpen, 0);  // no game tick ran inside the box
-    const int after = form->ticks;
+    EXPECT_EQ(ticksWhileBoxOpen, 0);  // no game tick ran inside the box
+    const int after = form.ticks;
     QTest::qWait(100);
-    EXPECT_GT(form->ticks, after);  // and the timer goes on afterwards
+    EXPECT_GT(form.ticks, after);  // and the timer goes on afterwards
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // After the ending text: the main window gives way to the ending animation
 // window, and that one to the credits.
 
-#include "romance/credits_window.hpp"
+#include "frontend/credits_window.hpp"
 #include "tests/romance/confession_fixture.hpp"
 
 #include <string>

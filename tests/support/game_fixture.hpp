@@ -4,7 +4,7 @@
 
 #include "core/calendar.hpp"
 #include "core/main_window.hpp"
-#include "frontend/windows.hpp"
+#include "game/windows.hpp"
 #include "platform/application.hpp"
 #include "platform/hit_test.hpp"
 #include "tools/scripted/scripted_platform.hpp"

@@ -1,7 +1,7 @@
 #include "tools/driver/driver.hpp"
 
 #include "core/main_window.hpp"
-#include "frontend/windows.hpp"
+#include "game/windows.hpp"
 #include "platform/hit_test.hpp"
 #include "tools/driver/json.hpp"
 
@@ -74,39 +74,38 @@ std::string_view captionKey(ControlKind kind)
     }
 }
 
-std::string boolean(bool b)
+json::Value controlJson(const Control& c)
 {
-    return b ? "true" : "false";
-}
-
-std::string controlJson(const Control& c)
-{
-    if (c.kind == ControlKind::Timer)
-        return R"({"enabled":)" + boolean(c.enabled) + R"(,"interval":)" + num(c.interval) + "}";
-    std::string out = R"({"enabled":)" + boolean(c.enabled) + R"(,"visible":)" + boolean(c.visible);
+    json::Value out = json::Value::object();
+    out["enabled"] = c.enabled;
+    if (c.kind == ControlKind::Timer) {
+        out["interval"] = c.interval;
+        return out;
+    }
+    out["visible"] = c.visible;
     if (const std::string_view key = captionKey(c.kind); !key.empty())
-        out += ",\"" + std::string(key) + "\":" + json::quote(c.text);
+        out[std::string(key)] = c.text;
     if (c.kind == ControlKind::Option)
-        out += R"(,"value":)" + boolean(c.value);
+        out["value"] = c.value;
     if (!c.tooltip.empty())
-        out += R"(,"tooltip":)" + json::quote(c.tooltip);
-    out += R"(,"left":)" + num(c.rect.left) + R"(,"top":)" + num(c.rect.top) + R"(,"width":)" +
-           num(c.rect.width) + R"(,"height":)" + num(c.rect.height) + "}";
+        out["tooltip"] = c.tooltip;
+    out["left"] = c.rect.left;
+    out["top"] = c.rect.top;
+    out["width"] = c.rect.width;
+    out["height"] = c.rect.height;
     return out;
 }
 
-std::string stateJson(const GameState& state)
+json::Value stateJson(const GameState& state)
 {
-    std::string out = "{";
-    bool first = true;
+    json::Value out = json::Value::object();
     for (const GameStateField& f : gameStateFields()) {
-        if (!first)
-            out += ",";
-        first = false;
-        out += json::quote(f.name) + ":";
-        out += f.number ? num(state.*f.number) : json::quote(state.*f.text);
+        if (f.number)
+            out[std::string(f.name)] = state.*f.number;
+        else
+            out[std::string(f.name)] = state.*f.text;
     }
-    return out + "}";
+    return out;
 }
 
 }  // namespace
@@ -284,34 +283,27 @@ std::string Driver::set(std::string_view argument)
 
 std::string Driver::dump()
 {
-    std::string out = R"({"open":[)";
+    json::Value out = json::Value::object();
     const auto windows = app_.openWindows();
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        out += (i ? "," : "") + json::quote(windows[i]->name);
-    out += "]";
+    json::Value& open = out["open"] = json::Value::array();
+    for (const Form* form : windows)
+        open.push_back(form->name);
     for (const Form* form : windows) {
-        out += "," + json::quote(form->name) + ":{";
-        bool first = true;
-        for (const Control* c : form->controls()) {
-            out += (first ? "" : ",") + json::quote(c->name) + ":" + controlJson(*c);
-            first = false;
-        }
-        out += "}";
+        json::Value& controls = out[form->name] = json::Value::object();
+        for (const Control* c : form->controls())
+            controls[c->name] = controlJson(*c);
     }
     if (const auto* window = dynamic_cast<const MainWindow*>(app_.find("Form4")))
-        out += R"(,"state":)" + stateJson(window->state);
-    out += R"(,"media":[)";
-    for (std::size_t i = 0; i < platform_.media.calls.size(); ++i) {
-        const MediaCall& call = platform_.media.calls[i];
-        out += (i ? "," : "") + std::string(R"({"call":)") + json::quote(call.call) +
-               R"(,"command":)" + json::quote(call.command) + "}";
-    }
+        out["state"] = stateJson(window->state);
+    json::Value& media = out["media"] = json::Value::array();
+    for (const MediaCall& call : platform_.media.calls)
+        media.push_back({{"call", call.call}, {"command", call.command}});
     platform_.media.calls.clear();
-    out += R"(],"boxes":[)";
-    for (std::size_t i = 0; i < platform_.host.boxes.size(); ++i)
-        out += (i ? "," : "") + json::quote(platform_.host.boxes[i]);
+    json::Value& boxes = out["boxes"] = json::Value::array();
+    for (const std::string& box : platform_.host.boxes)
+        boxes.push_back(box);
     platform_.host.boxes.clear();
-    return out + "]}";
+    return json::line(out);
 }
 
 }  // namespace kite

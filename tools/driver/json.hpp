@@ -1,21 +1,20 @@
 #pragma once
-// Just enough JSON writing for the driver's answers.
+// The driver's answers as JSON: members keep the order in which they are set.
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
 
 namespace kite::json {
 
-std::string quote(std::string_view text);
+using Value = nlohmann::ordered_json;
 
-inline std::string ok()
-{
-    return R"({"ok":true})";
-}
+// One line of compact JSON, UTF-8 as it is. Bytes that are not UTF-8 (a
+// name set by hand, say) become U+FFFD, so the line always parses.
+std::string line(const Value& value);
 
-inline std::string error(std::string_view why)
-{
-    return R"({"ok":false,"error":)" + quote(why) + "}";
-}
+std::string ok();
+std::string error(std::string_view why);
 
 }  // namespace kite::json

@@ -45,6 +45,26 @@ private:
     std::deque<std::optional<std::string>> answers_;
 };
 
+struct MediaCall {
+    std::string call;  // "mciExecute" or "mciSendStringA"
+    std::string command;
+    bool operator==(const MediaCall&) const = default;
+};
+
+// Keeps the commands instead of playing them.
+class RecordingMedia : public Media {
+public:
+    void mciExecute(std::string_view command) override
+    {
+        calls.push_back({"mciExecute", std::string(command)});
+    }
+    void mciSendStringA(std::string_view command) override
+    {
+        calls.push_back({"mciSendStringA", std::string(command)});
+    }
+    std::vector<MediaCall> calls;
+};
+
 class RecordingHost : public Host {
 public:
     void messageBox(std::string_view text) override { boxes.emplace_back(text); }

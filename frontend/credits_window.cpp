@@ -1,4 +1,4 @@
-#include "romance/credits_window.hpp"
+#include "frontend/credits_window.hpp"
 
 #include <array>
 

@@ -1,10 +1,11 @@
-#include "frontend/windows.hpp"
+#include "game/windows.hpp"
 
 #include "core/main_window.hpp"
+#include "frontend/credits_window.hpp"
 #include "frontend/disc_player_window.hpp"
 #include "frontend/startup_window.hpp"
 #include "frontend/title_window.hpp"
-#include "romance/credits_window.hpp"
+#include "game/scene_tables.hpp"
 
 namespace kite {
 
@@ -17,7 +18,7 @@ std::unique_ptr<Form> makeWindow(std::string_view name, Application& app)
     if (name == "Form3")
         return std::make_unique<DiscPlayerWindow>(app, DiscPlayerWindow::Kind::Opening);
     if (name == "Form4")
-        return std::make_unique<MainWindow>(app);
+        return std::make_unique<MainWindow>(app, mainWindowHandlers());
     if (name == "Form5")
         return std::make_unique<DiscPlayerWindow>(app, DiscPlayerWindow::Kind::Ending);
     if (name == "Form6")

@@ -4,7 +4,8 @@
 
 namespace kite {
 
-// Creates a window of the game from its design state, by name.
+// Creates a window of the game from its design state, by name: every
+// window the game has is registered here.
 std::unique_ptr<Form> makeWindow(std::string_view name, Application& app);
 
 }  // namespace kite

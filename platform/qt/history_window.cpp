@@ -1,0 +1,59 @@
+#include "platform/qt/history_window.hpp"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kite {
+
+HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
+    : QDialog(parent), text_(new QPlainTextEdit(this))
+{
+    setWindowTitle("消息记录");
+    QFont font = this->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    setFont(font);
+    text_->setReadOnly(true);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_->setPlainText(text);
+    // Keys stay with the window (H closes it), the text still scrolls with
+    // PageUp and PageDown.
+    text_->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+    resize(static_cast<int>(std::lround(420 * scale)), static_cast<int>(std::lround(320 * scale)));
+    text_->moveCursor(QTextCursor::End);
+    text_->ensureCursorVisible();
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* bar = text_->verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_H:
+        reject();
+        return;
+    case Qt::Key_PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return;
+    case Qt::Key_PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return;
+    case Qt::Key_Up:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Qt::Key_Down:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace kite

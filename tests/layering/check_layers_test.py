@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""The layering check on small source trees made for each case."""
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_layers  # noqa: E402
+
+
+class CheckLayersTest(unittest.TestCase):
+    def problems(self, files: dict) -> list:
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            for name, text in files.items():
+                path = root / name
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text, encoding="utf-8")
+            return check_layers.check(root)
+
+    def test_allowed_includes_pass(self):
+        cases = [
+            ("core/a.cpp", '#include "platform/form.hpp"\n'),
+            ("school/a.cpp", '#include "romance/girls.hpp"\n'),
+            ("platform/qt/a.cpp", '#include "platform/form.hpp"\n#include <QWidget>\n'),
+            ("game/a.cpp", '#include "outings/shop.hpp"\n#include <vector>\n'),
+            ("tests/a.cpp", '#include "platform/qt/x.hpp"\n#include "fixture.hpp"\n'),
+            ("core/a.cpp", '// #include "home/home.hpp" is only a comment\n'),
+        ]
+        for name, text in cases:
+            with self.subTest(name=name, text=text):
+                self.assertEqual(self.problems({name: text}), [])
+
+    def test_forbidden_includes_fail(self):
+        cases = [
+            ("core/a.cpp", '#include "romance/girls.hpp"\n', "core/ may not include romance/"),
+            ("platform/a.hpp", '#include "core/main_window.hpp"\n', "platform/ may not include core/"),
+            ("platform/a.hpp", '  #  include "platform/qt/x.hpp"\n', "may not include platform/qt/"),
+            ("romance/a.cpp", '#include "school/course_table.hpp"\n', "romance/ may not include school/"),
+            ("frontend/a.cpp", '#include "core/main_window.hpp"\n', "frontend/ may not include core/"),
+            ("core/a.cpp", "#include <QString>\n", "core/ may not include Qt"),
+            ("tools/a.cpp", "#include <QtCore/QString>\n", "tools/ may not include Qt"),
+            ("tools/a.cpp", '#include "platform/qt/qt_game.hpp"\n', "tools/ may not include platform/qt/"),
+            ("home/a.cpp", '#include "home.hpp"\n', "is in no layer"),
+            ("newfolder/a.cpp", "int x;\n", "has no line in the table"),
+        ]
+        for name, text, why in cases:
+            with self.subTest(name=name, text=text):
+                problems = self.problems({name: text})
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(why, problems[0])
+                self.assertTrue(problems[0].startswith(name), problems[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
