@@ -55,10 +55,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
     CommandLineResult result;
-    if (parser.isSet(help) || parser.isSet(version)) {
+    // addHelpOption() also adds --help-all, which is not part of `help`.
+    const bool helpAsked = parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    if (helpAsked || parser.isSet(version)) {
         result.action = CommandLineResult::Action::Exit;
         result.exitCode = 0;
-        result.output = parser.isSet(help)
+        result.output = helpAsked
                             ? parser.helpText()
                             : QCoreApplication::applicationName() + QLatin1Char(' ') +
                                   QCoreApplication::applicationVersion() + QLatin1Char('\n');

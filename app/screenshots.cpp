@@ -1,5 +1,7 @@
 #include "app/screenshots.hpp"
 
+#include "app/screenshot_video.hpp"
+
 #include "core/main_window.hpp"
 #include "game/windows.hpp"
 #include "platform/qt/history_window.hpp"
@@ -105,6 +107,8 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form2", "02-title");
     g.click("Form2", "Command3");
     g.shoot("Form3", "03-opening-video-window");
+    if (!shootPlayingVideo(g.game.host.viewFor("Form3"), QDir(folder).filePath("03-opening-video-playing.png")))
+        ++g.failures;
     g.click("Form3", "Command6");
     g.answerNameBox("小明");
     g.click("Form2", "Command1");

@@ -2,6 +2,7 @@
 
 #include "core/handlers.hpp"
 #include "platform/application.hpp"
+#include "platform/version.hpp"
 
 #include <algorithm>
 #include <array>
@@ -163,7 +164,7 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     setCaption(Command14, "音效关", false);
     setCaption(Command15, "保存进度", false);
     setCaption(Command16, "读取进度", false);
-    Label1.text = "Ver:3.1";
+    Label1.text = "Ver:" + std::string(version);
     for (Control* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8})
         t->enabled = false;
 }

@@ -110,11 +110,8 @@ void CreditsWindow::restartScroll()
 void CreditsWindow::scroll(Control& strip, int step)
 {
     strip.rect.left += step;
-    // Back by exactly one copy of the landscape, keeping what the step went
-    // past 0: setting the strip to the copy's start instead would hold the
-    // picture still for one tick on every round.
     if (strip.rect.left > 0)
-        strip.rect.left -= landscapeRepeat;
+        strip.rect.left = -landscapeRepeat;
 }
 
 void CreditsWindow::walk()

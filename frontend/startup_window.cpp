@@ -2,6 +2,10 @@
 
 #include "platform/application.hpp"
 
+#include "platform/version.hpp"
+
+#include <string>
+
 namespace kite {
 
 namespace {
@@ -38,7 +42,7 @@ StartupWindow::StartupWindow(Application& app)
     Label5.text = "kite3.example.org";
     Label2.text = "orb@example.org";
     Label4.text = "即时通讯:00000000";
-    Label3.text = "Ver:3.1";
+    Label3.text = "Ver:" + std::string(version);
     Command1.text = "开始";
     Command2.text = "退出";
 }

@@ -2,6 +2,10 @@
 
 #include "platform/application.hpp"
 
+#include "platform/version.hpp"
+
+#include <string>
+
 namespace kite {
 
 namespace {
@@ -28,7 +32,7 @@ TitleWindow::TitleWindow(Application& app)
       Command2(*this, K::Button, "Command2", pixels(384, 216, 81, 25))
 {
     Picture1.picture = "Picture1";
-    Label1.text = "3.1";
+    Label1.text = std::string(version);
     Text1.text = story;
     Command3.text = "片头动画";
     Command1.text = "开始游戏";

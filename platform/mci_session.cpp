@@ -56,6 +56,13 @@ std::optional<fs::path> lookUp(const fs::path& base, const fs::path& relative)
     return std::nullopt;
 }
 
+// "g:\program\..." or "G:/...": a drive letter, which only the drives know.
+bool hasDriveLetter(std::string_view name)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return name.size() >= 2 && letter(name[0]) && name[1] == ':';
+}
+
 }  // namespace
 
 std::optional<MediaKind> mediaKindFromType(std::string_view type)
@@ -167,15 +174,24 @@ MciError MciSession::open(const MciCommand& command, MediaBackEnd& backEnd)
             return {MciFault::UnknownType, command.device};
     }
 
-    const std::optional<fs::path> file = findMediaFile(command.device, workingFolder_, assetFolder_);
-    if (!file)
+    DriveFile file;
+    if (hasDriveLetter(command.device)) {
+        std::optional<DriveFile> onDrive = drives_ ? drives_->resolve(command.device) : std::nullopt;
+        if (!onDrive)
+            return {MciFault::FileNotFound, command.device};
+        file = std::move(*onDrive);
+    } else if (std::optional<fs::path> found = findMediaFile(command.device, workingFolder_, assetFolder_)) {
+        file.file = std::move(*found);
+    } else {
         return {MciFault::FileNotFound, command.device};
+    }
 
     MciDevice device;
     device.id = nextId_++;
     device.name = name;
     device.element = command.device;
-    device.file = *file;
+    device.file = std::move(file.file);
+    device.keepAlive = std::move(file.keepAlive);
     device.kind = *kind;
     device.parent = command.parent;
     device.style = command.style;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ struct MciDevice {
     std::string name;     // the alias, or else the file name as written
     std::string element;  // the file name as written
     std::filesystem::path file;
+    // Keeps what file needs alive while the device is open (a file copied
+    // out of a disc image).
+    std::shared_ptr<const void> keepAlive;
     MediaKind kind = MediaKind::Wave;
     std::optional<std::uint64_t> parent;
     std::optional<std::uint64_t> style;
@@ -45,6 +49,20 @@ public:
     virtual void unload(const MciDevice& device) = 0;
 };
 
+// A file a drive letter names ("g:\program\avi\xtsele11.avi"): there are no
+// drive letters here, so the platform says where each one is.
+struct DriveFile {
+    std::filesystem::path file;
+    std::shared_ptr<const void> keepAlive;
+};
+
+class DriveResolver {
+public:
+    virtual ~DriveResolver() = default;
+    // Nothing when the name has no drive letter that leads to a readable file.
+    virtual std::optional<DriveFile> resolve(std::string_view name) = 0;
+};
+
 // The device type that a "type" option names ("sequencer", "waveaudio",
 // "avivideo") or that a file's extension implies.
 std::optional<MediaKind> mediaKindFromType(std::string_view type);
@@ -59,6 +77,10 @@ std::optional<std::filesystem::path> findMediaFile(std::string_view name,
 class MciSession {
 public:
     explicit MciSession(std::filesystem::path assetFolder, std::filesystem::path workingFolder = {});
+
+    // Names with a drive letter ("g:\...") go to the drives; without them
+    // they are never found.
+    void setDrives(DriveResolver* drives) { drives_ = drives; }
 
     MciError execute(std::string_view command, MediaBackEnd& backEnd);
     MciError execute(const MciCommand& command, MediaBackEnd& backEnd);
@@ -75,6 +97,7 @@ private:
 
     std::filesystem::path assetFolder_;
     std::filesystem::path workingFolder_;
+    DriveResolver* drives_ = nullptr;
     std::vector<MciDevice> devices_;
     int nextId_ = 1;
 };

@@ -1,28 +1,66 @@
 #include "platform/qt/assets.hpp"
 
+#include "platform/version.hpp"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+
+#include <cstdio>
 
 namespace kite {
 
+namespace {
+
+// The build folder's link to the source tree's assets; programs of the build
+// tree sit in folders below it.
+constexpr const char* buildTreeLink = "kite3-assets";
+
+// The game goes on without its pictures and sounds; the player hears of it
+// once, not at every file looked up.
+QString toldIfUnreadable(const QString& folder)
+{
+    static QSet<QString> told;
+    const QFileInfo info(folder);
+    if (!(info.isDir() && info.isReadable() && info.isExecutable()) && !told.contains(folder)) {
+        told.insert(folder);
+        std::fprintf(stderr, "kite3: the assets folder %s cannot be read; pictures and sounds will be missing\n",
+                     qPrintable(folder.isEmpty() ? QStringLiteral("(none found)") : folder));
+    }
+    return folder;
+}
+
+}  // namespace
+
+QString assetRootFrom(const QString& programFolder)
+{
+    QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
+    if (!fromEnvironment.isEmpty())
+        return toldIfUnreadable(fromEnvironment);
+    const QDir installed(programFolder + QLatin1Char('/') +
+                         QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
+    if (installed.exists())
+        return installed.absolutePath();
+    for (QDir folder(programFolder);; ) {
+        if (QFileInfo(folder.filePath(buildTreeLink)).isDir())
+            return QDir(folder.filePath(buildTreeLink)).absolutePath();
+        if (!folder.cdUp())
+            return toldIfUnreadable(QString());
+    }
+}
+
 QString assetRoot()
 {
-    const QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {appDir + "/../share/kite/assets", appDir + "/assets", QString(KITE_SOURCE_ASSETS)}) {
-        if (QFileInfo(candidate).isDir())
-            return QDir(candidate).absolutePath();
-    }
-    return QString(KITE_SOURCE_ASSETS);
+    return assetRootFrom(QCoreApplication::applicationDirPath());
 }
 
 QString assetFile(const QString& relative)
 {
-    const QString path = assetRoot() + "/" + relative;
+    const QString root = assetRoot();
+    if (root.isEmpty())
+        return QString();
+    const QString path = root + QLatin1Char('/') + relative;
     return QFileInfo::exists(path) ? path : QString();
 }
 

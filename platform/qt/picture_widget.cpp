@@ -3,9 +3,36 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
+#include <cstdio>
+
 namespace kite {
+
+namespace {
+
+// Files that turned out not to be pictures. They are told once and not read
+// again: one broken file may stand behind many widgets and many repaints.
+QSet<QString>& brokenPictures()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+bool drawable(const QString& file, QSvgRenderer& renderer)
+{
+    if (file.isEmpty() || brokenPictures().contains(file))
+        return false;
+    if (renderer.load(file))
+        return true;
+    brokenPictures().insert(file);
+    std::fprintf(stderr, "kite3: the picture %s cannot be drawn; a placeholder stands in for it\n",
+                 qPrintable(file));
+    return false;
+}
+
+}  // namespace
 
 PictureWidget::PictureWidget(QString pictureFile, QString placeholderName, bool framed,
                              QWidget* parent)
@@ -37,8 +64,8 @@ void PictureWidget::renderCache()
     cache_.fill(Qt::transparent);
     QPainter painter(&cache_);
     painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer renderer(pictureFile_);
-    if (!pictureFile_.isEmpty() && renderer.isValid()) {
+    QSvgRenderer renderer;
+    if (drawable(pictureFile_, renderer)) {
         if (!framed_) {
             renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
             return;
@@ -48,7 +75,7 @@ void PictureWidget::renderCache()
         const QSize natural = (renderer.defaultSize() * scale_).boundedTo(size());
         const QPointF inset((width() - natural.width()) / 2, (height() - natural.height()) / 2);
         painter.fillRect(rect(), palette().window());
-        renderer.render(&painter, QRectF(inset, QSizeF(natural)));
+        renderer.render(&painter, QRectF(QPointF(inset), QSizeF(natural)));
         painter.setPen(palette().mid().color());
         painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/assets.hpp"
 #include "platform/qt/media/qt_media.hpp"
+#include "platform/version.hpp"
 
 #include <QApplication>
 #include <QFont>
@@ -10,11 +11,18 @@
 
 namespace kite {
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName("kite3");
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(version.data(), qsizetype(version.size())));
+}
+
 void setUpApplication(QApplication& application)
 {
-    application.setApplicationName("kite3");
+    nameApplication();
     application.setApplicationDisplayName("纸鸢时光3.0");
-    application.setApplicationVersion("3.1");
+    // Wayland's app id and the desktop entry's name; StartupWMClass covers X11.
+    application.setDesktopFileName(QString::fromUtf8(applicationId.data(), qsizetype(applicationId.size())));
     // The game closes its own windows and ends when none is left; a window
     // closing on the way from one window to the next must not end it.
     application.setQuitOnLastWindowClosed(false);
@@ -28,15 +36,14 @@ void setUpApplication(QApplication& application)
 
 QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{}) {}
 
-QtGame::QtGame(WindowFactory windows, Services services)
+QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont)
 {
     if (!services.media) {
         const std::filesystem::path audio = std::filesystem::path(assetRoot().toStdString()) / "audio";
-        auto media = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
+        media_ = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
             host.messageBox(message);
-        });
-        qtMedia_ = media.get();
-        media_ = std::move(media);
+        }, std::move(soundFont));
+        media_->setDrives(services.drives);
     }
     platform_ = std::make_unique<Platform>(Platform{
         services.random ? *services.random : clockRandom_,

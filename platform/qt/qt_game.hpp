@@ -8,14 +8,19 @@
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/qt_input_box.hpp"
 
+#include <filesystem>
 #include <memory>
 
 class QApplication;
 
 namespace kite {
 
+class DriveResolver;
 class QtMedia;
 
+// The program's name and version, for the command line's answers; needs no
+// application object.
+void nameApplication();
 // Font, names and quitting rules of the Qt application.
 void setUpApplication(QApplication& application);
 
@@ -25,9 +30,13 @@ public:
         Random* random = nullptr;
         InputBox* inputBox = nullptr;
         Media* media = nullptr;
+        // Where the real media find the disc drives E: to I:.
+        DriveResolver* drives = nullptr;
     };
     explicit QtGame(WindowFactory windows);
-    QtGame(WindowFactory windows, Services services);
+    // soundFont: the player's General MIDI soundfont for the real media back
+    // end; empty: one that Debian installs.
+    QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont = {});
     ~QtGame();
 
     // Shows the first window.
@@ -36,13 +45,12 @@ public:
     QtHost host;
     Application& app() { return *app_; }
     // The real media back ends; null when the services brought their own.
-    QtMedia* qtMedia() const { return qtMedia_; }
+    QtMedia* qtMedia() const { return media_.get(); }
 
 private:
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
-    std::unique_ptr<Media> media_;
-    QtMedia* qtMedia_ = nullptr;
+    std::unique_ptr<QtMedia> media_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Application> app_;
 };

@@ -67,8 +67,6 @@ SettingsWindow* SettingsController::settingsWindow() const
 void SettingsController::attachMedia(QtMedia* media)
 {
     media_ = media;
-    if (media_ && !settings_.soundfont.isEmpty())
-        media_->setPreferredSoundFont(settings_.soundfont.toStdString());
     applySound();
 }
 
@@ -126,11 +124,10 @@ void SettingsController::openSettingsWindow()
     if (!window_) {
         SettingsWindow::Facts facts;
         facts.speechUnavailable = speech_.unavailableReason();
+        // Before the music first plays: the one it will play with.
         QString soundFont = media_ ? QString::fromStdString(media_->soundFontInUse().string()) : QString();
         if (soundFont.isEmpty())
-            soundFont = settings_.soundfont;
-        if (soundFont.isEmpty())
-            if (const auto found = FluidMidi::findSoundFont())
+            if (const auto found = FluidMidi::findSoundFont(settings_.soundfont.toStdString()))
                 soundFont = QString::fromStdString(found->string());
         facts.soundFontInUse = soundFont;
         window_ = new SettingsWindow(settings_, facts);

@@ -175,28 +175,26 @@ std::vector<Trigger> triggers()
             continue;
         const int step = branch.step;
         all.push_back({"Continue to step " + std::to_string(step), [step](Application& app, MainWindow& w) {
-                           w.state.step = step - 1;
+                           goTo(w, SceneEntry{step});
                            MainWindow::enable(w.Command17);
                            app.click(w, w.Command17);
                            return step;
                        }});
     }
-    for (const auto& [name, action] : mainWindowHandlers().clicks) {
-        const std::string control = name;
-        all.push_back({"click " + control, [control](Application& app, MainWindow& w) {
-                           const int before = w.state.step;
-                           app.click(w, *w.find(control));
-                           return before;
-                       }});
-    }
-    for (const auto& [name, action] : mainWindowHandlers().ticks) {
-        const std::string timer = name;
-        all.push_back({"tick " + timer, [timer](Application& app, MainWindow& w) {
-                           const int before = w.state.step;
-                           app.tick(w, *w.find(timer));
-                           return before;
-                       }});
-    }
+    // Clicks and ticks: the step they start from is whatever the situation left.
+    using Send = void (Application::*)(Form&, Control&);
+    const auto addEvents = [&all](const auto& table, const std::string& verb, Send send) {
+        for (const auto& [name, action] : table) {
+            const std::string control = name;
+            all.push_back({verb + " " + control, [control, send](Application& app, MainWindow& w) {
+                               const int before = w.state.step;
+                               (app.*send)(w, *w.find(control));
+                               return before;
+                           }});
+        }
+    };
+    addEvents(mainWindowHandlers().clicks, "click", &Application::click);
+    addEvents(mainWindowHandlers().ticks, "tick", &Application::tick);
     return all;
 }
 

@@ -32,8 +32,8 @@ TEST_P(StripPosition, AfterTime)
 }
 
 // Grass 80, meadow 30, mountains 5 and clouds 20 twips every 10 ms, from
-// -6000. A strip that reaches 0 stays there for that tick; the next step goes
-// back by one copy of the landscape (5985) from where it would have been.
+// -6000. A strip that reaches 0 stays there for that tick; the next step
+// would take it past 0, so it is set to -5985 instead.
 INSTANTIATE_TEST_SUITE_P(
     Strips, StripPosition,
     ::testing::Values(StripCase{"grass", &CreditsWindow::Picture1, 0, -6000},
@@ -41,25 +41,29 @@ INSTANTIATE_TEST_SUITE_P(
                       StripCase{"grass", &CreditsWindow::Picture1, 10, -5920},
                       StripCase{"grass", &CreditsWindow::Picture1, 740, -80},
                       StripCase{"grass", &CreditsWindow::Picture1, 750, 0},
-                      StripCase{"grass", &CreditsWindow::Picture1, 760, -5905},
-                      StripCase{"grass", &CreditsWindow::Picture1, 1490, -65},
-                      StripCase{"grass", &CreditsWindow::Picture1, 1500, -5970},
+                      StripCase{"grass", &CreditsWindow::Picture1, 760, -5985},
+                      StripCase{"grass", &CreditsWindow::Picture1, 770, -5905},
+                      StripCase{"grass", &CreditsWindow::Picture1, 1490, -145},
+                      StripCase{"grass", &CreditsWindow::Picture1, 1500, -65},
+                      StripCase{"grass", &CreditsWindow::Picture1, 1510, -5985},
                       StripCase{"meadow", &CreditsWindow::Picture2, 10, -5970},
                       StripCase{"meadow", &CreditsWindow::Picture2, 2000, 0},
-                      StripCase{"meadow", &CreditsWindow::Picture2, 2010, -5955},
+                      StripCase{"meadow", &CreditsWindow::Picture2, 2010, -5985},
+                      StripCase{"meadow", &CreditsWindow::Picture2, 2020, -5955},
                       StripCase{"mountains", &CreditsWindow::Picture5, 10, -5995},
                       StripCase{"mountains", &CreditsWindow::Picture5, 12000, 0},
-                      StripCase{"mountains", &CreditsWindow::Picture5, 12010, -5980},
+                      StripCase{"mountains", &CreditsWindow::Picture5, 12010, -5985},
                       StripCase{"clouds", &CreditsWindow::Picture6, 10, -5980},
                       StripCase{"clouds", &CreditsWindow::Picture6, 3000, 0},
-                      StripCase{"clouds", &CreditsWindow::Picture6, 3010, -5965}));
+                      StripCase{"clouds", &CreditsWindow::Picture6, 3010, -5985},
+                      StripCase{"clouds", &CreditsWindow::Picture6, 3020, -5965}));
 
 using Landscape = CreditsFixture;
 
-// What the player sees of a strip is its place modulo one copy of the
-// landscape: that must move by the strip's step on every tick, the jumps
-// back included, and the strip must always fill the window's width.
-TEST_F(Landscape, LoopsSeamlesslyAndAlwaysCoversTheWindow)
+// On every tick a strip moves by its step, unless that takes it past 0: then
+// it is set to exactly -5985, whatever the step went past. It must always
+// fill the window's width.
+TEST_F(Landscape, MovesByItsStepOrJumpsBackToExactlyTheCopysStart)
 {
     struct Strip {
         const Control* picture;
@@ -73,18 +77,19 @@ TEST_F(Landscape, LoopsSeamlesslyAndAlwaysCoversTheWindow)
                       {&w().Picture6, 20, 0, 0}};
     for (Strip& s : strips)
         s.previous = s.picture->rect.left;
-    const int repeat = CreditsWindow::landscapeRepeat;
     // Long enough for the slowest strip to come round twice.
     for (int tick = 1; tick <= 2 * 1200 + 10; ++tick) {
         at(tick * 10);
         for (Strip& s : strips) {
             SCOPED_TRACE(s.picture->name + " tick " + std::to_string(tick));
             const int left = s.picture->rect.left;
-            EXPECT_EQ(((left - s.previous) % repeat + repeat) % repeat, s.step);
-            EXPECT_LE(left, 0);
-            EXPECT_GE(left + s.picture->rect.width, w().clientWidth);
-            if (left < s.previous)
+            if (s.previous + s.step > 0) {
+                EXPECT_EQ(left, -5985);
                 ++s.jumps;
+            } else {
+                EXPECT_EQ(left, s.previous + s.step);
+            }
+            EXPECT_GE(left + s.picture->rect.width, w().clientWidth);
             s.previous = left;
         }
         if (::testing::Test::HasFailure())

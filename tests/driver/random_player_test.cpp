@@ -17,6 +17,10 @@
 namespace kite {
 namespace {
 
+// Ten seeds of ten thousand actions: about a hundred thousand actions in
+// every run of the suite, half of them in games that start in the last term.
+constexpr int actionsPerSeed = 10000;
+
 std::vector<std::string> clickableTargets(Application& app)
 {
     std::vector<std::string> targets;
@@ -68,7 +72,7 @@ TEST_P(RandomPlayerTest, KeepsTheRulesWhateverIsClicked)
     int furthest = 0;
     bool movedOn = false;
     bool reachedTheEnd = false;
-    for (int action = 0; action < 4000; ++action) {
+    for (int action = 0; action < actionsPerSeed; ++action) {
         Application& app = driver->application();
         if (app.ended()) {
             // The player quit or finished: start the program again.
@@ -123,7 +127,7 @@ TEST_P(RandomPlayerTest, KeepsTheRulesWhateverIsClicked)
     RecordProperty("reachedTheEnd", reachedTheEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, ::testing::Range(1u, 11u));
 
 }  // namespace
 }  // namespace kite

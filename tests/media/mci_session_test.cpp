@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,45 @@ TEST(FindMediaFile, AnEmptyWorkingFolderMeansTheCurrentDirectory)
     const std::optional<fs::path> sound = findMediaFile("dao.wav", {}, assets.path());
     ASSERT_TRUE(sound);
     EXPECT_TRUE(fs::equivalent(*sound, assets.path() / "dao.wav"));
+}
+
+// Hands out one file for one drive name and counts what it keeps alive.
+class OneDrive : public DriveResolver {
+public:
+    std::optional<DriveFile> resolve(std::string_view name) override
+    {
+        asked.emplace_back(name);
+        if (name != "g:\\program\\avi\\xtsele11.avi")
+            return std::nullopt;
+        return DriveFile{file, held};
+    }
+    fs::path file;
+    std::shared_ptr<int> held = std::make_shared<int>(0);
+    std::vector<std::string> asked;
+};
+
+TEST_F(MciSessionTest, NamesWithADriveLetterGoOnlyToTheDrives)
+{
+    // A folder named like a drive in the working folder is never used.
+    work.write("g:/program/avi/xtsele11.avi", "RIFF");
+    work.write("g:/program/avi/xtsele12.avi", "RIFF");
+    const std::string video = "open g:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation";
+    EXPECT_EQ(session.execute(video, backEnd), (MciError{MciFault::FileNotFound, "g:\\program\\avi\\xtsele11.avi"}));
+
+    OneDrive drive;
+    drive.file = work.path() / "clip.avi";
+    session.setDrives(&drive);
+    EXPECT_EQ(session.execute("open g:\\program\\avi\\xtsele12.avi alias Other", backEnd).fault,
+              MciFault::FileNotFound);
+    EXPECT_EQ(session.execute(video, backEnd), MciError{});
+    ASSERT_NE(session.find("animation"), nullptr);
+    EXPECT_EQ(session.find("animation")->file, work.path() / "clip.avi");
+    EXPECT_EQ(drive.held.use_count(), 2) << "the open device keeps the drive's file";
+    EXPECT_EQ(session.execute("open media.mid", backEnd), MciError{});
+    EXPECT_EQ(drive.asked, (std::vector<std::string>{"g:\\program\\avi\\xtsele12.avi",
+                                                     "g:\\program\\avi\\xtsele11.avi"}));
+    EXPECT_EQ(session.execute("close Animation", backEnd), MciError{});
+    EXPECT_EQ(drive.held.use_count(), 1) << "closing lets the drive's file go";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
             assets.write(name, test::makeWave({}));
         assets.write("broken.wav", "RIFF\x04\x00\x00\x00WAVE");
         assets.write("words.mid", "not music at all");
-        assets.write("clip.avi", "RIFF\x04\x00\x00\x00AVI ");
+        assets.write("words.avi", "RIFF\x04\x00\x00\x00WAVE");
     }
 
     // What the player was told, without the once-a-run notices.
@@ -94,7 +94,7 @@ TEST_F(QtMediaTest, AFailingCommandIsReportedOnceUnderExecuteAndNeverUnderSendSt
         {{}, "open words.mid", "文件 \"words.mid\" 的格式不对"},
         {{}, "play Animation wait", "设备 \"Animation\" 没有打开"},
         {{}, videoOpen, "找不到文件 \"f:\\program\\avi\\xtsele11.avi\""},
-        {{}, "open clip.avi type AVIVideo alias Animation", "暂不支持 \"视频播放\""},
+        {{}, "open words.avi type AVIVideo alias Animation", "文件 \"words.avi\" 的格式不对"},
         {{"open media.mid"}, "open Media.mid", "设备名 \"Media.mid\" 已经在使用"},
         {{}, "pause media.mid", "不认识的命令 \"pause\""},
         {{}, "open media.mid from 5", "这个命令不接受选项 \"from\""},

@@ -1,7 +1,7 @@
 // The back-end tests run under a Qt application without a screen, and listen
 // to the synthesizer through memory, never through the speakers.
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     // Keeps a desktop's sound server out of reach, so that the tests meet
     // the machine the way CI does: without a sound output.
     qputenv("PULSE_SERVER", "unix:/nonexistent/kite-media-tests");
-    QGuiApplication app(argc, argv);
+    // Widgets: a video plays inside a window.
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

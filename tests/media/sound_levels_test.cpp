@@ -35,6 +35,9 @@ TEST(LoudnessFactor, FollowsThePercentAndMute)
 // A back end that believes the machine has speakers, so that its sound
 // effects are made even where the tests run without a sound card.
 class WithSpeakers : public AudioBackEnd {
+public:
+    using AudioBackEnd::AudioBackEnd;
+
 protected:
     bool hasWaveOutput() const override { return true; }
 };
@@ -100,23 +103,22 @@ TEST_F(SoundLevelsTest, MuteSilencesEverythingAndUnmuteRestoresTheVolumes)
     EXPECT_NEAR(*backEnd.musicVolume(), loudnessFactor(60, false), 1e-6);
 }
 
-TEST_F(SoundLevelsTest, ThePlayersSoundfontComesFirstAndABadOneFallsBack)
+TEST_F(SoundLevelsTest, TellsTheSoundfontInUseOnceTheMusicHasOpened)
 {
     const std::optional<std::filesystem::path> debian = FluidMidi::findSoundFont();
     ASSERT_TRUE(debian) << "install timgm6mb-soundfont or fluid-soundfont-gm";
     const std::filesystem::path mine = folder.path() / "mine.sf2";
     std::filesystem::create_symlink(*debian, mine);
 
-    backEnd.setPreferredSoundFont(mine);
-    EXPECT_FALSE(backEnd.soundFontInUse());  // nothing is loaded before the music opens
-    ASSERT_FALSE(backEnd.load(device(1, "media.mid", MediaKind::Midi)));
-    EXPECT_EQ(backEnd.soundFontInUse(), mine);
+    WithSpeakers chosen(mine);
+    EXPECT_FALSE(chosen.soundFontInUse());  // nothing is loaded before the music opens
+    ASSERT_FALSE(chosen.load(device(1, "media.mid", MediaKind::Midi)));
+    EXPECT_EQ(chosen.soundFontInUse(), mine);
 
-    WithSpeakers other;
     folder.write("words.sf2", "not a soundfont");
-    other.setPreferredSoundFont(folder.path() / "words.sf2");
-    ASSERT_FALSE(other.load(device(1, "media.mid", MediaKind::Midi)));
-    EXPECT_EQ(other.soundFontInUse(), debian);
+    WithSpeakers mistaken(folder.path() / "words.sf2");
+    ASSERT_FALSE(mistaken.load(device(1, "media.mid", MediaKind::Midi)));
+    EXPECT_EQ(mistaken.soundFontInUse(), debian);
 }
 
 }  // namespace

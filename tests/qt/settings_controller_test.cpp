@@ -223,10 +223,17 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
     };
     EXPECT_EQ(shownSoundFont(controller), QString::fromStdString(debian->string()));
 
+    const QString mine = folder.filePath("钢琴.sf2");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(debian->string()), mine));
     Settings chosen;
-    chosen.soundfont = "/home/小明/piano.sf2";
+    chosen.soundfont = mine;
     SettingsController choosing(chosen, saveTo(chosen), speech);
-    EXPECT_EQ(shownSoundFont(choosing), "/home/小明/piano.sf2");
+    EXPECT_EQ(shownSoundFont(choosing), mine);
+
+    Settings wrong;
+    wrong.soundfont = folder.filePath("kite3.conf");  // not a soundfont: Debian's plays
+    SettingsController mistaken(wrong, saveTo(wrong), speech);
+    EXPECT_EQ(shownSoundFont(mistaken), QString::fromStdString(debian->string()));
 }
 
 TEST_F(SettingsControllerTest, ReadAloudSpeaksNewPanelTextAndFocusedButtonsOnlyWhenOn)

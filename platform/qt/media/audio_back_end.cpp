@@ -49,7 +49,7 @@ QUrl fileUrl(const std::filesystem::path& file)
 
 }  // namespace
 
-AudioBackEnd::AudioBackEnd() = default;
+AudioBackEnd::AudioBackEnd(std::filesystem::path chosenSoundFont) : chosenSoundFont_(std::move(chosenSoundFont)) {}
 
 AudioBackEnd::~AudioBackEnd()
 {
@@ -194,10 +194,8 @@ bool AudioBackEnd::midiAudible()
     if (!midiAudible_) {
         midi_ = std::make_unique<FluidMidi>();
         midi_->setVolume(loudnessFactor(levels_.music, levels_.muted));
-        std::optional<std::filesystem::path> soundFont;
-        if (!preferredSoundFont_.empty() && midi_->loadSoundFont(preferredSoundFont_))
-            soundFont = preferredSoundFont_;
-        else if ((soundFont = FluidMidi::findSoundFont()) && !midi_->loadSoundFont(*soundFont))
+        std::optional<std::filesystem::path> soundFont = FluidMidi::findSoundFont(chosenSoundFont_);
+        if (soundFont && !midi_->loadSoundFont(*soundFont))
             soundFont.reset();
         soundFontInUse_ = soundFont;
         if (!soundFont)

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,7 +27,9 @@ public:
     static constexpr const char* noAudioNotice = "没有找到音频输出设备,游戏将静音运行.";
     static constexpr const char* noSoundFontNotice = "没有找到 General MIDI 音色库,音乐将不会播放.";
 
-    AudioBackEnd();
+    // chosenSoundFont: the player's General MIDI soundfont; empty or not a
+    // soundfont: one that Debian installs.
+    explicit AudioBackEnd(std::filesystem::path chosenSoundFont = {});
     AudioBackEnd(const AudioBackEnd&) = delete;
     AudioBackEnd& operator=(const AudioBackEnd&) = delete;
     ~AudioBackEnd() override;
@@ -41,9 +44,6 @@ public:
 
     // Applies to what plays now and to every device opened later.
     void setLevels(const SoundLevels& levels);
-    // The soundfont to try before Debian's; it counts from the first MIDI
-    // device opened.
-    void setPreferredSoundFont(const std::filesystem::path& file) { preferredSoundFont_ = file; }
     // The soundfont the music is played with, once a MIDI device has opened.
     std::optional<std::filesystem::path> soundFontInUse() const { return soundFontInUse_; }
 
@@ -65,6 +65,7 @@ private:
     bool waveAudible();
     void applyEffectsLevel(int deviceId);
 
+    std::filesystem::path chosenSoundFont_;
     std::unique_ptr<FluidMidi> midi_;
     std::optional<bool> midiAudible_;
     std::optional<bool> waveAudible_;
@@ -74,7 +75,6 @@ private:
     std::map<int, double> effectLevels_;
     std::vector<std::string> notices_;
     SoundLevels levels_;
-    std::filesystem::path preferredSoundFont_;
     std::optional<std::filesystem::path> soundFontInUse_;
 };
 

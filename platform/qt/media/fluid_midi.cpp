@@ -37,17 +37,29 @@ FluidMidi::~FluidMidi()
     delete_fluid_settings(settings_);
 }
 
-std::optional<std::filesystem::path> FluidMidi::findSoundFont()
+std::span<const std::filesystem::path> FluidMidi::debianSoundFonts()
 {
-    static const char* const candidates[] = {
+    // default-GM.sf2 is the alternative the administrator chose among the
+    // installed General MIDI fonts; the others are the fonts themselves, in
+    // case the alternative is missing.
+    static const std::filesystem::path fonts[] = {
         "/usr/share/sounds/sf2/default-GM.sf2",
         "/usr/share/sounds/sf2/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-        "/usr/share/soundfonts/default.sf2",
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf3/MuseScore_General.sf3",
     };
-    for (const char* candidate : candidates)
-        if (fluid_is_soundfont(candidate))
-            return std::filesystem::path(candidate);
+    return fonts;
+}
+
+std::optional<std::filesystem::path> FluidMidi::findSoundFont(const std::filesystem::path& chosen,
+                                                              std::span<const std::filesystem::path> candidates)
+{
+    if (!chosen.empty() && fluid_is_soundfont(chosen.c_str()))
+        return chosen;
+    for (const std::filesystem::path& candidate : candidates)
+        if (fluid_is_soundfont(candidate.c_str()))
+            return candidate;
     return std::nullopt;
 }
 

@@ -27,7 +27,12 @@ public:
     ~FluidMidi();
 
     // The General MIDI soundfonts that Debian's packages install, best first.
-    static std::optional<std::filesystem::path> findSoundFont();
+    static std::span<const std::filesystem::path> debianSoundFonts();
+    // The player's chosen soundfont if it is one, else the first candidate
+    // that is one; nothing when none is.
+    static std::optional<std::filesystem::path> findSoundFont(
+        const std::filesystem::path& chosen = {},
+        std::span<const std::filesystem::path> candidates = debianSoundFonts());
     static bool isMidiFile(const std::filesystem::path& file);
 
     bool loadSoundFont(const std::filesystem::path& file);

@@ -1,22 +1,26 @@
 #include "platform/qt/media/qt_media.hpp"
 
 #include "platform/qt/media/audio_back_end.hpp"
+#include "platform/qt/media/video_back_end.hpp"
 
 #include <utility>
 #include <vector>
 
 namespace kite {
 
-QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError)
+QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError,
+                 std::filesystem::path chosenSoundFont)
     : reportError_(std::move(reportError)),
-      backEnd_(std::make_unique<AudioBackEnd>()),
+      audio_(std::make_unique<AudioBackEnd>(std::move(chosenSoundFont))),
+      video_(std::make_unique<VideoBackEnd>()),
+      backEnd_(*audio_, *video_),
       session_(std::move(audioFolder))
 {
 }
 
 QtMedia::~QtMedia()
 {
-    session_.closeAll(*backEnd_);
+    session_.closeAll(backEnd_);
 }
 
 void QtMedia::mciExecute(std::string_view command)
@@ -31,27 +35,22 @@ void QtMedia::mciSendStringA(std::string_view command)
 
 void QtMedia::setSoundLevels(const SoundLevels& levels)
 {
-    backEnd_->setLevels(levels);
-}
-
-void QtMedia::setPreferredSoundFont(const std::filesystem::path& file)
-{
-    backEnd_->setPreferredSoundFont(file);
+    audio_->setLevels(levels);
 }
 
 std::filesystem::path QtMedia::soundFontInUse() const
 {
-    return backEnd_->soundFontInUse().value_or(std::filesystem::path());
+    return audio_->soundFontInUse().value_or(std::filesystem::path());
 }
 
 void QtMedia::run(std::string_view command, bool reportFailure)
 {
-    const MciError error = session_.execute(command, *backEnd_);
+    const MciError error = session_.execute(command, backEnd_);
 
     // Everything is settled before a box opens: its event loop may let a
     // timer send the next command.
     std::vector<std::string> messages;
-    for (std::string& notice : backEnd_->takeNotices())
+    for (std::string& notice : audio_->takeNotices())
         if (noticesGiven_.insert(notice).second)
             messages.push_back(std::move(notice));
     if (error && reportFailure)

@@ -1,6 +1,6 @@
 #pragma once
-// The game's media commands carried out for real: music, sound effects and,
-// later, the disc's videos. A command that fails under mciExecute is told to
+// The game's media commands carried out for real: music, sound effects and
+// the disc's videos. A command that fails under mciExecute is told to
 // the player in one message naming the command and the reason; under
 // mciSendStringA it fails silently. A machine without a sound output is told
 // once per run; the commands then go on without sound.
@@ -19,6 +19,7 @@
 namespace kite {
 
 class AudioBackEnd;
+class VideoBackEnd;
 
 class QtMedia : public Media {
 public:
@@ -27,8 +28,9 @@ public:
     using ReportError = std::function<void(const std::string& message)>;
 
     // audioFolder: where the music and sound effects are found when the
-    // working directory does not have them.
-    QtMedia(std::filesystem::path audioFolder, ReportError reportError);
+    // working directory does not have them. chosenSoundFont: the player's
+    // General MIDI soundfont, empty to use one that Debian installs.
+    QtMedia(std::filesystem::path audioFolder, ReportError reportError, std::filesystem::path chosenSoundFont = {});
     QtMedia(const QtMedia&) = delete;
     QtMedia& operator=(const QtMedia&) = delete;
     ~QtMedia() override;
@@ -37,16 +39,39 @@ public:
     void mciSendStringA(std::string_view command) override;
 
     void setSoundLevels(const SoundLevels& levels);
-    void setPreferredSoundFont(const std::filesystem::path& file);
     // Empty until the music has first been opened, or without a soundfont.
     std::filesystem::path soundFontInUse() const;
-    const AudioBackEnd& audio() const { return *backEnd_; }
+    const AudioBackEnd& audio() const { return *audio_; }
+
+    // Where the drive letters of "g:\program\..." lead; without drives no
+    // such file is found.
+    void setDrives(DriveResolver* drives) { session_.setDrives(drives); }
 
 private:
+    // Sound to the audio back end, video to the video back end.
+    class Router : public MediaBackEnd {
+    public:
+        Router(MediaBackEnd& audio, MediaBackEnd& video) : audio_(audio), video_(video) {}
+        MciError load(const MciDevice& device) override { return of(device).load(device); }
+        MciError play(const MciDevice& device, bool wait) override { return of(device).play(device, wait); }
+        void stop(const MciDevice& device) override { of(device).stop(device); }
+        void unload(const MciDevice& device) override { of(device).unload(device); }
+
+    private:
+        MediaBackEnd& of(const MciDevice& device)
+        {
+            return device.kind == MediaKind::Video ? video_ : audio_;
+        }
+        MediaBackEnd& audio_;
+        MediaBackEnd& video_;
+    };
+
     void run(std::string_view command, bool reportFailure);
 
     ReportError reportError_;
-    std::unique_ptr<AudioBackEnd> backEnd_;
+    std::unique_ptr<AudioBackEnd> audio_;
+    std::unique_ptr<VideoBackEnd> video_;
+    Router backEnd_;
     MciSession session_;
     std::set<std::string> noticesGiven_;
 };
