@@ -6,6 +6,8 @@
 #include "platform/qt/assets.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings.hpp"
+#include "platform/qt/settings_controller.hpp"
+#include "platform/qt/speech.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -65,15 +67,20 @@ int main(int argc, char* argv[])
     drives.home = QDir::homePath().toStdString();
     kite::DiscDrives discDrives(std::move(drives));
     kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives}, settings.soundfont.toStdString());
-    kite::Comfort& comfort = game.host.comfort();
-    comfort.useSettings(settings, [&settings] {
+    const auto save = [&settings] {
         if (!kite::saveSettings(settings))
             std::fprintf(stderr, "kite3: could not write the settings file %s\n", qPrintable(kite::settingsPath()));
-    });
+    };
+    kite::Comfort& comfort = game.host.comfort();
+    comfort.useSettings(settings, save);
     if (commandLine.options.scalePercent)
         comfort.overrideScaleForThisRun(*commandLine.options.scalePercent);
     if (commandLine.options.fullscreen)
         comfort.startFullscreen();
+    kite::QtSpeech speech;
+    kite::SettingsController settingsWindow(settings, save, speech);
+    settingsWindow.attachMedia(game.qtMedia());
+    settingsWindow.attachComfort(comfort);
     game.start();
     return QApplication::exec();
 }

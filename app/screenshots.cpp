@@ -5,7 +5,9 @@
 #include "core/main_window.hpp"
 #include "game/windows.hpp"
 #include "platform/qt/history_window.hpp"
+#include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/qt_game.hpp"
+#include "platform/qt/settings_window.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -175,6 +177,14 @@ int writeScreenshots(const QString& folder)
         loop.exec();
         g.shoot("Form6", name);
     }
+
+    // As a player with a speech engine sees it; the gallery starts none.
+    SettingsWindow::Facts facts;
+    if (const auto soundFont = FluidMidi::findSoundFont())
+        facts.soundFontInUse = QString::fromStdString(soundFont->string());
+    SettingsWindow settings(Settings{}, facts);
+    settings.adjustSize();
+    g.save(settings, "22-settings");
     return g.failures;
 }
 

@@ -73,6 +73,15 @@ void Comfort::setScalePercent(int percent)
     remember();
 }
 
+void Comfort::followScreen()
+{
+    scalePercent_ = defaultScale_;
+    if (settings_)
+        settings_->scalePercent = 0;
+    relayOut();
+    remember();
+}
+
 void Comfort::setFullscreen(bool on)
 {
     fullscreen_ = on;
@@ -245,13 +254,7 @@ bool Comfort::keyPress(WindowView& view, QKeyEvent& event)
             setScalePercent(scaleStepDown(scalePercent_));
             return true;
         case Qt::Key_0:
-            // Back to the step that suits the screen, and to following the
-            // screen on later starts.
-            scalePercent_ = defaultScale_;
-            if (settings_)
-                settings_->scalePercent = 0;
-            relayOut();
-            remember();
+            followScreen();
             return true;
         default:
             break;

@@ -26,6 +26,9 @@ public:
     int scalePercent() const { return scalePercent_; }
     // Snaps to the nearest step, lays out every window again, remembers it.
     void setScalePercent(int percent);
+    // Back to the step that suits the screen, and to following the screen
+    // on later starts.
+    void followScreen();
     bool isFullscreen() const { return fullscreen_; }
     void setFullscreen(bool on);
     // The pace of auto-advance in percent of the normal one (25-400).

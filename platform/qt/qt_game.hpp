@@ -44,6 +44,8 @@ public:
 
     QtHost host;
     Application& app() { return *app_; }
+    // The real media back ends; null when the services brought their own.
+    QtMedia* qtMedia() const { return media_.get(); }
 
 private:
     ClockRandom clockRandom_;

@@ -1,7 +1,11 @@
 #include "platform/qt/settings.hpp"
 
+#include "platform/qt/scale.hpp"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStringDecoder>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,8 +20,9 @@ namespace {
 int clampedInt(const QSettings& file, const QString& key, int fallback, int low, int high)
 {
     bool isNumber = false;
-    const int value = file.value(key, fallback).toInt(&isNumber);
-    return isNumber ? std::clamp(value, low, high) : fallback;
+    // Read wide, so that a huge number is clamped rather than thrown away.
+    const qlonglong value = file.value(key, fallback).toString().trimmed().toLongLong(&isNumber);
+    return isNumber ? static_cast<int>(std::clamp<qlonglong>(value, low, high)) : fallback;
 }
 
 bool boolValue(const QSettings& file, const QString& key, bool fallback)
@@ -28,6 +33,40 @@ bool boolValue(const QSettings& file, const QString& key, bool fallback)
     if (text == "false" || text == "0" || text == "no" || text == "off")
         return false;
     return fallback;
+}
+
+// QSettings reads almost anything as INI and flags only an unclosed
+// section, so a damaged file is recognised here: every line must be blank,
+// a comment, a [section] or key=value with its quotes closed, in UTF-8.
+bool wellFormed(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return false;
+    for (const QString& line : text.split('\n')) {
+        const QString entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith(';') || entry.startsWith('#'))
+            continue;
+        if (entry.startsWith('[')) {
+            if (!entry.endsWith(']'))
+                return false;
+            continue;
+        }
+        const qsizetype equals = entry.indexOf('=');
+        if (equals <= 0)
+            return false;
+        int quotes = 0;
+        for (qsizetype i = equals + 1; i < entry.size(); ++i) {
+            if (entry[i] == '\\')
+                ++i;
+            else if (entry[i] == '"')
+                ++quotes;
+        }
+        if (quotes % 2 != 0)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -48,13 +87,21 @@ Settings loadSettings(const QString& path)
         qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
         return settings;
     }
+    QFile raw(path);
+    if (!raw.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
+        return settings;
+    }
+    const bool damaged = !wellFormed(raw.readAll());
+    raw.close();
     QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
+    if (damaged || file.status() != QSettings::NoError) {
         qCWarning(lcSettings, "the settings file %s is damaged; using the defaults", qPrintable(path));
         return settings;
     }
-    const int scale = clampedInt(file, "scale", 0, 0, 400);
-    settings.scalePercent = scale == 0 ? 0 : std::max(scale, 100);
+    // 0: not chosen yet; a hand-edited scale between two steps takes the nearer.
+    const int scale = clampedInt(file, "scale", 0, 0, scaleSteps.back());
+    settings.scalePercent = scale == 0 ? 0 : nearestScaleStep(scale);
     settings.fullscreen = boolValue(file, "fullscreen", false);
     settings.musicVolume = clampedInt(file, "musicVolume", 100, 0, 100);
     settings.effectsVolume = clampedInt(file, "effectsVolume", 100, 0, 100);

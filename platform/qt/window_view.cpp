@@ -1,5 +1,6 @@
 #include "platform/qt/window_view.hpp"
 
+#include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/focus_ring.hpp"
 #include "platform/qt/hand_cursor.hpp"
@@ -217,6 +218,7 @@ void WindowView::sync()
             if (box == panel_ && callbacks_.panelText)
                 callbacks_.panelText(*this, text);
         }
+        updateAccessibleName(*widget, *form_, *c);
         // Painting order, bottom first: raising each in turn stacks them.
         widget->raise();
         widget->setVisible(c->visible);

@@ -143,6 +143,32 @@ TEST_F(MidiRender, StopSilencesTheNotesAtOnce)
     EXPECT_LT(after.rms(0.3, 1.0), before.rms(0.1, 0.5) / 20);
 }
 
+TEST_F(MidiRender, TheMusicVolumeScalesNotesAlreadySounding)
+{
+    const std::string longNote = test::makeMidiFile({{60, 0, 16}, {64, 0, 16}}, 120, 19);
+    ASSERT_TRUE(midi.start(3, longNote));
+    Rendering full;
+    renderFor(full, 0.6);
+    midi.setVolume(0.25);
+    EXPECT_NEAR(midi.volume(), 0.25, 1e-6);
+    Rendering quarter;
+    renderFor(quarter, 0.6);
+    midi.setVolume(0);
+    Rendering silent;
+    renderFor(silent, 0.6);
+    // Muted notes fade out for good; the next ones sound at full level.
+    midi.setVolume(1);
+    ASSERT_TRUE(midi.start(3, longNote));
+    Rendering back;
+    renderFor(back, 0.6);
+
+    const double level = full.rms(0.2, 0.6);
+    ASSERT_GT(level, 500);
+    EXPECT_NEAR(quarter.rms(0.2, 0.6) / level, 0.25, 0.05);
+    EXPECT_LT(silent.rms(0.2, 0.6), level / 200);
+    EXPECT_NEAR(back.rms(0.2, 0.6) / level, 1.0, 0.1);
+}
+
 TEST_F(MidiRender, RefusesBytesThatAreNoMidiFile)
 {
     EXPECT_FALSE(midi.start(1, std::string("RIFF\x10\x00\x00\x00WAVEfmt ", 16)));

@@ -94,7 +94,15 @@ MciError AudioBackEnd::loadWave(const MciDevice& device)
     auto sound = std::make_unique<QSoundEffect>();
     sound->setSource(fileUrl(device.file));
     sounds_[device.id] = std::move(sound);
+    applyEffectsLevel(device.id);
     return {};
+}
+
+void AudioBackEnd::applyEffectsLevel(int deviceId)
+{
+    const double level = loudnessFactor(levels_.effects, levels_.muted);
+    sounds_.at(deviceId)->setVolume(static_cast<float>(level));
+    effectLevels_[deviceId] = level;
 }
 
 MciError AudioBackEnd::play(const MciDevice& device, bool wait)
@@ -143,6 +151,7 @@ void AudioBackEnd::unload(const MciDevice& device)
         midi_->stop(device.id);
     midiFiles_.erase(device.id);
     sounds_.erase(device.id);
+    effectLevels_.erase(device.id);
     soundSeconds_.erase(device.id);
 }
 
@@ -151,12 +160,45 @@ std::vector<std::string> AudioBackEnd::takeNotices()
     return std::exchange(notices_, {});
 }
 
+void AudioBackEnd::setLevels(const SoundLevels& levels)
+{
+    levels_ = levels;
+    if (midi_)
+        midi_->setVolume(loudnessFactor(levels_.music, levels_.muted));
+    for (const auto& [id, sound] : sounds_)
+        applyEffectsLevel(id);
+}
+
+std::optional<double> AudioBackEnd::musicVolume() const
+{
+    if (!midi_)
+        return std::nullopt;
+    return midi_->volume();
+}
+
+std::optional<double> AudioBackEnd::effectVolume(int deviceId) const
+{
+    const auto level = effectLevels_.find(deviceId);
+    if (level == effectLevels_.end())
+        return std::nullopt;
+    return level->second;
+}
+
+bool AudioBackEnd::hasWaveOutput() const
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
 bool AudioBackEnd::midiAudible()
 {
     if (!midiAudible_) {
         midi_ = std::make_unique<FluidMidi>();
-        const std::optional<std::filesystem::path> soundFont = FluidMidi::findSoundFont(chosenSoundFont_);
-        if (!soundFont || !midi_->loadSoundFont(*soundFont))
+        midi_->setVolume(loudnessFactor(levels_.music, levels_.muted));
+        std::optional<std::filesystem::path> soundFont = FluidMidi::findSoundFont(chosenSoundFont_);
+        if (soundFont && !midi_->loadSoundFont(*soundFont))
+            soundFont.reset();
+        soundFontInUse_ = soundFont;
+        if (!soundFont)
             notices_.push_back(noSoundFontNotice);
         else if (!midi_->startAudio())
             notices_.push_back(noAudioNotice);
@@ -168,7 +210,7 @@ bool AudioBackEnd::midiAudible()
 bool AudioBackEnd::waveAudible()
 {
     if (!waveAudible_) {
-        waveAudible_ = !QMediaDevices::audioOutputs().isEmpty();
+        waveAudible_ = hasWaveOutput();
         if (!*waveAudible_)
             notices_.push_back(noAudioNotice);
     }

@@ -5,6 +5,9 @@
 // silently, still checking every file, and leaves a notice for the player.
 
 #include "platform/mci_session.hpp"
+#include "platform/qt/media/sound_levels.hpp"
+
+#include <filesystem>
 
 #include <filesystem>
 #include <map>
@@ -39,11 +42,28 @@ public:
     // What was found wrong with the machine since the last call.
     std::vector<std::string> takeNotices();
 
+    // Applies to what plays now and to every device opened later.
+    void setLevels(const SoundLevels& levels);
+    // The soundfont the music is played with, once a MIDI device has opened.
+    std::optional<std::filesystem::path> soundFontInUse() const { return soundFontInUse_; }
+
+    // The volumes at the back ends, as factors of 0 to 1: what the
+    // synthesizer is set to once a MIDI device has opened, and what an open
+    // sound effect was last given (Qt reports a sound effect's own volume
+    // only while it has a sound output).
+    std::optional<double> musicVolume() const;
+    std::optional<double> effectVolume(int deviceId) const;
+
+protected:
+    // Whether Qt Multimedia has a sound output for the effects.
+    virtual bool hasWaveOutput() const;
+
 private:
     MciError loadMidi(const MciDevice& device);
     MciError loadWave(const MciDevice& device);
     bool midiAudible();
     bool waveAudible();
+    void applyEffectsLevel(int deviceId);
 
     std::filesystem::path chosenSoundFont_;
     std::unique_ptr<FluidMidi> midi_;
@@ -52,7 +72,10 @@ private:
     std::map<int, std::vector<char>> midiFiles_;
     std::map<int, std::unique_ptr<QSoundEffect>> sounds_;
     std::map<int, double> soundSeconds_;
+    std::map<int, double> effectLevels_;
     std::vector<std::string> notices_;
+    SoundLevels levels_;
+    std::optional<std::filesystem::path> soundFontInUse_;
 };
 
 }  // namespace kite

@@ -142,6 +142,17 @@ bool FluidMidi::anyPlaying() const
     });
 }
 
+void FluidMidi::setVolume(double level)
+{
+    if (synth_)
+        fluid_synth_set_gain(synth_, static_cast<float>(gain * std::clamp(level, 0.0, 1.0)));
+}
+
+double FluidMidi::volume() const
+{
+    return synth_ ? fluid_synth_get_gain(synth_) / gain : 0;
+}
+
 void FluidMidi::render(std::span<std::int16_t> stereo)
 {
     const int frames = static_cast<int>(stereo.size() / 2);

@@ -50,6 +50,12 @@ public:
     bool playing(int key) const;
     bool anyPlaying() const;
 
+    // The player's music volume, 0 to 1, on top of the normal gain; it also
+    // reaches the notes already sounding.
+    void setVolume(double level);
+    // What the synthesizer is set to, as a share of the normal gain.
+    double volume() const;
+
     // Fills interleaved stereo 16-bit samples; only without an audio driver,
     // which would otherwise be pulling from the same synthesizer.
     void render(std::span<std::int16_t> stereo);

@@ -33,6 +33,16 @@ void QtMedia::mciSendStringA(std::string_view command)
     run(command, false);
 }
 
+void QtMedia::setSoundLevels(const SoundLevels& levels)
+{
+    audio_->setLevels(levels);
+}
+
+std::filesystem::path QtMedia::soundFontInUse() const
+{
+    return audio_->soundFontInUse().value_or(std::filesystem::path());
+}
+
 void QtMedia::run(std::string_view command, bool reportFailure)
 {
     const MciError error = session_.execute(command, backEnd_);

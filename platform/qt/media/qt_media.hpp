@@ -7,6 +7,7 @@
 
 #include "platform/media.hpp"
 #include "platform/mci_session.hpp"
+#include "platform/qt/media/sound_levels.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,11 @@ public:
 
     void mciExecute(std::string_view command) override;
     void mciSendStringA(std::string_view command) override;
+
+    void setSoundLevels(const SoundLevels& levels);
+    // Empty until the music has first been opened, or without a soundfont.
+    std::filesystem::path soundFontInUse() const;
+    const AudioBackEnd& audio() const { return *audio_; }
 
     // Where the drive letters of "g:\program\..." lead; without drives no
     // such file is found.

@@ -1,0 +1,21 @@
+#pragma once
+// What a screen reader calls each control: buttons, options, frames and
+// labels their caption, text boxes their text, pictures their tooltip or
+// what they show.
+
+#include "platform/form.hpp"
+
+#include <QString>
+
+class QWidget;
+
+namespace kite {
+
+// Empty only for a control that shows nothing and is described nowhere.
+QString accessibleName(const Form& form, const Control& control);
+
+// Gives the control's widget its name; a changed name (a new text in the
+// message panel) is what screen readers announce.
+void updateAccessibleName(QWidget& widget, const Form& form, const Control& control);
+
+}  // namespace kite

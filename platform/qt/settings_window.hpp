@@ -1,0 +1,59 @@
+#pragma once
+// The settings window: volumes, mute, scale, fullscreen, auto speed,
+// read-aloud and the soundfont. Every change takes effect at once and is
+// handed on; the window holds no other state.
+
+#include "platform/qt/settings.hpp"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QSlider;
+
+namespace kite {
+
+class SettingsWindow : public QDialog {
+public:
+    struct Facts {
+        // Empty when read-aloud can work; else why not.
+        QString speechUnavailable;
+        // The soundfont the music plays with, or empty when there is none.
+        QString soundFontInUse;
+    };
+
+    SettingsWindow(const Settings& settings, const Facts& facts, QWidget* parent = nullptr);
+
+    // Shows values changed elsewhere (the M key, say) without handing them on.
+    void setSettings(const Settings& settings);
+    const Settings& settings() const { return settings_; }
+
+    std::function<void(const Settings&)> changed;
+
+private:
+    void buildSound(QFormLayout& form);
+    void buildView(QFormLayout& form);
+    void buildSpeech(QFormLayout& form, const Facts& facts);
+    void buildSoundFont(QFormLayout& form, const Facts& facts);
+    void showValues();
+    void change(const std::function<void(Settings&)>& edit);
+
+    Settings settings_;
+    QSlider* music_ = nullptr;
+    QLabel* musicValue_ = nullptr;
+    QSlider* effects_ = nullptr;
+    QLabel* effectsValue_ = nullptr;
+    QCheckBox* muted_ = nullptr;
+    QComboBox* scale_ = nullptr;
+    QCheckBox* fullscreen_ = nullptr;
+    QSlider* autoSpeed_ = nullptr;
+    QLabel* autoSpeedValue_ = nullptr;
+    QCheckBox* readAloud_ = nullptr;
+    QLabel* soundFont_ = nullptr;
+};
+
+}  // namespace kite
