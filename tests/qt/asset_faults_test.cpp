@@ -1,6 +1,7 @@
 // Broken pictures and an assets folder that cannot be read: the game still
 // starts and draws placeholders, and tells each fault once on stderr.
 
+#include "game/windows.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "tools/scripted/scripted_platform.hpp"
@@ -145,7 +146,7 @@ TEST(UnreadableAssets, TheGameStartsWithPlaceholdersAndSaysSoOnce)
             ScriptedRandom random;
             ScriptedInputBox names;
             RecordingMedia media;
-            QtGame game(QtGame::Services{&random, &names, &media});
+            QtGame game(makeWindow, QtGame::Services{&random, &names, &media});
             game.start();
             WindowView* title = game.host.viewFor("Form1");
             ASSERT_NE(title, nullptr);
