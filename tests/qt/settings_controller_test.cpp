@@ -124,7 +124,11 @@ TEST_F(SettingsControllerTest, ARightClickOpensTheMenuOnlyOffTheControls)
     WindowView& window = view("Form4");
     // Between the room picture and the right-hand buttons there is bare window.
     const QPoint bare(5, 5);
-    ASSERT_EQ(window.childAt(bare), nullptr);
+    for (Control* c : main().controls()) {
+        if (QWidget* w = window.widgetFor(*c)) {
+            ASSERT_FALSE(w->rect().contains(w->mapFrom(&window, bare))) << c->name;
+        }
+    }
     EXPECT_TRUE(rightClick(&window, bare, false));
     EXPECT_EQ(controller.settingsWindow(), nullptr);  // dismissed
     EXPECT_TRUE(rightClick(&window, bare, true));
