@@ -1,0 +1,78 @@
+// Preloaded into a Qt program (LD_PRELOAD) to tell the harness when its first
+// window has painted and how much memory it holds then, without a line of
+// measuring code in the program itself. Set KITE_PROBE_OUT to the file that
+// gets the line "frame_ns=<CLOCK_MONOTONIC> rss_kb=<VmRSS>"; with
+// KITE_PROBE_EXIT set the program ends right after.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void report()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    if (const char* out = std::getenv("KITE_PROBE_OUT")) {
+        if (std::FILE* file = std::fopen(out, "w")) {
+            std::fprintf(file, "frame_ns=%lld rss_kb=%ld\n", ns, residentKilobytes());
+            std::fclose(file);
+        }
+    }
+    if (std::getenv("KITE_PROBE_EXIT"))
+        _exit(0);
+}
+
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!done_ && event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow()) {
+                done_ = true;
+                // The paint event is handled and the backing store flushed to
+                // the screen before a zero timer runs.
+                QTimer::singleShot(0, [] { report(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+void installProbe()
+{
+    if (!std::getenv("KITE_PROBE_OUT"))
+        return;
+    auto* probe = new FirstFrame;
+    probe->moveToThread(QCoreApplication::instance()->thread());
+    QCoreApplication::instance()->installEventFilter(probe);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
