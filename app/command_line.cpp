@@ -32,27 +32,32 @@ CommandLineResult refuse(const QString& message)
 CommandLineResult parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("纸鸢时光3.0: a life-simulation and romance game."));
+    parser.setApplicationDescription(
+        QStringLiteral("纸鸢时光3.0: a life-simulation and romance game."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                         QStringLiteral("Write pictures of the windows to DIR and quit."),
-                                         QStringLiteral("DIR"));
+    const QCommandLineOption screenshots(
+        QStringLiteral("screenshots"),
+        QStringLiteral("Write pictures of the windows to DIR and quit."), QStringLiteral("DIR"));
     const QCommandLineOption drive(
         QStringLiteral("drive"),
-        QStringLiteral("Use PATH (a disc's folder or an ISO 9660 image) as drive LETTER (E to I). Repeatable."),
+        QStringLiteral(
+            "Use PATH (a disc's folder or an ISO 9660 image) as drive LETTER (E to I). Repeatable."),
         QStringLiteral("LETTER=PATH"));
-    const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Show the windows at PERCENT (100, 125, 150, 200, 250, 300 "
-                                                  "or 400) for this run."),
-                                   QStringLiteral("PERCENT"));
-    const QCommandLineOption fullscreen(QStringLiteral("fullscreen"), QStringLiteral("Start in fullscreen."));
+    const QCommandLineOption scale(
+        QStringLiteral("scale"),
+        QStringLiteral("Show the windows at PERCENT (100, 125, 150, 200, 250, 300 "
+                       "or 400) for this run."),
+        QStringLiteral("PERCENT"));
+    const QCommandLineOption fullscreen(QStringLiteral("fullscreen"),
+                                        QStringLiteral("Start in fullscreen."));
     parser.addOptions({screenshots, drive, scale, fullscreen});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return refuse(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
     CommandLineResult result;
     // addHelpOption() also adds --help-all, which is not part of `help`.
@@ -60,10 +65,9 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     if (helpAsked || parser.isSet(version)) {
         result.action = CommandLineResult::Action::Exit;
         result.exitCode = 0;
-        result.output = helpAsked
-                            ? parser.helpText()
-                            : QCoreApplication::applicationName() + QLatin1Char(' ') +
-                                  QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        result.output = helpAsked ? parser.helpText()
+                                  : QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                        QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
     if (parser.isSet(screenshots)) {
@@ -73,7 +77,9 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     }
     for (const QString& spec : parser.values(drive)) {
         if (!isDriveSpec(spec))
-            return refuse(QStringLiteral("bad --drive '%1': expected LETTER=PATH with LETTER from E to I").arg(spec));
+            return refuse(
+                QStringLiteral("bad --drive '%1': expected LETTER=PATH with LETTER from E to I")
+                    .arg(spec));
         result.options.drives.append(spec);
     }
     if (parser.isSet(scale)) {
@@ -83,8 +89,9 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
             text.chop(1);
         const int percent = text.toInt(&isNumber);
         if (!isNumber || !scaleSteps.contains(percent))
-            return refuse(QStringLiteral("bad --scale '%1': use 100, 125, 150, 200, 250, 300 or 400")
-                              .arg(parser.value(scale)));
+            return refuse(
+                QStringLiteral("bad --scale '%1': use 100, 125, 150, 200, 250, 300 or 400")
+                    .arg(parser.value(scale)));
         result.options.scalePercent = percent;
     }
     result.options.fullscreen = parser.isSet(fullscreen);

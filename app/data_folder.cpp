@@ -7,7 +7,8 @@ namespace kite {
 
 QString dataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kite3");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/kite3");
 }
 
 EnterResult enterFolder(const QString& folder)

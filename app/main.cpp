@@ -36,13 +36,16 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     kite::setUpApplication(application);
 
-    const kite::CommandLineResult commandLine = kite::parseCommandLine(QCoreApplication::arguments());
+    const kite::CommandLineResult commandLine =
+        kite::parseCommandLine(QCoreApplication::arguments());
     if (commandLine.action == kite::CommandLineResult::Action::Exit) {
         std::fputs(qPrintable(commandLine.output), commandLine.exitCode == 0 ? stdout : stderr);
         return commandLine.exitCode;
     }
     if (kite::assetRoot().isEmpty())
-        std::fputs("kite3: the game's pictures and sounds were not found; set KITE_ASSETS to their folder\n", stderr);
+        std::fputs(
+            "kite3: the game's pictures and sounds were not found; set KITE_ASSETS to their folder\n",
+            stderr);
     if (commandLine.options.screenshotsDir)
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
@@ -51,25 +54,31 @@ int main(int argc, char* argv[])
     kite::DriveChoices drives;
     for (const QString& spec : commandLine.options.drives) {
         const QString place = spec.mid(2);
-        const bool relative = !place.isEmpty() && !place.startsWith('~') && QDir::isRelativePath(place);
-        drives.commandLine.push_back((relative ? spec.left(2) + QDir::current().absoluteFilePath(place) : spec).toStdString());
+        const bool relative = !place.isEmpty() && !place.startsWith('~') &&
+                              QDir::isRelativePath(place);
+        drives.commandLine.push_back(
+            (relative ? spec.left(2) + QDir::current().absoluteFilePath(place) : spec)
+                .toStdString());
     }
 
     // The saved game lives in the working directory; music and sounds found
     // there come before the game's own.
     const kite::EnterResult entered = kite::enterFolder(kite::dataFolder());
     if (!entered.entered)
-        std::fprintf(stderr, "kite3: %s; the game saves in the current folder\n", qPrintable(entered.problem));
+        std::fprintf(stderr, "kite3: %s; the game saves in the current folder\n",
+                     qPrintable(entered.problem));
 
     kite::Settings settings = kite::loadSettings();
     for (const auto& [letter, place] : settings.drives)
         drives.settings[letter] = place.toStdString();
     drives.home = QDir::homePath().toStdString();
     kite::DiscDrives discDrives(std::move(drives));
-    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives}, settings.soundfont.toStdString());
+    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives},
+                      settings.soundfont.toStdString());
     const auto save = [&settings] {
         if (!kite::saveSettings(settings))
-            std::fprintf(stderr, "kite3: could not write the settings file %s\n", qPrintable(kite::settingsPath()));
+            std::fprintf(stderr, "kite3: could not write the settings file %s\n",
+                         qPrintable(kite::settingsPath()));
     };
     kite::Comfort& comfort = game.host.comfort();
     comfort.useSettings(settings, save);

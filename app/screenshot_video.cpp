@@ -34,15 +34,17 @@ bool shootPlayingVideo(QWidget* window, const QString& file)
     // plays it never fires.
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        const auto* video = dynamic_cast<VideoSurface*>(window->findChild<QWidget*>(VideoSurface::objectNameInWindow));
+        const auto* video = dynamic_cast<VideoSurface*>(
+            window->findChild<QWidget*>(VideoSurface::objectNameInWindow));
         if (!video || video->frameCount() < 7)
             return;
         look.stop();
         saved = window->grab().save(file);
     });
     look.start(10);
-    media.mciSendStringA("open g:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation parent  " +
-                         std::to_string(window->winId()) + " style  1073741824");
+    media.mciSendStringA(
+        "open g:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation parent  " +
+        std::to_string(window->winId()) + " style  1073741824");
     media.mciSendStringA("play Animation wait");
     media.mciSendStringA("close Animation");
     if (saved)

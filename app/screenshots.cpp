@@ -14,8 +14,8 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <initializer_list>
@@ -79,7 +79,8 @@ public:
         for (Control* c : w.controls())
             if (c->container == &w.Picture1)
                 c->visible = false;
-        for (Control* c : {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
+        for (Control* c :
+             {&w.Image1, &w.Image2, &w.Image3, &w.Image4, &w.Image5, &w.Image6, &w.Image7})
             c->visible = true;
         for (Control* c : pictures)
             c->visible = true;
@@ -107,7 +108,8 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form2", "02-title");
     g.click("Form2", "Command3");
     g.shoot("Form3", "03-opening-video-window");
-    if (!shootPlayingVideo(g.game.host.viewFor("Form3"), QDir(folder).filePath("03-opening-video-playing.png")))
+    if (!shootPlayingVideo(g.game.host.viewFor("Form3"),
+                           QDir(folder).filePath("03-opening-video-playing.png")))
         ++g.failures;
     g.click("Form3", "Command6");
     g.answerNameBox("小明");
@@ -125,7 +127,8 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form4", "06-room-at-200-percent");
     g.game.host.comfort().overrideScaleForThisRun(100);
     {
-        HistoryWindow history(g.game.host.comfort().history().joined(), 1.0, g.game.host.viewFor("Form4"));
+        HistoryWindow history(g.game.host.comfort().history().joined(), 1.0,
+                              g.game.host.viewFor("Form4"));
         history.show();
         g.save(history, "06-message-history");
     }
@@ -171,7 +174,8 @@ int writeScreenshots(const QString& folder)
     // The credits roll on their own timers: let them run a while.
     g.game.app().show("Form6");
     g.game.host.syncAll();
-    for (const auto& [milliseconds, name] : {std::pair{3000, "20-credits"}, std::pair{19000, "21-credits-end"}}) {
+    for (const auto& [milliseconds, name] :
+         {std::pair{3000, "20-credits"}, std::pair{19000, "21-credits-end"}}) {
         QEventLoop loop;
         QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
         loop.exec();

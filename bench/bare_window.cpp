@@ -21,11 +21,10 @@ int main(int argc, char* argv[])
         font.setFamilies({"Noto Sans CJK SC"});
         font.setPixelSize(12);
         application.setFont(font);
-        auto* label = new QLabel(
-            "    你好!这是一段用来衡量文字开销的中文,有标点,有数字 123,"
-            "也有英文字母 ABC.窗口的大小和游戏的第一个窗口一样.\n"
-            "    第二段:春天来了,风筝在天上飞,孩子们在草地上跑来跑去.",
-            &window);
+        auto* label = new QLabel("    你好!这是一段用来衡量文字开销的中文,有标点,有数字 123,"
+                                 "也有英文字母 ABC.窗口的大小和游戏的第一个窗口一样.\n"
+                                 "    第二段:春天来了,风筝在天上飞,孩子们在草地上跑来跑去.",
+                                 &window);
         label->setWordWrap(true);
         label->setGeometry(10, 10, 393, 221);
     }

@@ -244,8 +244,9 @@ int timers()
     player.recorder.ticks.clear();
     const auto week = Clock::now();
     // A week is five or six ticks; it is over when the buttons come back.
-    waitFor([&] { return player.clickable("Form4", "Command1") && msSince(week, Clock::now()) > 1500; },
-            15000);
+    waitFor(
+        [&] { return player.clickable("Form4", "Command1") && msSince(week, Clock::now()) > 1500; },
+        15000);
     // Each day of the week is a timer of its own, started by the day before.
     std::optional<Clock::time_point> last;
     double worst = 0;

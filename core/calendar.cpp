@@ -6,7 +6,8 @@ namespace kite {
 
 void showDateLabel(MainWindow& w)
 {
-    w.time.text = num(w.state.year) + " 年 " + num(w.state.month) + " 月 " + num(w.state.day) + " 日";
+    w.time.text =
+        num(w.state.year) + " 年 " + num(w.state.month) + " 月 " + num(w.state.day) + " 日";
 }
 
 void refreshDate(MainWindow& w)

@@ -4,7 +4,8 @@
 
 namespace kite {
 
-void partAfterFirstMeeting(MainWindow& w, std::string_view farewell, Control& portrait, int metScore)
+void partAfterFirstMeeting(MainWindow& w, std::string_view farewell, Control& portrait,
+                           int metScore)
 {
     w.say(farewell);
     MainWindow::hide(portrait);

@@ -10,6 +10,7 @@ class Control;
 
 // She says goodbye and her portrait goes; she now counts `metScore` towards
 // the five that open the girls' own visits and calls. 回家 is the way on.
-void partAfterFirstMeeting(MainWindow& w, std::string_view farewell, Control& portrait, int metScore);
+void partAfterFirstMeeting(MainWindow& w, std::string_view farewell, Control& portrait,
+                           int metScore);
 
 }  // namespace kite

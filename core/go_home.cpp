@@ -20,8 +20,8 @@ void goHome(MainWindow& w)
     MainWindow::hide(w.Image18);
     MainWindow::hide(w.Image11);
     MainWindow::disable(w.Command1);
-    for (Control* course : {&w.Command6, &w.Command7, &w.Command8, &w.Command9, &w.Command10,
-                            &w.Command5, &w.Frame1})
+    for (Control* course :
+         {&w.Command6, &w.Command7, &w.Command8, &w.Command9, &w.Command10, &w.Command5, &w.Frame1})
         MainWindow::disable(*course);
     // Checked only here, on the way home: time may run past June 2002 at
     // school, at work or on the road.

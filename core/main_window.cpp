@@ -124,7 +124,7 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     clickable(Image5, "写字台抽屉");
     clickable(Image6, "单人床");
     clickable(Image7, "挂像");
-    for (Control* c : {&Image8, &Image10, &Image11, &Image12, &Image13, &Image14, &Image15,
+    for (Control* c : {&Image8,  &Image10, &Image11, &Image12, &Image13, &Image14, &Image15,
                        &Image16, &Image17, &Image18, &Image19, &Image20, &Image21, &Image22,
                        &Image23, &Image30, &Image31, &Image32, &Image33, &Image34})
         image(*c, "", false);
@@ -133,11 +133,10 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     // the pictures opened from the room, the portraits, the date backdrops,
     // the job scene, the fight figures, the scene backgrounds, the objects.
     const std::array<Control*, 34> layersTopFirst = {
-        &Picture2, &Image34, &Image33, &Image19, &Image20, &Image21, &Image23, &Image22,
-        &Image32,  &Image31, &Image30, &Image18, &Image17, &Image16, &Image15, &Image13,
-        &Image14,  &Image12, &Image11, &Image10, &Image8,  &Image7,  &Image6,  &Image5,
-        &Image4,   &Image3,  &Image2,  &Image1,  &Image24, &Image25, &Image26, &Image27,
-        &Image28,  &Image29};
+        &Picture2, &Image34, &Image33, &Image19, &Image20, &Image21, &Image23, &Image22, &Image32,
+        &Image31,  &Image30, &Image18, &Image17, &Image16, &Image15, &Image13, &Image14, &Image12,
+        &Image11,  &Image10, &Image8,  &Image7,  &Image6,  &Image5,  &Image4,  &Image3,  &Image2,
+        &Image1,   &Image24, &Image25, &Image26, &Image27, &Image28, &Image29};
     for (std::size_t i = 0; i < layersTopFirst.size(); ++i)
         layersTopFirst[i]->layer = static_cast<int>(layersTopFirst.size() - i);
 

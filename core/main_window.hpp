@@ -123,13 +123,19 @@ public:
 
     // The groups that scenes switch together, each in the order in which
     // the scenes switch them.
-    std::array<Control*, 3> outingButtons() { return {&Command2, &Command3, &Command4}; }  // 商店 学校 打工
+    std::array<Control*, 3> outingButtons()
+    {
+        return {&Command2, &Command3, &Command4};
+    }  // 商店 学校 打工
     std::array<Control*, 6> courseButtons()
     {
         return {&Command5, &Command6, &Command7, &Command8, &Command9, &Command10};
     }
     std::array<Control*, 5> roomObjects() { return {&Image2, &Image3, &Image4, &Image5, &Image6}; }
-    std::array<Control*, 5> portraits() { return {&Image19, &Image20, &Image21, &Image22, &Image23}; }
+    std::array<Control*, 5> portraits()
+    {
+        return {&Image19, &Image20, &Image21, &Image22, &Image23};
+    }
     std::array<Control*, 3> dateBackdrops() { return {&Image30, &Image31, &Image32}; }
 
     // Starts a scene: the next press of Continue plays it, and Continue is

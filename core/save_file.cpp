@@ -31,15 +31,11 @@ Failure becauseOf(int error, std::string_view otherwise)
 {
     switch (error) {
     case ENOSPC:
-    case EDQUOT:
-        return "磁盘已满,存档没有写入";
-    case EROFS:
-        return "存档所在的磁盘是只读的,存档没有写入";
+    case EDQUOT: return "磁盘已满,存档没有写入";
+    case EROFS: return "存档所在的磁盘是只读的,存档没有写入";
     case EACCES:
-    case EPERM:
-        return "没有权限在存档所在的文件夹里写入";
-    default:
-        return std::string(otherwise);
+    case EPERM: return "没有权限在存档所在的文件夹里写入";
+    default: return std::string(otherwise);
     }
 }
 
@@ -128,7 +124,8 @@ Failure fillTemporary(FileCalls& calls, int fd, const SaveBytes& bytes,
 {
     if (calls.truncate(fd) != 0)
         return becauseOf(errno, "写入临时文件时出错");
-    if (Failure failure = writeAll(calls, fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (Failure failure =
+            writeAll(calls, fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
         !failure.empty())
         return failure;
     if (Failure failure = writeAll(calls, fd, tail.data(), tail.size()); !failure.empty())

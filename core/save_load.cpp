@@ -44,9 +44,9 @@ void pressSave(MainWindow& w)
         failure = writeSaveFile(std::filesystem::path(saveFileName), recordFromState(s));
     MainWindow::enable(w.Picture1);
     if (failure.empty())
-        w.say(lines({"保存至此的游戏进度,已经完成,请继续吧!",
-                     "纪录时间是:" + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) +
-                         " 日"}));
+        w.say(lines(
+            {"保存至此的游戏进度,已经完成,请继续吧!",
+             "纪录时间是:" + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日"}));
     else
         w.say("保存进度失败:" + failure);
     // Also after a failure: the player may open the notebook and try again.
@@ -64,9 +64,9 @@ void pressLoad(MainWindow& w)
     if (failure.empty()) {
         applySaveRecord(record, s);
         showDateLabel(w);  // the saved date as it was, not normalised
-        w.say(lines({"读取上一次的游戏进度,已经完成,请继续吧!",
-                     "进度时间为: " + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) +
-                         " 日"}));
+        w.say(lines(
+            {"读取上一次的游戏进度,已经完成,请继续吧!",
+             "进度时间为: " + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日"}));
     } else {
         w.say("读取进度失败:" + failure);
     }

@@ -36,7 +36,8 @@ DiscPlayerWindow::DiscPlayerWindow(Application& app, Kind kind)
       Command6(*this, K::Button, "Command6",
                at(kind, pixels(327, 194, 62, 20), pixels(333, 187, 62, 20))),
       Label3(*this, K::Label, "Label3", at(kind, pixels(32, 64, 257, 73), pixels(40, 72, 249, 65))),
-      Label2(*this, K::Label, "Label2", at(kind, pixels(13, 207, 219, 13), pixels(9, 206, 235, 13))),
+      Label2(*this, K::Label, "Label2",
+             at(kind, pixels(13, 207, 219, 13), pixels(9, 206, 235, 13))),
       Label1(*this, K::Label, "Label1", at(kind, pixels(10, 224, 395, 26), pixels(5, 224, 411, 26)))
 {
     const bool opening = kind == Kind::Opening;
@@ -47,12 +48,14 @@ DiscPlayerWindow::DiscPlayerWindow(Application& app, Kind kind)
     Command3.text = "H盘";
     Command4.text = "I盘";
     Command6.text = opening ? "返回" : "结束";
-    Label3.text = opening
-        ? "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片头动画."
-          "若没有光盘,请单击\"返回\"跳过片头,再单击\"开始游戏\"开始游戏."
-        : "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片尾动画."
-          "若没有光盘,请单击\"结束\"跳过片尾动画.";
-    Label2.text = opening ? "片头播放中可以按<F3>功能键强制退出!" : "片尾动画播放中可以按<F3>功能键强制退出!";
+    Label3.text =
+        opening
+            ? "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片头动画."
+              "若没有光盘,请单击\"返回\"跳过片头,再单击\"开始游戏\"开始游戏."
+            : "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片尾动画."
+              "若没有光盘,请单击\"结束\"跳过片尾动画.";
+    Label2.text = opening ? "片头播放中可以按<F3>功能键强制退出!"
+                          : "片尾动画播放中可以按<F3>功能键强制退出!";
     Label1.text = "光盘中的动画和图像属于其版权所有者,仅供本游戏的玩家欣赏.";
 }
 

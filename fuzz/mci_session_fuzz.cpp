@@ -36,7 +36,8 @@ const fs::path& assetFolder()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string problem = kite::test::mciSessionProblem(kite::test::linesOf(text), assetFolder());
+    const std::string problem =
+        kite::test::mciSessionProblem(kite::test::linesOf(text), assetFolder());
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::abort();

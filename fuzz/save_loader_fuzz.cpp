@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kite;
     SaveRecord record;
     record.values.fill(-7.0f);
-    const Failure failure =
-        parseSaveBytes(std::span<const unsigned char>(data, size), record);
+    const Failure failure = parseSaveBytes(std::span<const unsigned char>(data, size), record);
 
     if (!failure.empty()) {
         require(failure.find_first_of("\r\n") == std::string::npos);

@@ -17,7 +17,8 @@ namespace {
 const QString& scratchFolder()
 {
     static const QString folder = [] {
-        const QString made = QDir::tempPath() + "/kite-settings-fuzz-" + QString::number(QCoreApplication::applicationPid());
+        const QString made = QDir::tempPath() + "/kite-settings-fuzz-" +
+                             QString::number(QCoreApplication::applicationPid());
         QDir().mkpath(made);
         return made;
     }();

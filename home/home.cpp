@@ -29,12 +29,11 @@ void clickCalendar(MainWindow& w)
 void clickBooks(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"查看" + s.playerName + "现在各方面的能力:",
-                 "现在你的成熟度:" + num(s.maturity),
-                 "体力:" + num(s.stamina) + "  武力:" + num(s.martial) + "  智力:" +
-                     num(s.intellect) + "  魅力:" + num(s.charm),
-                 "容姿:" + num(s.looks) + "  气质:" + num(s.temperament) + "  修养:" +
-                     num(s.cultivation) + "  交际:" + num(s.sociability)}));
+    w.say(lines({"查看" + s.playerName + "现在各方面的能力:", "现在你的成熟度:" + num(s.maturity),
+                 "体力:" + num(s.stamina) + "  武力:" + num(s.martial) +
+                     "  智力:" + num(s.intellect) + "  魅力:" + num(s.charm),
+                 "容姿:" + num(s.looks) + "  气质:" + num(s.temperament) +
+                     "  修养:" + num(s.cultivation) + "  交际:" + num(s.sociability)}));
 }
 
 // The room waits, with the outings closed, until the player saves or loads.
@@ -52,7 +51,8 @@ void clickNotebook(MainWindow& w)
 void clickDrawer(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"查看抽屉里的东西:", "金钱:" + num(s.money) + " 元", "药品:" + num(s.medicine) + " 个"}));
+    w.say(lines(
+        {"查看抽屉里的东西:", "金钱:" + num(s.money) + " 元", "药品:" + num(s.medicine) + " 个"}));
 }
 
 // Rest costs days but always works, whatever the stamina.
@@ -75,7 +75,8 @@ void clickPortrait(MainWindow& w)
     if (s.portraitClicks > clicksBeforeSecret) {
         MainWindow::show(w.Image33);
         s.portraitClicks = 0;
-        w.say("嗯?!作者我的照片,图片严重失真,仅做参考,真实的我可要好看多了...坪~~...谁在打我?!@#$%&...");
+        w.say(
+            "嗯?!作者我的照片,图片严重失真,仅做参考,真实的我可要好看多了...坪~~...谁在打我?!@#$%&...");
     }
 }
 

@@ -81,22 +81,32 @@ const std::vector<SceneBranch> workWeek = {
     {553, nullptr, [](MainWindow& w) { w.say("这...简直...就不是人干的活..."); }},
     {554, nullptr, [](MainWindow& w) { w.say("(就这样,过了一个星期...)"); }},
     {555, nullptr, [](MainWindow& w) { w.say(w.hero(":我...我实在无法忍受了...我不干了...")); }},
-    {556, nullptr, [](MainWindow& w) { w.say("打工一周得到金钱: " + num(w.state.jobWage) + " 元"); }},
+    {556, nullptr,
+     [](MainWindow& w) { w.say("打工一周得到金钱: " + num(w.state.jobWage) + " 元"); }},
     {557, nullptr, payWeek},
 };
 
 const std::vector<SceneBranch> meetingXiaomei = {
     {1400, nullptr, [](MainWindow& w) { w.say(w.hero(":命苦阿,赚钱也不容易...")); }},
     {1401, nullptr, [](MainWindow& w) { w.say("女生:hi!"); }},
-    {1402, nullptr, [](MainWindow& w) { w.say(w.hero(":咦?")); MainWindow::show(w.Image20); }},
+    {1402, nullptr,
+     [](MainWindow& w) {
+         w.say(w.hero(":咦?"));
+         MainWindow::show(w.Image20);
+     }},
     {1403, nullptr, [](MainWindow& w) { w.say("女生:你也是出来打工的吗?"); }},
     {1404, nullptr, [](MainWindow& w) { w.say(w.hero(":恩!")); }},
-    {1405, nullptr, [](MainWindow& w) { w.say("女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"); }},
+    {1405, nullptr,
+     [](MainWindow& w) { w.say("女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"); }},
     {1406, nullptr, [](MainWindow& w) { w.say(w.hero(":你这么小也出来打工?")); }},
-    {1407, nullptr, [](MainWindow& w) { w.say("小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"); }},
+    {1407, nullptr,
+     [](MainWindow& w) { w.say("小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"); }},
     {1408, nullptr, [](MainWindow& w) { w.say("小美:我是在XX中学读书的,你呢?"); }},
     {1409, nullptr, [](MainWindow& w) { w.say(w.hero(":真巧!我们是同校!")); }},
-    {1410, nullptr, [](MainWindow& w) { w.say("小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!)."); }},
+    {1410, nullptr,
+     [](MainWindow& w) {
+         w.say("小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!).");
+     }},
     {1411, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯!我会的.")); }},
     {1412, nullptr, partWithXiaomei},
 };

@@ -102,8 +102,8 @@ void walkOneDay(MainWindow& w)
 void askFightOrFlee(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) + " 药品数:" +
-                     num(s.medicine) + " 个",
+    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) +
+                     " 药品数:" + num(s.medicine) + " 个",
                  "你决定战斗吗?", "(单击右方<是>或<否>再单击<继续>按钮来决定)",
                  "(单击<否>将逃跑,你会失去部分金钱,部分能力值下降!)"}));
     MainWindow::enable(w.Option1);
@@ -189,7 +189,8 @@ const std::vector<SceneBranch> road = {
     {400, nullptr, [](MainWindow& w) { w.say("嗨!小子,有钱有表交出来!!"); }},
     {401, nullptr, [](MainWindow& w) { w.say(w.hero(":??")); }},
     {402, nullptr, [](MainWindow& w) { w.say("不良少年:你小子听到没有?我在跟你讲话呢!"); }},
-    {403, nullptr, [](MainWindow& w) {
+    {403, nullptr,
+     [](MainWindow& w) {
          w.say(w.hero(":今天怎么这么倒霉,惨了惨了..."));
          MainWindow::show(w.Image15);
      }},
@@ -199,7 +200,8 @@ const std::vector<SceneBranch> road = {
     {500, nullptr, collectSpoils},
     {501, nullptr, homeAfterVictory},
     {510, nullptr, [](MainWindow& w) { w.say("大哥...你要什么你就拿去吧..."); }},
-    {511, nullptr, [](MainWindow& w) {
+    {511, nullptr,
+     [](MainWindow& w) {
          w.say("我为什么这么倒霉?!哎...赶快回去吧...");
          MainWindow::hide(w.Image15);
      }},
@@ -209,20 +211,30 @@ const std::vector<SceneBranch> road = {
 const std::vector<SceneBranch> meetingYueru = {
     {1450, nullptr, [](MainWindow& w) { w.say(w.hero(":离家出走一点也不好玩.")); }},
     {1451, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯?!前面发生什么事了?")); }},
-    {1452, nullptr, [](MainWindow& w) { w.say(w.hero(":好像..不良少年又在干坏事了,欺负人家小女孩!")); }},
+    {1452, nullptr,
+     [](MainWindow& w) { w.say(w.hero(":好像..不良少年又在干坏事了,欺负人家小女孩!")); }},
     {1453, nullptr, [](MainWindow& w) { w.say(w.hero(":喂!你们干什么?")); }},
     {1454, nullptr, [](MainWindow& w) { w.say("不良少年:小子你不要多管闲事!"); }},
     {1455, nullptr, [](MainWindow& w) { w.say("女生:他们敲诈我,快帮帮我!"); }},
-    {1456, nullptr, [](MainWindow& w) { w.say(w.hero(":又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!")); }},
+    {1456, nullptr,
+     [](MainWindow& w) { w.say(w.hero(":又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!")); }},
     {1457, nullptr, [](MainWindow& w) { w.say("不良少年:欠扁!给我上..."); }},
     {1458, nullptr, [](MainWindow& w) { w.say("哐嘡哐嘡...扑哧扑哧...噢~哇!!"); }},
-    {1459, nullptr, [](MainWindow& w) { w.say("不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."); }},
-    {1460, nullptr, [](MainWindow& w) { w.say("女生:谢谢你.."); MainWindow::show(w.Image22); }},
+    {1459, nullptr,
+     [](MainWindow& w) { w.say("不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."); }},
+    {1460, nullptr,
+     [](MainWindow& w) {
+         w.say("女生:谢谢你..");
+         MainWindow::show(w.Image22);
+     }},
     {1461, nullptr, [](MainWindow& w) { w.say(w.hero(":没关系,这些家伙老被我扁了...")); }},
     {1462, nullptr, [](MainWindow& w) { w.say("女生:我叫 林月如,这次真太感激你了,若不是你..."); }},
-    {1463, nullptr, [](MainWindow& w) { w.say(w.hero(":我叫") + w.state.playerName + ".在XX上学..."); }},
-    {1464, nullptr, [](MainWindow& w) {
-         w.say("月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)");
+    {1463, nullptr,
+     [](MainWindow& w) { w.say(w.hero(":我叫") + w.state.playerName + ".在XX上学..."); }},
+    {1464, nullptr,
+     [](MainWindow& w) {
+         w.say(
+             "月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)");
      }},
     {1465, nullptr, [](MainWindow& w) { w.say(w.hero(":好的!")); }},
     {1466, nullptr, partWithYueru},

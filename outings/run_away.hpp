@@ -12,7 +12,7 @@ namespace Scene {
 inline constexpr SceneEntry RunAwayAnswer{300};
 inline constexpr SceneEntry SettingOut{350};  // or 林月如, after the second won fight
 inline constexpr SceneEntry Thugs{400};
-inline constexpr SceneEntry Spoils{500};      // after a won fight
+inline constexpr SceneEntry Spoils{500};  // after a won fight
 inline constexpr SceneEntry HomeAfterDefeat{510};
 inline constexpr SceneEntry MeetingYueru{1450};
 }  // namespace Scene

@@ -88,7 +88,8 @@ const std::vector<SceneBranch> meetingChenPei = {
     {1356, nullptr, [](MainWindow& w) { w.say(w.hero(":看你往哪里跑!!")); }},
     {1357, nullptr, [](MainWindow& w) { w.say("霹雳啪啦...乒乒乓乓...扑哧扑哧...哇~~~啊~~~"); }},
     {1358, nullptr, [](MainWindow& w) { w.say("......"); }},
-    {1359, nullptr, [](MainWindow& w) {
+    {1359, nullptr,
+     [](MainWindow& w) {
          w.say(w.hero(":小姐,你..你的钱包...(扑哧..倒下去了!)"));
          MainWindow::show(w.Image21);
      }},
@@ -97,7 +98,10 @@ const std::vector<SceneBranch> meetingChenPei = {
     {1361, nullptr, [](MainWindow& w) { w.say(w.hero(":没..没事...(这么快就醒过来了?!)")); }},
     {1362, nullptr, [](MainWindow& w) { w.say(w.hero(":不..不过还是让那小偷跑了...")); }},
     {1363, nullptr, [](MainWindow& w) { w.say("女生:没关系,谢谢你!"); }},
-    {1364, nullptr, [](MainWindow& w) { w.say("女生:我叫 陈佩,是XX中学的,下次我一定来感谢你(得到佩的电话号码)!"); }},
+    {1364, nullptr,
+     [](MainWindow& w) {
+         w.say("女生:我叫 陈佩,是XX中学的,下次我一定来感谢你(得到佩的电话号码)!");
+     }},
     {1365, nullptr, [](MainWindow& w) { w.say(w.hero(":噢?!竟和我是一所学校的!!")); }},
     {1366, nullptr, partWithChenPei},
 };

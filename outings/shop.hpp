@@ -7,7 +7,7 @@
 namespace kite {
 
 namespace Scene {
-inline constexpr SceneEntry ShopAnswer{200};   // 是 buys, 否 leaves
+inline constexpr SceneEntry ShopAnswer{200};  // 是 buys, 否 leaves
 inline constexpr SceneEntry ShopFarewell{250};
 inline constexpr SceneEntry MeetingChenPei{1350};
 }  // namespace Scene

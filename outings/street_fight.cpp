@@ -29,8 +29,8 @@ void showStatus(MainWindow& w)
 {
     const GameState& s = w.state;
     w.Image12.rect.left = heroFigureHomeLeft;
-    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) + " 药品数:" +
-                     num(s.medicine) + " 个",
+    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) +
+                     " 药品数:" + num(s.medicine) + " 个",
                  "好!准备攻击!请选择是否攻击?", "(单击右方<是>或<否>再单击<继续>来决定!)",
                  "(若选<否>将使用药品来补充体力!)"}));
     MainWindow::enable(w.Option1);
@@ -96,8 +96,7 @@ void heroTurn(MainWindow& w)
         w.say("敌人向 " + s.playerName + " 攻击!");
         startTurn(w.Timer8);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -168,8 +167,7 @@ void thugsTurn(MainWindow& w)
         s.enemyAttackTick = 0;
         MainWindow::enable(w.Command17);
         break;
-    default:
-        break;
+    default: break;
     }
     // The penalties of a defeat are taken once, when it is first found;
     // the rest of the turn still plays out.

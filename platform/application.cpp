@@ -5,9 +5,9 @@
 namespace kite {
 
 Application::Application(Platform& platform, WindowFactory factory)
-    : platform(platform), factory_(std::move(factory))
-{
-}
+    : platform(platform),
+      factory_(std::move(factory))
+{}
 
 Application::~Application() = default;
 

@@ -10,9 +10,9 @@ namespace kite {
 class Form;
 
 enum class ControlKind {
-    Button,      // command button
-    Option,      // option (radio) button
-    Frame,       // captioned group box that contains other controls
+    Button,  // command button
+    Option,  // option (radio) button
+    Frame,   // captioned group box that contains other controls
     Label,
     TextBox,     // multi-line text box
     PictureBox,  // picture box: holds a picture and contains other controls
@@ -49,17 +49,17 @@ public:
     const std::string name;
     Control* const container;  // nullptr: the window itself
 
-    std::string text;     // caption of buttons, frames, labels; text of text boxes
+    std::string text;  // caption of buttons, frames, labels; text of text boxes
     std::string tooltip;
     std::string picture;  // picture file key; empty for controls without one
     bool handPointer = false;
-    bool border = true;   // picture boxes: a thin frame around the picture
-    std::string font;     // a font family for this control; empty: the window's
+    bool border = true;  // picture boxes: a thin frame around the picture
+    std::string font;    // a font family for this control; empty: the window's
     bool enabled = true;
     bool visible = true;
-    bool value = false;   // option buttons: selected
+    bool value = false;  // option buttons: selected
     Rect rect;
-    int layer = 0;        // stacking among siblings: higher is drawn above
+    int layer = 0;  // stacking among siblings: higher is drawn above
 
     // Timers. `restarts` goes up whenever the period must start afresh
     // (switched from off to on, or given an interval), so a host can tell a

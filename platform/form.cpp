@@ -7,7 +7,11 @@ namespace kite {
 
 Control::Control(Form& owner, ControlKind kind, std::string_view name, Rect rect,
                  Control* container)
-    : kind(kind), name(name), container(container), rect(rect), owner_(owner)
+    : kind(kind),
+      name(name),
+      container(container),
+      rect(rect),
+      owner_(owner)
 {
     index_ = owner.add(*this);
     layer = index_;
@@ -28,9 +32,12 @@ void Control::setInterval(int milliseconds)
 
 Form::Form(Application& app, std::string_view name, std::string_view caption, int clientWidth,
            int clientHeight)
-    : name(name), caption(caption), clientWidth(clientWidth), clientHeight(clientHeight), app_(app)
-{
-}
+    : name(name),
+      caption(caption),
+      clientWidth(clientWidth),
+      clientHeight(clientHeight),
+      app_(app)
+{}
 
 int Form::add(Control& c)
 {

@@ -81,13 +81,10 @@ bool accepts(MciVerb verb, std::string_view option)
     switch (verb) {
     case MciVerb::Open:
         return option == "type" || option == "alias" || option == "parent" || option == "style";
-    case MciVerb::Play:
-        return option == "from" || option == "to";
-    case MciVerb::Break:
-        return option == "on" || option == "off";
+    case MciVerb::Play: return option == "from" || option == "to";
+    case MciVerb::Break: return option == "on" || option == "off";
     case MciVerb::Close:
-    case MciVerb::Stop:
-        return false;
+    case MciVerb::Stop: return false;
     }
     return false;
 }
@@ -95,9 +92,9 @@ bool accepts(MciVerb verb, std::string_view option)
 class OptionReader {
 public:
     OptionReader(const std::vector<std::string>& tokens, MciParse& result)
-        : tokens_(tokens), result_(result)
-    {
-    }
+        : tokens_(tokens),
+          result_(result)
+    {}
 
     void readAll()
     {
@@ -195,16 +192,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 std::string_view mciVerbName(MciVerb verb)
 {
     switch (verb) {
-    case MciVerb::Open:
-        return "open";
-    case MciVerb::Play:
-        return "play";
-    case MciVerb::Close:
-        return "close";
-    case MciVerb::Stop:
-        return "stop";
-    case MciVerb::Break:
-        return "break";
+    case MciVerb::Open: return "open";
+    case MciVerb::Play: return "play";
+    case MciVerb::Close: return "close";
+    case MciVerb::Stop: return "stop";
+    case MciVerb::Break: return "break";
     }
     return "";
 }
@@ -247,38 +239,22 @@ std::string MciError::reason() const
 {
     const std::string quoted = "\"" + detail + "\"";
     switch (fault) {
-    case MciFault::None:
-        return "没有错误";
-    case MciFault::EmptyCommand:
-        return "命令是空的";
-    case MciFault::UnclosedQuote:
-        return "引号没有配对";
-    case MciFault::UnknownCommand:
-        return "不认识的命令 " + quoted;
-    case MciFault::MissingDevice:
-        return "没有指定设备或文件";
-    case MciFault::MissingValue:
-        return "选项 " + quoted + " 后面缺少内容";
-    case MciFault::BadNumber:
-        return quoted + " 不是有效的数值";
-    case MciFault::UnknownOption:
-        return "这个命令不接受选项 " + quoted;
-    case MciFault::RepeatedOption:
-        return "选项 " + quoted + " 重复了";
-    case MciFault::UnknownType:
-        return "不认识的设备类型 " + quoted;
-    case MciFault::FileNotFound:
-        return "找不到文件 " + quoted;
-    case MciFault::BadFile:
-        return "文件 " + quoted + " 的格式不对";
-    case MciFault::NotOpen:
-        return "设备 " + quoted + " 没有打开";
-    case MciFault::AlreadyOpen:
-        return "设备名 " + quoted + " 已经在使用";
-    case MciFault::Unsupported:
-        return "暂不支持 " + quoted;
-    case MciFault::DeviceFailed:
-        return "设备出错: " + detail;
+    case MciFault::None: return "没有错误";
+    case MciFault::EmptyCommand: return "命令是空的";
+    case MciFault::UnclosedQuote: return "引号没有配对";
+    case MciFault::UnknownCommand: return "不认识的命令 " + quoted;
+    case MciFault::MissingDevice: return "没有指定设备或文件";
+    case MciFault::MissingValue: return "选项 " + quoted + " 后面缺少内容";
+    case MciFault::BadNumber: return quoted + " 不是有效的数值";
+    case MciFault::UnknownOption: return "这个命令不接受选项 " + quoted;
+    case MciFault::RepeatedOption: return "选项 " + quoted + " 重复了";
+    case MciFault::UnknownType: return "不认识的设备类型 " + quoted;
+    case MciFault::FileNotFound: return "找不到文件 " + quoted;
+    case MciFault::BadFile: return "文件 " + quoted + " 的格式不对";
+    case MciFault::NotOpen: return "设备 " + quoted + " 没有打开";
+    case MciFault::AlreadyOpen: return "设备名 " + quoted + " 已经在使用";
+    case MciFault::Unsupported: return "暂不支持 " + quoted;
+    case MciFault::DeviceFailed: return "设备出错: " + detail;
     }
     return "未知错误";
 }

@@ -112,9 +112,9 @@ std::optional<fs::path> findMediaFile(std::string_view name, const fs::path& wor
 }
 
 MciSession::MciSession(fs::path assetFolder, fs::path workingFolder)
-    : assetFolder_(std::move(assetFolder)), workingFolder_(std::move(workingFolder))
-{
-}
+    : assetFolder_(std::move(assetFolder)),
+      workingFolder_(std::move(workingFolder))
+{}
 
 MciError MciSession::execute(std::string_view command, MediaBackEnd& backEnd)
 {
@@ -143,16 +143,13 @@ MciError MciSession::execute(const MciCommand& command, MediaBackEnd& backEnd)
         backEnd.unload(closing);
         break;
     }
-    case MciVerb::Stop:
-        backEnd.stop(*device);
-        break;
+    case MciVerb::Stop: backEnd.stop(*device); break;
     case MciVerb::Break:
         if (command.breakKey)
             device->breakKey = *command.breakKey;
         break;
     case MciVerb::Open:
-    case MciVerb::Play:
-        break;
+    case MciVerb::Play: break;
     }
     return {};
 }
@@ -176,11 +173,13 @@ MciError MciSession::open(const MciCommand& command, MediaBackEnd& backEnd)
 
     DriveFile file;
     if (hasDriveLetter(command.device)) {
-        std::optional<DriveFile> onDrive = drives_ ? drives_->resolve(command.device) : std::nullopt;
+        std::optional<DriveFile> onDrive = drives_ ? drives_->resolve(command.device)
+                                                   : std::nullopt;
         if (!onDrive)
             return {MciFault::FileNotFound, command.device};
         file = std::move(*onDrive);
-    } else if (std::optional<fs::path> found = findMediaFile(command.device, workingFolder_, assetFolder_)) {
+    } else if (std::optional<fs::path> found =
+                   findMediaFile(command.device, workingFolder_, assetFolder_)) {
         file.file = std::move(*found);
     } else {
         return {MciFault::FileNotFound, command.device};

@@ -25,7 +25,7 @@ namespace kite {
 enum class MediaKind { Midi, Wave, Video };
 
 struct MciDevice {
-    int id = 0;  // unique for the session's life, for the back end's own table
+    int id = 0;           // unique for the session's life, for the back end's own table
     std::string name;     // the alias, or else the file name as written
     std::string element;  // the file name as written
     std::filesystem::path file;
@@ -76,7 +76,8 @@ std::optional<std::filesystem::path> findMediaFile(std::string_view name,
 
 class MciSession {
 public:
-    explicit MciSession(std::filesystem::path assetFolder, std::filesystem::path workingFolder = {});
+    explicit MciSession(std::filesystem::path assetFolder,
+                        std::filesystem::path workingFolder = {});
 
     // Names with a drive letter ("g:\...") go to the drives; without them
     // they are never found.

@@ -45,18 +45,28 @@ void arriveHome(MainWindow& w)
 }
 
 const std::vector<SceneBranch> date = {
-    {700, nullptr, [](MainWindow& w) { w.say(w.girl(":hi!")); openDateScene(w); }},
+    {700, nullptr,
+     [](MainWindow& w) {
+         w.say(w.girl(":hi!"));
+         openDateScene(w);
+     }},
     {701, nullptr, [](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "你..你好..."); }},
-    {702, nullptr, [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,叫我出来有什么事吗?"); }},
-    {703, nullptr, [](MainWindow& w) { w.say(w.hero(":我..我只是想和") + w.state.girlName + "同学..."); }},
+    {702, nullptr,
+     [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,叫我出来有什么事吗?"); }},
+    {703, nullptr,
+     [](MainWindow& w) { w.say(w.hero(":我..我只是想和") + w.state.girlName + "同学..."); }},
     {704, nullptr, [](MainWindow& w) { w.say(w.hero(":聊..聊天..希望你不会介意...")); }},
     {705, nullptr, [](MainWindow& w) { w.say(w.girl(":没关系,我也真巧没事的,还闲着无聊呢!")); }},
-    {706, nullptr, [](MainWindow& w) { w.say(w.hero(":(") + w.state.girlName + "同学真是越来越可爱了...)"); }},
-    {707, nullptr, [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你怎么了?"); }},
+    {706, nullptr,
+     [](MainWindow& w) { w.say(w.hero(":(") + w.state.girlName + "同学真是越来越可爱了...)"); }},
+    {707, nullptr,
+     [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你怎么了?"); }},
     {708, nullptr, [](MainWindow& w) { w.say(w.hero(":噢!没..没什么...")); }},
-    {709, nullptr, [](MainWindow& w) { w.say("(就这样和" + w.state.girlName + "同学一直聊了这些事...)"); }},
+    {709, nullptr,
+     [](MainWindow& w) { w.say("(就这样和" + w.state.girlName + "同学一直聊了这些事...)"); }},
     {710, nullptr, [](MainWindow& w) { w.say(w.girl(":时间差不多了,我想我也该回家了.")); }},
-    {711, nullptr, [](MainWindow& w) {
+    {711, nullptr,
+     [](MainWindow& w) {
          w.say(lines({"(愿意送" + w.state.girlName + "同学一起回家,还是不送呢?)",
                       "(单击右方<是>/<否>按钮再按<继续>来决定.)"}));
          MainWindow::enable(w.Option1);

@@ -20,7 +20,8 @@ void happyEnding(MainWindow& w)
 void marriageEnding(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"不久以后," + s.playerName + "考进了大学," + s.girlName + "也考进了二流大学,两年后终于结婚了...",
+    w.say(lines({"不久以后," + s.playerName + "考进了大学," + s.girlName +
+                     "也考进了二流大学,两年后终于结婚了...",
                  "虽然家庭生活并没有先前想的那样温馨,但毕竟已经私守在一起..."}));
     closeEnding(w);
 }
@@ -28,8 +29,10 @@ void marriageEnding(MainWindow& w)
 void breakUpEnding(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"不久以后," + s.playerName + "因为落榜,没有考进大学,但" + s.girlName + "最后还是答应了你的表白...",
-                 "两年后,因为双方性格的不合,终于分手了,之后" + s.playerName + "一直过着单身生活..."}));
+    w.say(lines(
+        {"不久以后," + s.playerName + "因为落榜,没有考进大学,但" + s.girlName +
+             "最后还是答应了你的表白...",
+         "两年后,因为双方性格的不合,终于分手了,之后" + s.playerName + "一直过着单身生活..."}));
     closeEnding(w);
 }
 

@@ -33,24 +33,32 @@ void openGirlEvent(MainWindow& w, std::string_view sound, SceneEntry scene)
 
 void endVisit(MainWindow& w)
 {
-    w.say("(就这样," + w.state.playerName + "和" + w.state.girlName + "一起玩了一个很愉快的一天...)");
+    w.say("(就这样," + w.state.playerName + "和" + w.state.girlName +
+          "一起玩了一个很愉快的一天...)");
     endGirlEvent(w);
     w.state.favour += w.draw(2, 1);
 }
 
 const std::vector<SceneBranch> doorbellVisit = {
     {1000, nullptr, [](MainWindow& w) { w.say("嗯?这个时候有谁会来呢?"); }},
-    {1001, nullptr, [](MainWindow& w) { w.say("啊...是..是.."); pickEventGirl(w); }},
+    {1001, nullptr,
+     [](MainWindow& w) {
+         w.say("啊...是..是..");
+         pickEventGirl(w);
+     }},
     {1002, nullptr, [](MainWindow& w) { w.say(w.girl(":hi!")); }},
     // The hero's greeting: her name, no colon.
     {1003, nullptr, [](MainWindow& w) { w.say(w.girl("同学,你..你好...")); }},
-    {1004, nullptr, [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你有空吗?"); }},
+    {1004, nullptr,
+     [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你有空吗?"); }},
     {1005, nullptr, [](MainWindow& w) { w.say("有..有空"); }},
     {1006, nullptr, [](MainWindow& w) { w.say(w.girl(":那..那你能陪我出去玩吗?")); }},
     // "?\?" keeps the compiler from reading a trigraph in "??!".
     {1007, nullptr, [](MainWindow& w) { w.say("那当然..?\?!!"); }},
-    {1008, nullptr, [](MainWindow& w) { w.say("(稍稍摆点男子汉的架子,不能让她觉得我太随便才好.)"); }},
-    {1009, nullptr, [](MainWindow& w) { w.say("让..让我想想...(作者:这种违心的举动都做得出,真丢脸啊!)"); }},
+    {1008, nullptr,
+     [](MainWindow& w) { w.say("(稍稍摆点男子汉的架子,不能让她觉得我太随便才好.)"); }},
+    {1009, nullptr,
+     [](MainWindow& w) { w.say("让..让我想想...(作者:这种违心的举动都做得出,真丢脸啊!)"); }},
     {1010, nullptr, [](MainWindow& w) { w.say(w.girl(":若不方便的话..")); }},
     {1011, nullptr, [](MainWindow& w) { w.say("没..我没事的.."); }},
     {1012, nullptr, [](MainWindow& w) { w.say(w.girl(":那我们走吧.")); }},
@@ -63,13 +71,24 @@ const std::vector<SceneBranch> incomingCall = {
     {1101, nullptr, [](MainWindow& w) { w.say("喂!我是" + w.state.playerName + "."); }},
     {1102, nullptr, [](MainWindow& w) { w.say(w.girl(":hi,是我!")); }},
     {1103, nullptr, [](MainWindow& w) { w.say("是..是" + w.state.girlName + "同学."); }},
-    {1104, nullptr, [](MainWindow& w) { w.say(w.girl(":我这里有一些习题不会做,你能过来帮我看看吗?")); }},
-    {1105, nullptr, [](MainWindow& w) { w.say("(哦?\?!!不知道她是真的不会做还是对我有点意思呢?!哈..说不定..哈.."); }},
+    {1104, nullptr,
+     [](MainWindow& w) { w.say(w.girl(":我这里有一些习题不会做,你能过来帮我看看吗?")); }},
+    {1105, nullptr,
+     [](MainWindow& w) {
+         w.say("(哦?\?!!不知道她是真的不会做还是对我有点意思呢?!哈..说不定..哈..");
+     }},
     {1106, nullptr, [](MainWindow& w) { w.say(w.girl(":喂?你怎么了?")); }},
     {1107, nullptr, [](MainWindow& w) { w.say("噢!没..没什么..(作者:又开始自作多情了!)"); }},
     {1108, nullptr, [](MainWindow& w) { w.say("我..我这就过来..bye!"); }},
-    {1109, nullptr, [](MainWindow& w) { w.say("(就这样," + w.state.playerName + "兴高采烈的往" + w.state.girlName + "家去了...)"); }},
-    {1110, nullptr, [](MainWindow& w) { w.say("(不过,回来后好像也并不怎么开心...)"); endGirlEvent(w); }},
+    {1109, nullptr,
+     [](MainWindow& w) {
+         w.say("(就这样," + w.state.playerName + "兴高采烈的往" + w.state.girlName + "家去了...)");
+     }},
+    {1110, nullptr,
+     [](MainWindow& w) {
+         w.say("(不过,回来后好像也并不怎么开心...)");
+         endGirlEvent(w);
+     }},
 };
 
 }  // namespace

@@ -20,7 +20,11 @@ void callNow(MainWindow& w)
 const std::vector<SceneBranch> announcement = {
     {800, nullptr, [](MainWindow& w) { w.say("你的得分是: " + num(w.state.finalScore)); }},
     {801, nullptr, [](MainWindow& w) { w.say("你的成熟度是: " + num(w.state.maturity)); }},
-    {802, nullptr, [](MainWindow& w) { w.say("(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,当然即使失败对你也是收获...)"); }},
+    {802, nullptr,
+     [](MainWindow& w) {
+         w.say(
+             "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,当然即使失败对你也是收获...)");
+     }},
     {803, nullptr, callNow},
 };
 
@@ -36,8 +40,9 @@ void endSchoolYears(MainWindow& w)
     MainWindow::disable(w.Picture1);
     MainWindow::disable(w.Command1);
     MainWindow::enable(w.Command17);
-    w.say(lines({"时光飞逝,一眨眼时间三年的高校生活就这样过去了,虽然有苦有乐,但这三年的时光可能会改变你的一生,不管结局如何,该是你做出决定的时候了...",
-                 "(单击右方<继续>按钮继续.)"}));
+    w.say(lines(
+        {"时光飞逝,一眨眼时间三年的高校生活就这样过去了,虽然有苦有乐,但这三年的时光可能会改变你的一生,不管结局如何,该是你做出决定的时候了...",
+         "(单击右方<继续>按钮继续.)"}));
     goTo(w, Scene::Announcement);
 }
 

@@ -27,9 +27,11 @@ std::string unescapeMountField(std::string_view field)
         const auto digit = [&](std::size_t at, char highest) {
             return at < field.size() && field[at] >= '0' && field[at] <= highest;
         };
-        const bool octal = field[i] == '\\' && digit(i + 1, '3') && digit(i + 2, '7') && digit(i + 3, '7');
+        const bool octal = field[i] == '\\' && digit(i + 1, '3') && digit(i + 2, '7') &&
+                           digit(i + 3, '7');
         if (octal) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                     (field[i + 3] - '0'));
             i += 3;
         } else {
             out += field[i];
@@ -154,8 +156,8 @@ std::map<char, fs::path> assignDrives(const DriveChoices& choices, std::string_v
     return drives;
 }
 
-std::optional<DiscLocation> resolveDiscPath(std::string_view mountTable, const DriveChoices& choices,
-                                            std::string_view name)
+std::optional<DiscLocation> resolveDiscPath(std::string_view mountTable,
+                                            const DriveChoices& choices, std::string_view name)
 {
     std::optional<DiscName> parsed = parseDiscName(name);
     if (!parsed)
@@ -174,9 +176,9 @@ std::string readSystemMountTable()
 }
 
 DiscDrives::DiscDrives(DriveChoices choices, std::function<std::string()> readMountTable)
-    : choices_(std::move(choices)), readMountTable_(std::move(readMountTable))
-{
-}
+    : choices_(std::move(choices)),
+      readMountTable_(std::move(readMountTable))
+{}
 
 std::optional<DriveFile> DiscDrives::resolve(std::string_view name)
 {

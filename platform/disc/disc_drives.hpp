@@ -23,9 +23,9 @@
 namespace kite {
 
 struct DriveChoices {
-    std::vector<std::string> commandLine;     // "G=~/discs/game.iso"
-    std::map<char, std::string> settings;     // 'E' -> "/media/cdrom"
-    std::filesystem::path home;               // what a leading "~/" stands for
+    std::vector<std::string> commandLine;  // "G=~/discs/game.iso"
+    std::map<char, std::string> settings;  // 'E' -> "/media/cdrom"
+    std::filesystem::path home;            // what a leading "~/" stands for
 };
 
 // "~/discs/game.iso" with home in place of "~"; other paths as they are.
@@ -33,15 +33,16 @@ std::filesystem::path expandHome(std::string_view path, const std::filesystem::p
 
 // "G=PATH" or "g=PATH" into the upper-case letter and the expanded path;
 // nothing for a letter outside E to I or an empty path.
-std::optional<std::pair<char, std::filesystem::path>> parseDriveSpec(std::string_view spec,
-                                                                     const std::filesystem::path& home);
+std::optional<std::pair<char, std::filesystem::path>> parseDriveSpec(
+    std::string_view spec, const std::filesystem::path& home);
 
 // The mount points of the iso9660 and udf file systems in the text of a mount
 // table (the format of /proc/self/mounts), sorted, octal escapes decoded.
 std::vector<std::filesystem::path> discMountPoints(std::string_view mountTable);
 
 // The place of every drive letter that has one.
-std::map<char, std::filesystem::path> assignDrives(const DriveChoices& choices, std::string_view mountTable);
+std::map<char, std::filesystem::path> assignDrives(const DriveChoices& choices,
+                                                   std::string_view mountTable);
 
 // Where a name such as "g:\program\avi\xtsele11.avi" lies: the drive's place
 // and the components to look up in it. Nothing when the name has no drive
@@ -50,8 +51,8 @@ struct DiscLocation {
     std::filesystem::path drive;
     std::vector<std::string> components;
 };
-std::optional<DiscLocation> resolveDiscPath(std::string_view mountTable, const DriveChoices& choices,
-                                            std::string_view name);
+std::optional<DiscLocation> resolveDiscPath(std::string_view mountTable,
+                                            const DriveChoices& choices, std::string_view name);
 
 // The mount table of this process.
 std::string readSystemMountTable();

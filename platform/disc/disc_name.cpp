@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 std::optional<char> discDriveLetter(char letter)
 {
-    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+    const char upper = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A')
+                                                        : letter;
     if (upper < firstDiscDrive || upper > lastDiscDrive)
         return std::nullopt;
     return upper;
@@ -60,7 +61,8 @@ std::string_view withoutVersion(std::string_view recorded)
 
 bool discNamesMatch(std::string_view recorded, std::string_view wanted)
 {
-    return equalsIgnoringCase(recorded, wanted) || equalsIgnoringCase(withoutVersion(recorded), wanted);
+    return equalsIgnoringCase(recorded, wanted) ||
+           equalsIgnoringCase(withoutVersion(recorded), wanted);
 }
 
 std::optional<fs::path> findOnDisc(const fs::path& root, const std::vector<std::string>& components)

@@ -87,8 +87,7 @@ QString accessibleName(const Form& form, const Control& control)
         const QString text = shown(control.text);
         return text.isEmpty() ? describe(form, control) : text;
     }
-    case ControlKind::Timer:
-        break;
+    case ControlKind::Timer: break;
     }
     return {};
 }

@@ -25,8 +25,10 @@ QString toldIfUnreadable(const QString& folder)
     const QFileInfo info(folder);
     if (!(info.isDir() && info.isReadable() && info.isExecutable()) && !told.contains(folder)) {
         told.insert(folder);
-        std::fprintf(stderr, "kite3: the assets folder %s cannot be read; pictures and sounds will be missing\n",
-                     qPrintable(folder.isEmpty() ? QStringLiteral("(none found)") : folder));
+        std::fprintf(
+            stderr,
+            "kite3: the assets folder %s cannot be read; pictures and sounds will be missing\n",
+            qPrintable(folder.isEmpty() ? QStringLiteral("(none found)") : folder));
     }
     return folder;
 }
@@ -38,11 +40,12 @@ QString assetRootFrom(const QString& programFolder)
     QString fromEnvironment = qEnvironmentVariable("KITE_ASSETS");
     if (!fromEnvironment.isEmpty())
         return toldIfUnreadable(fromEnvironment);
-    const QDir installed(programFolder + QLatin1Char('/') +
-                         QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
+    const QDir installed(
+        programFolder + QLatin1Char('/') +
+        QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
     if (installed.exists())
         return installed.absolutePath();
-    for (QDir folder(programFolder);; ) {
+    for (QDir folder(programFolder);;) {
         if (QFileInfo(folder.filePath(buildTreeLink)).isDir())
             return QDir(folder.filePath(buildTreeLink)).absolutePath();
         if (!folder.cdUp())

@@ -46,7 +46,8 @@ void Comfort::useSettings(Settings& settings, std::function<void()> save)
 {
     settings_ = &settings;
     save_ = std::move(save);
-    scalePercent_ = settings.scalePercent == 0 ? defaultScale_ : nearestScaleStep(settings.scalePercent);
+    scalePercent_ = settings.scalePercent == 0 ? defaultScale_
+                                               : nearestScaleStep(settings.scalePercent);
     fullscreen_ = settings.fullscreen;
     autoSpeed_ = std::clamp(settings.autoSpeed, 25, 400);
     relayOut();
@@ -139,7 +140,8 @@ void Comfort::prepare(WindowView& view)
 
 int Comfort::autoDelayMs(const QString& text) const
 {
-    const auto characters = std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+    const auto characters =
+        std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
     const long long normal = 1500 + 60 * static_cast<long long>(characters);
     return static_cast<int>(normal * 100 / autoSpeed_);
 }
@@ -247,20 +249,14 @@ bool Comfort::keyPress(WindowView& view, QKeyEvent& event)
     if (modifiers & Qt::ControlModifier) {
         switch (key) {
         case Qt::Key_Equal:
-        case Qt::Key_Plus:
-            setScalePercent(scaleStepUp(scalePercent_));
-            return true;
-        case Qt::Key_Minus:
-            setScalePercent(scaleStepDown(scalePercent_));
-            return true;
-        case Qt::Key_0:
-            followScreen();
-            return true;
-        default:
-            break;
+        case Qt::Key_Plus: setScalePercent(scaleStepUp(scalePercent_)); return true;
+        case Qt::Key_Minus: setScalePercent(scaleStepDown(scalePercent_)); return true;
+        case Qt::Key_0: followScreen(); return true;
+        default: break;
         }
     }
-    if (key == Qt::Key_F11 || ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::AltModifier)) {
+    if (key == Qt::Key_F11 ||
+        ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::AltModifier)) {
         setFullscreen(!fullscreen_);
         return true;
     }
@@ -274,15 +270,10 @@ bool Comfort::keyPress(WindowView& view, QKeyEvent& event)
     if (modifiers != Qt::NoModifier)
         return false;
     switch (key) {
-    case Qt::Key_A:
-        setAutoOn(!autoOn_);
-        return true;
+    case Qt::Key_A: setAutoOn(!autoOn_); return true;
     case Qt::Key_H:
-    case Qt::Key_PageUp:
-        openHistory(&view);
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageUp: openHistory(&view); return true;
+    default: return false;
     }
 }
 

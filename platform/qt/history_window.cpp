@@ -10,7 +10,8 @@
 namespace kite {
 
 HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
-    : QDialog(parent), text_(new QPlainTextEdit(this))
+    : QDialog(parent),
+      text_(new QPlainTextEdit(this))
 {
     setWindowTitle("消息记录");
     QFont font = this->font();
@@ -36,23 +37,12 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event)
 {
     QScrollBar* bar = text_->verticalScrollBar();
     switch (event->key()) {
-    case Qt::Key_H:
-        reject();
-        return;
-    case Qt::Key_PageUp:
-        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        return;
-    case Qt::Key_PageDown:
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        return;
-    case Qt::Key_Up:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return;
-    case Qt::Key_Down:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_H: reject(); return;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -36,10 +36,11 @@ bool drawable(const QString& file, QSvgRenderer& renderer)
 
 PictureWidget::PictureWidget(QString pictureFile, QString placeholderName, bool framed,
                              QWidget* parent)
-    : QWidget(parent), pictureFile_(std::move(pictureFile)),
-      placeholderName_(std::move(placeholderName)), framed_(framed)
-{
-}
+    : QWidget(parent),
+      pictureFile_(std::move(pictureFile)),
+      placeholderName_(std::move(placeholderName)),
+      framed_(framed)
+{}
 
 void PictureWidget::setScale(double scale)
 {
@@ -107,7 +108,8 @@ void PictureWidget::mousePressEvent(QMouseEvent* event)
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     // Like a button: the click counts when released over the picture.
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && onClick)
         onClick();

@@ -14,7 +14,8 @@ namespace kite {
 void nameApplication()
 {
     QCoreApplication::setApplicationName("kite3");
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(version.data(), qsizetype(version.size())));
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(version.data(), qsizetype(version.size())));
 }
 
 void setUpApplication(QApplication& application)
@@ -22,33 +23,37 @@ void setUpApplication(QApplication& application)
     nameApplication();
     application.setApplicationDisplayName("纸鸢时光3.0");
     // Wayland's app id and the desktop entry's name; StartupWMClass covers X11.
-    application.setDesktopFileName(QString::fromUtf8(applicationId.data(), qsizetype(applicationId.size())));
+    application.setDesktopFileName(
+        QString::fromUtf8(applicationId.data(), qsizetype(applicationId.size())));
     // The game closes its own windows and ends when none is left; a window
     // closing on the way from one window to the next must not end it.
     application.setQuitOnLastWindowClosed(false);
     // One Simplified Chinese font for every character; without it Qt mixes
     // fallbacks of different sizes and Japanese glyph forms.
     QFont font;
-    font.setFamilies({"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei", "Droid Sans Fallback"});
+    font.setFamilies(
+        {"Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Micro Hei", "Droid Sans Fallback"});
     font.setPixelSize(12);
     application.setFont(font);
 }
 
-QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{}) {}
+QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{})
+{}
 
 QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont)
 {
     if (!services.media) {
-        const std::filesystem::path audio = std::filesystem::path(assetRoot().toStdString()) / "audio";
-        media_ = std::make_unique<QtMedia>(audio, [this](const std::string& message) {
-            host.messageBox(message);
-        }, std::move(soundFont));
+        const std::filesystem::path audio =
+            std::filesystem::path(assetRoot().toStdString()) / "audio";
+        media_ = std::make_unique<QtMedia>(
+            audio, [this](const std::string& message) { host.messageBox(message); },
+            std::move(soundFont));
         media_->setDrives(services.drives);
     }
-    platform_ = std::make_unique<Platform>(Platform{
-        services.random ? *services.random : clockRandom_,
-        services.inputBox ? *services.inputBox : inputBox_,
-        services.media ? *services.media : *media_, host});
+    platform_ =
+        std::make_unique<Platform>(Platform{services.random ? *services.random : clockRandom_,
+                                            services.inputBox ? *services.inputBox : inputBox_,
+                                            services.media ? *services.media : *media_, host});
     app_ = std::make_unique<Application>(*platform_, std::move(windows));
     host.attach(*app_);
 }

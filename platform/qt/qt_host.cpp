@@ -26,7 +26,9 @@ void QtHost::windowShown(Form& form)
             listener(text);
     };
     callbacks.keyPress = [this](WindowView& v, QKeyEvent& e) { return comfort_.keyPress(v, e); };
-    callbacks.keyRelease = [this](WindowView& v, QKeyEvent& e) { return comfort_.keyRelease(v, e); };
+    callbacks.keyRelease = [this](WindowView& v, QKeyEvent& e) {
+        return comfort_.keyRelease(v, e);
+    };
     callbacks.activation = [this](WindowView& v, bool active) { comfort_.activation(v, active); };
     callbacks.panelWheelUp = [this](WindowView& v) { comfort_.openHistory(&v); };
     auto* view = new WindowView(form, std::move(callbacks));
@@ -163,7 +165,8 @@ void QtHost::syncTimers()
             if (!timer) {
                 timer = new QTimer;
                 timer->setTimerType(Qt::PreciseTimer);
-                QObject::connect(timer, &QTimer::timeout, [this, key] { tick(key.first, key.second); });
+                QObject::connect(timer, &QTimer::timeout,
+                                 [this, key] { tick(key.first, key.second); });
             }
             timer->start(c->interval);
             next[key] = {timer, c->restarts};

@@ -51,7 +51,8 @@ QRect scaledRect(const QRect& pixels, double scale)
     const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
     const int left = at(pixels.x());
     const int top = at(pixels.y());
-    return {left, top, at(pixels.x() + pixels.width()) - left, at(pixels.y() + pixels.height()) - top};
+    return {left, top, at(pixels.x() + pixels.width()) - left,
+            at(pixels.y() + pixels.height()) - top};
 }
 
 Letterbox letterbox(QSize content, QSize screen)
@@ -61,9 +62,11 @@ Letterbox letterbox(QSize content, QSize screen)
         return box;
     box.scale = std::min(static_cast<double>(screen.width()) / content.width(),
                          static_cast<double>(screen.height()) / content.height());
-    const QSize size(std::min(screen.width(), static_cast<int>(std::lround(content.width() * box.scale))),
-                     std::min(screen.height(), static_cast<int>(std::lround(content.height() * box.scale))));
-    box.placement = QRect(QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size);
+    const QSize size(
+        std::min(screen.width(), static_cast<int>(std::lround(content.width() * box.scale))),
+        std::min(screen.height(), static_cast<int>(std::lround(content.height() * box.scale))));
+    box.placement = QRect(
+        QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size);
     return box;
 }
 

@@ -4,7 +4,8 @@
 
 namespace kite {
 
-int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const
 {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
     return static_cast<int>(std::lround(base * factor_));

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStringDecoder>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -27,7 +27,8 @@ int clampedInt(const QSettings& file, const QString& key, int fallback, int low,
 
 bool boolValue(const QSettings& file, const QString& key, bool fallback)
 {
-    const QString text = file.value(key, fallback ? "true" : "false").toString().trimmed().toLower();
+    const QString text =
+        file.value(key, fallback ? "true" : "false").toString().trimmed().toLower();
     if (text == "true" || text == "1" || text == "yes" || text == "on")
         return true;
     if (text == "false" || text == "0" || text == "no" || text == "off")
@@ -84,19 +85,22 @@ Settings loadSettings(const QString& path)
     if (!info.exists())
         return settings;
     if (!info.isFile() || !info.isReadable()) {
-        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
+        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults",
+                  qPrintable(path));
         return settings;
     }
     QFile raw(path);
     if (!raw.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults", qPrintable(path));
+        qCWarning(lcSettings, "cannot read the settings file %s; using the defaults",
+                  qPrintable(path));
         return settings;
     }
     const bool damaged = !wellFormed(raw.readAll());
     raw.close();
     QSettings file(path, QSettings::IniFormat);
     if (damaged || file.status() != QSettings::NoError) {
-        qCWarning(lcSettings, "the settings file %s is damaged; using the defaults", qPrintable(path));
+        qCWarning(lcSettings, "the settings file %s is damaged; using the defaults",
+                  qPrintable(path));
         return settings;
     }
     // 0: not chosen yet; a hand-edited scale between two steps takes the nearer.

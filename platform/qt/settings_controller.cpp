@@ -35,7 +35,8 @@ bool onControl(const WindowView& view, QPoint at)
     if (!hit)
         return false;
     for (const Control* control : view.form().controls())
-        if (const QWidget* widget = view.widgetFor(*control); widget && (widget == hit || widget->isAncestorOf(hit)))
+        if (const QWidget* widget = view.widgetFor(*control);
+            widget && (widget == hit || widget->isAncestorOf(hit)))
             return true;
     return false;
 }
@@ -45,8 +46,11 @@ const char* const seenTextProperty = "kiteSeenText";
 
 }  // namespace
 
-SettingsController::SettingsController(Settings& settings, std::function<void()> save, Speech& speech)
-    : settings_(settings), save_(std::move(save)), speech_(speech)
+SettingsController::SettingsController(Settings& settings, std::function<void()> save,
+                                       Speech& speech)
+    : settings_(settings),
+      save_(std::move(save)),
+      speech_(speech)
 {
     qApp->installEventFilter(this);
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -125,7 +129,8 @@ void SettingsController::openSettingsWindow()
         SettingsWindow::Facts facts;
         facts.speechUnavailable = speech_.unavailableReason();
         // Before the music first plays: the one it will play with.
-        QString soundFont = media_ ? QString::fromStdString(media_->soundFontInUse().string()) : QString();
+        QString soundFont = media_ ? QString::fromStdString(media_->soundFontInUse().string())
+                                   : QString();
         if (soundFont.isEmpty())
             if (const auto found = FluidMidi::findSoundFont(settings_.soundfont.toStdString()))
                 soundFont = QString::fromStdString(found->string());
@@ -147,7 +152,8 @@ bool SettingsController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPressed(qobject_cast<QWidget*>(watched), static_cast<QKeyEvent&>(*event));
     case QEvent::ContextMenu:
-        return contextMenu(qobject_cast<QWidget*>(watched), static_cast<QContextMenuEvent&>(*event));
+        return contextMenu(qobject_cast<QWidget*>(watched),
+                           static_cast<QContextMenuEvent&>(*event));
     case QEvent::FocusIn:
         focused(qobject_cast<QWidget*>(watched), static_cast<QFocusEvent&>(*event));
         break;
@@ -155,8 +161,7 @@ bool SettingsController::eventFilter(QObject* watched, QEvent* event)
         if (auto* view = dynamic_cast<WindowView*>(watched))
             watchPanels(view);
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -28,7 +28,8 @@ QString percent(int value)
 }
 
 // A slider with its value written beside it, as one row.
-QWidget* sliderRow(QSlider*& slider, QLabel*& value, const QString& name, int low, int high, QWidget* parent)
+QWidget* sliderRow(QSlider*& slider, QLabel*& value, const QString& name, int low, int high,
+                   QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -49,7 +50,8 @@ QWidget* sliderRow(QSlider*& slider, QLabel*& value, const QString& name, int lo
 }  // namespace
 
 SettingsWindow::SettingsWindow(const Settings& settings, const Facts& facts, QWidget* parent)
-    : QDialog(parent), settings_(settings)
+    : QDialog(parent),
+      settings_(settings)
 {
     setWindowTitle(QStringLiteral("设置"));
     setAccessibleName(QStringLiteral("设置"));
@@ -81,14 +83,16 @@ void SettingsWindow::buildSound(QFormLayout& form)
                 sliderRow(music_, musicValue_, QStringLiteral("音乐音量"), 0, 100, this));
     form.addRow(QStringLiteral("音效音量:"),
                 sliderRow(effects_, effectsValue_, QStringLiteral("音效音量"), 0, 100, this));
-    connect(music_, &QSlider::valueChanged, this, [this](int v) { change([v](Settings& s) { s.musicVolume = v; }); });
+    connect(music_, &QSlider::valueChanged, this,
+            [this](int v) { change([v](Settings& s) { s.musicVolume = v; }); });
     connect(effects_, &QSlider::valueChanged, this,
             [this](int v) { change([v](Settings& s) { s.effectsVolume = v; }); });
 
     muted_ = new QCheckBox(QStringLiteral("全部静音 (M)"), this);
     muted_->setAccessibleName(QStringLiteral("全部静音"));
     form.addRow(QString(), muted_);
-    connect(muted_, &QCheckBox::toggled, this, [this](bool on) { change([on](Settings& s) { s.muted = on; }); });
+    connect(muted_, &QCheckBox::toggled, this,
+            [this](bool on) { change([on](Settings& s) { s.muted = on; }); });
 }
 
 void SettingsWindow::buildView(QFormLayout& form)
@@ -107,10 +111,12 @@ void SettingsWindow::buildView(QFormLayout& form)
     fullscreen_ = new QCheckBox(QStringLiteral("全屏 (F11)"), this);
     fullscreen_->setAccessibleName(QStringLiteral("全屏"));
     form.addRow(QString(), fullscreen_);
-    connect(fullscreen_, &QCheckBox::toggled, this, [this](bool on) { change([on](Settings& s) { s.fullscreen = on; }); });
+    connect(fullscreen_, &QCheckBox::toggled, this,
+            [this](bool on) { change([on](Settings& s) { s.fullscreen = on; }); });
 
-    form.addRow(QStringLiteral("自动播放速度:"),
-                sliderRow(autoSpeed_, autoSpeedValue_, QStringLiteral("自动播放速度"), 1, 16, this));
+    form.addRow(
+        QStringLiteral("自动播放速度:"),
+        sliderRow(autoSpeed_, autoSpeedValue_, QStringLiteral("自动播放速度"), 1, 16, this));
     connect(autoSpeed_, &QSlider::valueChanged, this,
             [this](int v) { change([v](Settings& s) { s.autoSpeed = v * autoSpeedStep; }); });
 }
@@ -120,7 +126,8 @@ void SettingsWindow::buildSpeech(QFormLayout& form, const Facts& facts)
     readAloud_ = new QCheckBox(QStringLiteral("朗读新的文字和获得焦点的按钮"), this);
     readAloud_->setAccessibleName(QStringLiteral("朗读"));
     form.addRow(readAloud_);
-    connect(readAloud_, &QCheckBox::toggled, this, [this](bool on) { change([on](Settings& s) { s.readAloud = on; }); });
+    connect(readAloud_, &QCheckBox::toggled, this,
+            [this](bool on) { change([on](Settings& s) { s.readAloud = on; }); });
     if (facts.speechUnavailable.isEmpty())
         return;
     readAloud_->setEnabled(false);
@@ -137,7 +144,8 @@ void SettingsWindow::buildSoundFont(QFormLayout& form, const Facts& facts)
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QString inUse = facts.soundFontInUse.isEmpty() ? QStringLiteral("没有找到") : facts.soundFontInUse;
+    const QString inUse = facts.soundFontInUse.isEmpty() ? QStringLiteral("没有找到")
+                                                         : facts.soundFontInUse;
     soundFont_ = new QLabel(inUse, row);
     soundFont_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     soundFont_->setAccessibleName(QStringLiteral("音色库:") + inUse);
@@ -147,9 +155,9 @@ void SettingsWindow::buildSoundFont(QFormLayout& form, const Facts& facts)
     layout->addWidget(choose);
     form.addRow(QStringLiteral("音色库:"), row);
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("选择 General MIDI 音色库"),
-                                                          settings_.soundfont,
-                                                          QStringLiteral("音色库 (*.sf2 *.sf3)"));
+        const QString file = QFileDialog::getOpenFileName(
+            this, QStringLiteral("选择 General MIDI 音色库"), settings_.soundfont,
+            QStringLiteral("音色库 (*.sf2 *.sf3)"));
         if (file.isEmpty())
             return;
         soundFont_->setText(file + QStringLiteral("(下次启动游戏时使用)"));
@@ -166,8 +174,9 @@ void SettingsWindow::setSettings(const Settings& settings)
 
 void SettingsWindow::showValues()
 {
-    const QSignalBlocker blockMusic(music_), blockEffects(effects_), blockMuted(muted_), blockScale(scale_),
-        blockFullscreen(fullscreen_), blockAuto(autoSpeed_), blockRead(readAloud_);
+    const QSignalBlocker blockMusic(music_), blockEffects(effects_), blockMuted(muted_),
+        blockScale(scale_), blockFullscreen(fullscreen_), blockAuto(autoSpeed_),
+        blockRead(readAloud_);
     music_->setValue(settings_.musicVolume);
     musicValue_->setText(percent(settings_.musicVolume));
     effects_->setValue(settings_.effectsVolume);

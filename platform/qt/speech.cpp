@@ -43,7 +43,8 @@ void QtSpeech::chooseMandarin()
     // The texts are Chinese: a Mandarin voice, mainland first, if there is one.
     std::optional<QLocale> chinese;
     for (const QLocale& locale : engine_->availableLocales())
-        if (locale.language() == QLocale::Chinese && (!chinese || locale.territory() == QLocale::China))
+        if (locale.language() == QLocale::Chinese &&
+            (!chinese || locale.territory() == QLocale::China))
             chinese = locale;
     if (chinese) {
         engine_->setLocale(*chinese);

@@ -58,7 +58,8 @@ QIcon programIcon()
 }  // namespace
 
 WindowView::WindowView(Form& form, Callbacks callbacks)
-    : form_(&form), callbacks_(std::move(callbacks))
+    : form_(&form),
+      callbacks_(std::move(callbacks))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(form.caption));
@@ -139,8 +140,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
         connect(option, &QRadioButton::clicked, this, forward);
         return option;
     }
-    case ControlKind::Frame:
-        return new QGroupBox(text, parent);
+    case ControlKind::Frame: return new QGroupBox(text, parent);
     case ControlKind::Label: {
         auto* label = new QLabel(text, parent);
         label->setWordWrap(c.rect.height > 20 * twipsPerPixel);
@@ -168,9 +168,10 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
     case ControlKind::PictureBox:
     case ControlKind::Image: {
         const QString file = c.picture.empty()
-            ? QString()
-            : assetFile(QString("pictures/%1/%2.svg")
-                            .arg(QString::fromStdString(form_->name), QString::fromStdString(c.picture)));
+                                 ? QString()
+                                 : assetFile(QString("pictures/%1/%2.svg")
+                                                 .arg(QString::fromStdString(form_->name),
+                                                      QString::fromStdString(c.picture)));
         auto* picture = new PictureWidget(file, QString::fromStdString(c.name),
                                           c.kind == ControlKind::PictureBox && c.border, parent);
         picture->onClick = forward;
@@ -180,8 +181,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
             picture->setCursor(handCursor(1.0, devicePixelRatioF()));
         return picture;
     }
-    case ControlKind::Timer:
-        break;
+    case ControlKind::Timer: break;
     }
     return nullptr;
 }
@@ -299,7 +299,8 @@ void WindowView::applyShownScale(double scale)
         for (const auto& [widget, base] : baseFonts_) {
             QFont font = base;
             if (base.pixelSize() > 0)
-                font.setPixelSize(std::max(1, static_cast<int>(std::lround(base.pixelSize() * scale))));
+                font.setPixelSize(
+                    std::max(1, static_cast<int>(std::lround(base.pixelSize() * scale))));
             else
                 font.setPointSizeF(base.pointSizeF() * scale);
             widget->setFont(font);
@@ -388,7 +389,8 @@ std::vector<QWidget*> WindowView::focusOrder() const
 {
     std::vector<QWidget*> order;
     for (const auto& [control, widget] : widgets_) {
-        const bool pressable = qobject_cast<QPushButton*>(widget) || qobject_cast<QRadioButton*>(widget) ||
+        const bool pressable = qobject_cast<QPushButton*>(widget) ||
+                               qobject_cast<QRadioButton*>(widget) ||
                                (control->handPointer && dynamic_cast<PictureWidget*>(widget));
         if (pressable && widget->isEnabled() && widget->isVisible())
             order.push_back(widget);
@@ -433,7 +435,8 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
     if (panel_ && watched == panel_->viewport() && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QScrollBar* bar = panel_->verticalScrollBar();
-        if (wheel->angleDelta().y() > 0 && bar->value() == bar->minimum() && callbacks_.panelWheelUp) {
+        if (wheel->angleDelta().y() > 0 && bar->value() == bar->minimum() &&
+            callbacks_.panelWheelUp) {
             callbacks_.panelWheelUp(*this);
             return true;
         }
@@ -449,7 +452,8 @@ void WindowView::setAutoMark(bool shown)
         autoMark_ = new QLabel("自动", panel_);
         autoMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         autoMark_->setAlignment(Qt::AlignCenter);
-        autoMark_->setStyleSheet("color: rgba(60, 60, 60, 170); background: rgba(255, 255, 255, 150);");
+        autoMark_->setStyleSheet(
+            "color: rgba(60, 60, 60, 170); background: rgba(255, 255, 255, 150);");
     }
     autoMark_->setVisible(shown);
     placeAutoMark();

@@ -27,7 +27,8 @@ protected:
     }
     QString make(const QString& relative)
     {
-        const QString path = QDir::cleanPath(QDir::isAbsolutePath(relative) ? relative : scratch.filePath(relative));
+        const QString path =
+            QDir::cleanPath(QDir::isAbsolutePath(relative) ? relative : scratch.filePath(relative));
         EXPECT_TRUE(QDir().mkpath(path)) << path.toStdString();
         return path;
     }
@@ -35,8 +36,9 @@ protected:
     QString install(const QString& prefix)
     {
         const QString programFolder = make(prefix + QStringLiteral("/bin"));
-        make(programFolder + QLatin1Char('/') +
-             QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
+        make(
+            programFolder + QLatin1Char('/') +
+            QString::fromUtf8(dataFolderFromBinary.data(), qsizetype(dataFolderFromBinary.size())));
         return programFolder;
     }
     // A build folder linked to a source tree's assets.
@@ -55,10 +57,13 @@ protected:
 TEST_F(AssetRoot, AnInstalledGameFindsItsDataFromItsOwnFolder)
 {
     const QString programFolder = install(QStringLiteral("usr"));
-    EXPECT_EQ(QDir(assetRootFrom(programFolder)).canonicalPath(),
-              QDir(programFolder + QLatin1Char('/') + QString::fromUtf8(dataFolderFromBinary.data())).canonicalPath());
+    EXPECT_EQ(
+        QDir(assetRootFrom(programFolder)).canonicalPath(),
+        QDir(programFolder + QLatin1Char('/') + QString::fromUtf8(dataFolderFromBinary.data()))
+            .canonicalPath());
     // Moved elsewhere as a whole, it still does.
-    ASSERT_TRUE(QDir().rename(scratch.filePath(QStringLiteral("usr")), scratch.filePath(QStringLiteral("opt"))));
+    ASSERT_TRUE(QDir().rename(scratch.filePath(QStringLiteral("usr")),
+                              scratch.filePath(QStringLiteral("opt"))));
     const QString moved = scratch.filePath(QStringLiteral("opt/bin"));
     EXPECT_TRUE(assetRootFrom(moved).startsWith(scratch.filePath(QStringLiteral("opt/"))))
         << assetRootFrom(moved).toStdString();
@@ -67,8 +72,8 @@ TEST_F(AssetRoot, AnInstalledGameFindsItsDataFromItsOwnFolder)
 TEST_F(AssetRoot, AProgramOfTheBuildTreeFindsTheLinkAboveItsFolder)
 {
     const QString build = buildTree();
-    for (const QString& programFolder : {build, make(QStringLiteral("build/app")),
-                                         make(QStringLiteral("build/tests/qt"))}) {
+    for (const QString& programFolder :
+         {build, make(QStringLiteral("build/app")), make(QStringLiteral("build/tests/qt"))}) {
         SCOPED_TRACE(programFolder.toStdString());
         EXPECT_EQ(assetRootFrom(programFolder), build + QStringLiteral("/kite3-assets"));
     }

@@ -41,7 +41,11 @@ TEST(CommandLine, AcceptedLinesGiveTheirOptions)
         {{}, std::nullopt, {}, std::nullopt, false},
         {{"--screenshots", "shots"}, QStringLiteral("shots"), {}, std::nullopt, false},
         {{"--screenshots=/tmp/a b"}, QStringLiteral("/tmp/a b"), {}, std::nullopt, false},
-        {{"--drive", "E=/media/cdrom"}, std::nullopt, {QStringLiteral("E=/media/cdrom")}, std::nullopt, false},
+        {{"--drive", "E=/media/cdrom"},
+         std::nullopt,
+         {QStringLiteral("E=/media/cdrom")},
+         std::nullopt,
+         false},
         {{"--drive", "e=disc.iso", "--drive=I=/mnt/光盘"},
          std::nullopt,
          {QStringLiteral("e=disc.iso"), QStringLiteral("I=/mnt/光盘")},
@@ -126,9 +130,10 @@ TEST(CommandLine, HelpListsEveryOptionAndExitsWithZero)
         EXPECT_EQ(result.action, CommandLineResult::Action::Exit);
         EXPECT_EQ(result.exitCode, 0);
         const std::string output = result.output.toStdString();
-        for (const char* listed : {"--help", "--version", "--screenshots <DIR>", "--drive <LETTER=PATH>",
-                                   "--scale <PERCENT>", "--fullscreen"})
-            EXPECT_NE(output.find(listed), std::string::npos) << listed << " missing from\n" << output;
+        for (const char* listed : {"--help", "--version", "--screenshots <DIR>",
+                                   "--drive <LETTER=PATH>", "--scale <PERCENT>", "--fullscreen"})
+            EXPECT_NE(output.find(listed), std::string::npos) << listed << " missing from\n"
+                                                              << output;
     }
 }
 

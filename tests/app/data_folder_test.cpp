@@ -49,8 +49,10 @@ TEST(DataFolder, IsKite3InTheXdgDataFolder)
         QString folder;
     };
     const Case cases[] = {
-        {QByteArray("/data/player"), QByteArray("/home/player"), QStringLiteral("/data/player/kite3")},
-        {std::nullopt, QByteArray("/home/player"), QStringLiteral("/home/player/.local/share/kite3")},
+        {QByteArray("/data/player"), QByteArray("/home/player"),
+         QStringLiteral("/data/player/kite3")},
+        {std::nullopt, QByteArray("/home/player"),
+         QStringLiteral("/home/player/.local/share/kite3")},
         {QByteArray(""), QByteArray("/home/玩家"), QStringLiteral("/home/玩家/.local/share/kite3")},
     };
     for (const Case& c : cases) {
@@ -92,7 +94,8 @@ TEST(DataFolder, AFolderThatCannotBeMadeLeavesTheWorkingDirectoryAlone)
     const EnterResult result = enterFolder(scratch.filePath(QStringLiteral("share/kite3")));
 
     EXPECT_FALSE(result.entered);
-    EXPECT_TRUE(result.problem.contains(QStringLiteral("share/kite3"))) << result.problem.toStdString();
+    EXPECT_TRUE(result.problem.contains(QStringLiteral("share/kite3")))
+        << result.problem.toStdString();
     EXPECT_EQ(QDir::currentPath(), before);
 }
 

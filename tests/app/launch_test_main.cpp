@@ -9,7 +9,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kite3"));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(kite::version.data(), qsizetype(kite::version.size())));
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(kite::version.data(), qsizetype(kite::version.size())));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

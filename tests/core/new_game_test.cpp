@@ -55,10 +55,11 @@ TEST_F(NewGameTest, NoAnswerRunsTheTutorial)
     EXPECT_EQ(state().step, 99);
     EXPECT_FALSE(w().Option1.enabled);
     EXPECT_FALSE(w().Option2.enabled);
-    EXPECT_EQ(w().Text1.text,
-              "欢迎你的到来,以下是游戏教程,开始前帮你熟悉游戏操作!\r\n"
-              "游戏的目的是要你在三年的高中学校生活中,追求自己暗恋的邻居<灵儿>,当然还有其他许多女孩,"
-              "但最后能否成功就要看你的能力了!");
+    EXPECT_EQ(
+        w().Text1.text,
+        "欢迎你的到来,以下是游戏教程,开始前帮你熟悉游戏操作!\r\n"
+        "游戏的目的是要你在三年的高中学校生活中,追求自己暗恋的邻居<灵儿>,当然还有其他许多女孩,"
+        "但最后能否成功就要看你的能力了!");
     pressContinue();
     EXPECT_EQ(state().step, 100);
     EXPECT_EQ(w().Text1.text, "现在的位置是主角的家,在这里你可以用鼠标选取你想调查的物件!");

@@ -36,7 +36,8 @@ TEST(SceneFlowTest, EveryNamedSceneStartsOnARegisteredStep)
     std::set<int> firstSteps;
     for (const NamedScene& scene : namedScenes()) {
         EXPECT_TRUE(steps.contains(scene.entry.firstStep)) << scene.name;
-        EXPECT_TRUE(firstSteps.insert(scene.entry.firstStep).second) << scene.name << " is named twice";
+        EXPECT_TRUE(firstSteps.insert(scene.entry.firstStep).second)
+            << scene.name << " is named twice";
     }
 }
 
@@ -47,7 +48,8 @@ TEST(SceneFlowTest, EachOutcomeClassHasItsOwnConfessionScene)
         Scene::TooSudden,      Scene::LetUsStayFriends,      Scene::SheHasABoyfriend,
         Scene::OutrightRefusal};
     for (int outcome = 1; outcome <= 7; ++outcome)
-        EXPECT_EQ(confessionScene(outcome), expected[static_cast<std::size_t>(outcome - 1)]) << outcome;
+        EXPECT_EQ(confessionScene(outcome), expected[static_cast<std::size_t>(outcome - 1)])
+            << outcome;
     for (int outside : {-1, 0, 8, 100})
         EXPECT_EQ(confessionScene(outside), std::nullopt) << outside;
 }
@@ -98,64 +100,85 @@ std::vector<Situation> situations()
         {"fresh", [](MainWindow&) {}, {}},
         {"是", [](MainWindow& w) { w.Option1.value = true; }, {}},
         {"否", [](MainWindow& w) { w.Option2.value = true; }, {}},
-        {"strong and rich, 是", [](MainWindow& w) {
+        {"strong and rich, 是",
+         [](MainWindow& w) {
              strong(w.state);
              w.state.money = 1000;
              w.state.medicine = 3;
              w.Option1.value = true;
-         }, {}},
-        {"strong, 否 with medicine", [](MainWindow& w) {
+         },
+         {}},
+        {"strong, 否 with medicine",
+         [](MainWindow& w) {
              strong(w.state);
              w.state.medicine = 2;
              w.Option2.value = true;
-         }, {}},
-        {"strong, 否 without medicine", [](MainWindow& w) {
+         },
+         {}},
+        {"strong, 否 without medicine",
+         [](MainWindow& w) {
              strong(w.state);
              w.Option2.value = true;
-         }, {}},
-        {"first meetings due", [](MainWindow& w) {
+         },
+         {}},
+        {"first meetings due",
+         [](MainWindow& w) {
              strong(w.state);
              w.state.shopVisits = 4;
              w.state.jobVisits = 2;
              w.state.schoolVisits = 19;
              w.state.streetWins = 2;
-         }, {}},
-        {"all girls known, the doorbell", [](MainWindow& w) {
+         },
+         {}},
+        {"all girls known, the doorbell",
+         [](MainWindow& w) {
              strong(w.state);
              w.state.girlsMet = 5;
-         }, {0.64}},
-        {"all girls known, the phone or the way to school", [](MainWindow& w) {
+         },
+         {0.64}},
+        {"all girls known, the phone or the way to school",
+         [](MainWindow& w) {
              strong(w.state);
              w.state.girlsMet = 5;
              w.state.favour = 80;
              w.state.schoolDraw = 10;
-         }, {0.3, 0.45}},
-        {"school years over", [](MainWindow& w) {
+         },
+         {0.3, 0.45}},
+        {"school years over",
+         [](MainWindow& w) {
              w.state.year = 2002;
              w.state.month = 7;
-         }, {}},
+         },
+         {}},
         {"confession due", [](MainWindow& w) { w.state.confessionPhase = 1; }, {}},
-        {"she accepts, he walks her home", [](MainWindow& w) {
+        {"she accepts, he walks her home",
+         [](MainWindow& w) {
              w.state.dateAnswerRoll = 2;
              w.state.walkHomeRoll = 1;
-         }, {}},
+         },
+         {}},
         {"thugs beaten", [](MainWindow& w) { w.state.enemyStamina = -1; }, {}},
-        {"hero beaten in the thugs' blow", [](MainWindow& w) {
+        {"hero beaten in the thugs' blow",
+         [](MainWindow& w) {
              w.state.stamina = 1;
              w.state.enemyStamina = 100;
              w.state.enemyAttackTick = 1;
-         }, {0.99}},
-        {"beaten, last tick of the thugs' turn", [](MainWindow& w) {
+         },
+         {0.99}},
+        {"beaten, last tick of the thugs' turn",
+         [](MainWindow& w) {
              w.state.stamina = -5;
              w.state.enemyStamina = 100;
              w.state.enemyAttackTick = 3;
              goTo(w, Scene::HomeAfterDefeat);
-         }, {}},
+         },
+         {}},
         {"last day on the road", [](MainWindow& w) { w.state.runawayDays = 10; }, {}},
     };
     for (int outcome = 1; outcome <= 7; ++outcome)
         all.push_back({"outcome class " + std::to_string(outcome),
-                       [outcome](MainWindow& w) { w.state.outcomeClass = outcome; }, {}});
+                       [outcome](MainWindow& w) { w.state.outcomeClass = outcome; },
+                       {}});
     return all;
 }
 
@@ -174,12 +197,13 @@ std::vector<Trigger> triggers()
         if (!steps.insert(branch.step).second)
             continue;
         const int step = branch.step;
-        all.push_back({"Continue to step " + std::to_string(step), [step](Application& app, MainWindow& w) {
-                           goTo(w, SceneEntry{step});
-                           MainWindow::enable(w.Command17);
-                           app.click(w, w.Command17);
-                           return step;
-                       }});
+        all.push_back(
+            {"Continue to step " + std::to_string(step), [step](Application& app, MainWindow& w) {
+                 goTo(w, SceneEntry{step});
+                 MainWindow::enable(w.Command17);
+                 app.click(w, w.Command17);
+                 return step;
+             }});
     }
     // Clicks and ticks: the step they start from is whatever the situation left.
     using Send = void (Application::*)(Form&, Control&);

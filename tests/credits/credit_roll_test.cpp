@@ -76,7 +76,8 @@ TEST_P(CreditBox, PlaceTextAndTimer)
     const BoxCase& c = GetParam();
     at(c.milliseconds);
     EXPECT_EQ(w().Text3.rect.top, c.top);
-    EXPECT_EQ(w().Text3.text, c.line < 0 ? designText : creditLines[static_cast<std::size_t>(c.line)]);
+    EXPECT_EQ(w().Text3.text,
+              c.line < 0 ? designText : creditLines[static_cast<std::size_t>(c.line)]);
     EXPECT_EQ(w().creditCount, c.line + 1);
     EXPECT_EQ(w().Timer6.timerRunning(), c.rolling);
     EXPECT_EQ(w().Text3.rect.left, 1920);
@@ -84,16 +85,13 @@ TEST_P(CreditBox, PlaceTextAndTimer)
 
 INSTANTIATE_TEST_SUITE_P(
     Roll, CreditBox,
-    ::testing::Values(BoxCase{0, 3960, -1, true},
-                      BoxCase{10, 3955, -1, true},
+    ::testing::Values(BoxCase{0, 3960, -1, true}, BoxCase{10, 3955, -1, true},
                       // Exactly 3000 keeps the line; the next step below it changes it.
                       BoxCase{firstLineAt - 10, 3000, -1, true},
-                      BoxCase{firstLineAt, 4300, 0, true},
-                      BoxCase{firstLineAt + 10, 4295, 0, true},
+                      BoxCase{firstLineAt, 4300, 0, true}, BoxCase{firstLineAt + 10, 4295, 0, true},
                       BoxCase{firstLineAt + lineEvery - 10, 3000, 0, true},
                       BoxCase{firstLineAt + lineEvery, 4300, 1, true},
-                      BoxCase{lastLineAt - 10, 3000, 6, true},
-                      BoxCase{lastLineAt, 4300, 7, true},
+                      BoxCase{lastLineAt - 10, 3000, 6, true}, BoxCase{lastLineAt, 4300, 7, true},
                       BoxCase{rollStopsAt - 10, 3720, 7, true},
                       BoxCase{rollStopsAt, 3715, 7, false},
                       // Long after: THE END stays where it stopped.

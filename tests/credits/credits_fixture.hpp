@@ -1,9 +1,9 @@
 #pragma once
 // The credits window on its own, on the virtual clock, as Form5 leaves it.
 
+#include "frontend/credits_window.hpp"
 #include "game/windows.hpp"
 #include "platform/virtual_clock.hpp"
-#include "frontend/credits_window.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <gtest/gtest.h>

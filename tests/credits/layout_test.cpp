@@ -39,10 +39,9 @@ TEST_F(CreditsLayout, WindowAndControlsInDesignOrder)
     std::vector<std::string> names;
     for (const Control* c : w().controls())
         names.push_back(c->name);
-    const std::vector<std::string> expected = {"Picture6", "Picture5", "Picture2", "Picture1",
-                                               "Picture3", "Picture4", "Text3",    "Text1",
-                                               "Timer1",   "Timer2",   "Timer3",   "Timer4",
-                                               "Timer5",   "Timer6"};
+    const std::vector<std::string> expected = {
+        "Picture6", "Picture5", "Picture2", "Picture1", "Picture3", "Picture4", "Text3",
+        "Text1",    "Timer1",   "Timer2",   "Timer3",   "Timer4",   "Timer5",   "Timer6"};
     EXPECT_EQ(names, expected);
 
     for (const Placed& p : placed) {
@@ -85,9 +84,9 @@ TEST_F(CreditsLayout, AllSixTimersRunFromTheStart)
         const Control* timer;
         int interval;
     };
-    for (const TimerCase& t : {TimerCase{&w().Timer1, 100}, TimerCase{&w().Timer2, 10},
-                               TimerCase{&w().Timer3, 10}, TimerCase{&w().Timer4, 10},
-                               TimerCase{&w().Timer5, 10}, TimerCase{&w().Timer6, 10}}) {
+    for (const TimerCase& t :
+         {TimerCase{&w().Timer1, 100}, TimerCase{&w().Timer2, 10}, TimerCase{&w().Timer3, 10},
+          TimerCase{&w().Timer4, 10}, TimerCase{&w().Timer5, 10}, TimerCase{&w().Timer6, 10}}) {
         SCOPED_TRACE(t.timer->name);
         EXPECT_EQ(t.timer->kind, ControlKind::Timer);
         EXPECT_EQ(t.timer->interval, t.interval);

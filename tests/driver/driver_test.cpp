@@ -99,7 +99,7 @@ TEST_F(DriverTest, ClickReportsHiddenDisabledAndCoveredControls)
     EXPECT_EQ(run("set step 118"), ok);
     EXPECT_EQ(run("click Form4.Command17"), ok);  // 119 hides her
     EXPECT_EQ(run("click Form4.Command17"), ok);  // 120 opens the room
-    EXPECT_EQ(run("click Form4.Image5"), ok);  // the drawer
+    EXPECT_EQ(run("click Form4.Image5"), ok);     // the drawer
     // Continue is disabled after the tutorial: show 灵儿 again by hand.
     auto& main = *driver.application().find("Form4");
     main.find("Image23")->visible = true;
@@ -127,10 +127,21 @@ TEST_F(DriverTest, DumpListsWindowsStateMediaAndBoxes)
     EXPECT_EQ(dump["open"], Json::array({"Form4"}));
     const Json& form = dump["Form4"];
     EXPECT_EQ(keys(form).front(), "Picture1");
-    EXPECT_EQ(form["Command17"], Json({{"enabled", true}, {"visible", true}, {"caption", "继续"},
-                                       {"left", 5040}, {"top", 4920}, {"width", 1095}, {"height", 375}}));
-    EXPECT_EQ(form["Option1"], Json({{"enabled", false}, {"visible", true}, {"caption", "是"}, {"value", false},
-                                     {"left", 5040}, {"top", 4440}, {"width", 495}, {"height", 375}}));
+    EXPECT_EQ(form["Command17"], Json({{"enabled", true},
+                                       {"visible", true},
+                                       {"caption", "继续"},
+                                       {"left", 5040},
+                                       {"top", 4920},
+                                       {"width", 1095},
+                                       {"height", 375}}));
+    EXPECT_EQ(form["Option1"], Json({{"enabled", false},
+                                     {"visible", true},
+                                     {"caption", "是"},
+                                     {"value", false},
+                                     {"left", 5040},
+                                     {"top", 4440},
+                                     {"width", 495},
+                                     {"height", 375}}));
     EXPECT_EQ(form["Image1"]["tooltip"], "挂历");
     EXPECT_EQ(form["Text1"]["text"], "请单击右方<继续>按钮来开始游戏!\r\n");
     EXPECT_EQ(form["Timer1"], Json({{"enabled", false}, {"interval", 0}}));
@@ -149,7 +160,8 @@ TEST_F(DriverTest, MediaAreReportedOnceSinceThePreviousDump)
     run("click Form4.Command17");
     run("click Form4.Option2");
     run("click Form4.Command17");
-    EXPECT_EQ(run("dump")["media"], Json::parse(R"([{"call":"mciExecute","command":"open media.mid"},
+    EXPECT_EQ(run("dump")["media"],
+              Json::parse(R"([{"call":"mciExecute","command":"open media.mid"},
                                                     {"call":"mciExecute","command":"Play media.mid"}])"));
     EXPECT_EQ(run("dump")["media"], Json::array());
 }
@@ -167,7 +179,8 @@ TEST_F(DriverTest, AfterTheLastWindowOnlyDumpAnswers)
     EXPECT_EQ(run("click Form1.Command2"), ok);
     EXPECT_EQ(run("click Form1.Command1"), refused("program ended"));
     EXPECT_EQ(run("name x"), refused("program ended"));
-    EXPECT_EQ(run("dump"), Json({{"open", Json::array()}, {"media", Json::array()}, {"boxes", Json::array()}}));
+    EXPECT_EQ(run("dump"),
+              Json({{"open", Json::array()}, {"media", Json::array()}, {"boxes", Json::array()}}));
 }
 
 TEST_F(DriverTest, RunAnswersEachCommandOnOneLine)
@@ -182,7 +195,8 @@ TEST_F(DriverTest, RunAnswersEachCommandOnOneLine)
         answers.push_back(line);
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(Json::parse(answers[0]), ok);
-    EXPECT_EQ(keys(Json::parse(answers[1])), (std::vector<std::string>{"open", "Form2", "media", "boxes"}));
+    EXPECT_EQ(keys(Json::parse(answers[1])),
+              (std::vector<std::string>{"open", "Form2", "media", "boxes"}));
     EXPECT_EQ(Json::parse(answers[2]), refused("unknown command: bogus"));
 }
 
@@ -207,7 +221,8 @@ TEST_F(DriverTest, TextsAreEscapedAndAlwaysValidJson)
         EXPECT_EQ(Json::parse(answer)["state"]["girlName"], c.parsed);
     }
     ASSERT_EQ(run("set girlName bell\x07"), ok);
-    EXPECT_NE(driver.execute("dump").value_or("").find(R"("girlName":"bell\u0007")"), std::string::npos);
+    EXPECT_NE(driver.execute("dump").value_or("").find(R"("girlName":"bell\u0007")"),
+              std::string::npos);
 }
 
 TEST_F(DriverTest, SeedMakesRunsRepeat)

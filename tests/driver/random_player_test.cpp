@@ -46,9 +46,9 @@ protected:
     void SetUp() override
     {
         previous_ = std::filesystem::current_path();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kite-random-player-" + std::to_string(GetParam()) + "-" +
-                   std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("kite-random-player-" + std::to_string(GetParam()) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);
     }
@@ -102,9 +102,9 @@ TEST_P(RandomPlayerTest, KeepsTheRulesWhateverIsClicked)
             // Half of the players start in their last school term, knowing
             // every girl, so visits, calls, graduation and endings come up.
             if (GetParam() % 2 == 0 && !movedOn) {
-                for (const char* line : {"set year 2002", "set month 4", "set girlsMet 5",
-                                         "set schoolVisits 50", "set streetWins 50",
-                                         "set shopVisits 50", "set jobVisits 50"})
+                for (const char* line :
+                     {"set year 2002", "set month 4", "set girlsMet 5", "set schoolVisits 50",
+                      "set streetWins 50", "set shopVisits 50", "set jobVisits 50"})
                     ASSERT_EQ(driver->execute(line), R"({"ok":true})");
                 showDateLabel(*main);  // set is a debugging aid: it leaves the label alone
                 movedOn = true;
@@ -114,7 +114,8 @@ TEST_P(RandomPlayerTest, KeepsTheRulesWhateverIsClicked)
             ASSERT_LE(s.day, 30);
             ASSERT_GE(s.month, 1);
             ASSERT_LE(s.month, 12);
-            ASSERT_LE(runningTimers(*main), 1) << "only one timer of the main window runs at a time";
+            ASSERT_LE(runningTimers(*main), 1)
+                << "only one timer of the main window runs at a time";
             furthest = std::max(furthest, s.year * 10000 + s.month * 100 + s.day);
             ASSERT_EQ(main->time.text,
                       num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日");

@@ -17,7 +17,8 @@ namespace kite::testing {
 // concerns ("fsync kite3.rec.tmp", "rename kite3.rec.tmp kite3.rec").
 class WatchedCalls : public FileCalls {
 public:
-    explicit WatchedCalls(std::function<void(const std::string&)> watch) : watch_(std::move(watch)) {}
+    explicit WatchedCalls(std::function<void(const std::string&)> watch) : watch_(std::move(watch))
+    {}
 
     int open(const char* path, int flags, mode_t mode) override
     {

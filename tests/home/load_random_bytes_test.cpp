@@ -27,7 +27,8 @@ std::vector<unsigned char> randomFile(std::mt19937& gen)
     if (gen() % 2 == 0 && bytes.size() >= 80) {
         std::uniform_int_distribution<int> value(-20000000, 20000000);
         for (std::size_t offset = 0; offset < 80; offset += 4)
-            putFloat(bytes, offset, static_cast<float>(gen() % 16 ? value(gen) % 2000 : value(gen)));
+            putFloat(bytes, offset,
+                     static_cast<float>(gen() % 16 ? value(gen) % 2000 : value(gen)));
         const int flips = static_cast<int>(gen() % 3);
         for (int i = 0; i < flips; ++i)
             bytes[gen() % 80] ^= static_cast<unsigned char>(1u << (gen() % 8));
@@ -41,13 +42,13 @@ TEST_F(LoadRandomBytes, EitherTheWholeRecordOrNothing)
 {
     const fs::path rec = "kite3.rec";
     const std::pair<int GameState::*, std::size_t> fields[] = {
-        {&GameState::stamina, 0},       {&GameState::intellect, 4},   {&GameState::charm, 8},
-        {&GameState::sociability, 12},  {&GameState::cultivation, 16}, {&GameState::looks, 20},
-        {&GameState::martial, 24},      {&GameState::temperament, 28}, {&GameState::medicine, 32},
-        {&GameState::maturity, 36},     {&GameState::favour, 40},     {&GameState::money, 44},
-        {&GameState::year, 48},         {&GameState::month, 52},      {&GameState::day, 56},
-        {&GameState::girlsMet, 60},     {&GameState::schoolVisits, 64}, {&GameState::jobVisits, 68},
-        {&GameState::shopVisits, 72},   {&GameState::streetWins, 76}};
+        {&GameState::stamina, 0},      {&GameState::intellect, 4},     {&GameState::charm, 8},
+        {&GameState::sociability, 12}, {&GameState::cultivation, 16},  {&GameState::looks, 20},
+        {&GameState::martial, 24},     {&GameState::temperament, 28},  {&GameState::medicine, 32},
+        {&GameState::maturity, 36},    {&GameState::favour, 40},       {&GameState::money, 44},
+        {&GameState::year, 48},        {&GameState::month, 52},        {&GameState::day, 56},
+        {&GameState::girlsMet, 60},    {&GameState::schoolVisits, 64}, {&GameState::jobVisits, 68},
+        {&GameState::shopVisits, 72},  {&GameState::streetWins, 76}};
 
     std::mt19937 gen(20240611);
     int taken = 0;

@@ -58,7 +58,8 @@ inline std::vector<unsigned char> readBytes(const fs::path& file)
 inline void writeBytes(const fs::path& file, const std::vector<unsigned char>& bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // The little-endian single-precision float at a byte offset, decoded here

@@ -21,9 +21,8 @@ TEST_F(Room, TheCalendarShowsTheDate)
     state().month = 12;
     state().day = 30;
     click(w().Image1);
-    EXPECT_EQ(w().Text1.text,
-              "这里是挂历,看看今天的日子...\r\n是:2001 年 12 月 30 日\r\n"
-              "阴历:x月初x  逢双,真是约会的好日子!");
+    EXPECT_EQ(w().Text1.text, "这里是挂历,看看今天的日子...\r\n是:2001 年 12 月 30 日\r\n"
+                              "阴历:x月初x  逢双,真是约会的好日子!");
     EXPECT_EQ(state().calendarClicks, 1);
 }
 
@@ -98,10 +97,9 @@ TEST_F(Room, TheBooksShowTheAbilitiesAsTheyAreNegativesIncluded)
     state().sociability = -250;
     const GameState before = state();
     click(w().Image2);
-    EXPECT_EQ(w().Text1.text,
-              "查看阿强现在各方面的能力:\r\n现在你的成熟度:-4\r\n"
-              "体力:130  武力:-12  智力:0  魅力:7\r\n"
-              "容姿:100  气质:-1  修养:33  交际:-250");
+    EXPECT_EQ(w().Text1.text, "查看阿强现在各方面的能力:\r\n现在你的成熟度:-4\r\n"
+                              "体力:130  武力:-12  智力:0  魅力:7\r\n"
+                              "容姿:100  气质:-1  修养:33  交际:-250");
     expectSameState(before, state());
 }
 
@@ -145,8 +143,8 @@ TEST_P(Bed, RestRestoresStaminaRaisesLooksAndTakesDays)
     EXPECT_EQ(state().year, c.wantYear);
     EXPECT_EQ(state().month, c.wantMonth);
     EXPECT_EQ(state().day, c.wantDay);
-    EXPECT_EQ(w().time.text, num(c.wantYear) + " 年 " + num(c.wantMonth) + " 月 " +
-                                 num(c.wantDay) + " 日");
+    EXPECT_EQ(w().time.text,
+              num(c.wantYear) + " 年 " + num(c.wantMonth) + " 月 " + num(c.wantDay) + " 日");
 }
 
 const double justBelowOne = std::nextafter(1.0f, 0.0f);
@@ -171,9 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Room, TheNotebookBlocksTheOtherObjectsUntilASave)
 {
     click(w().Image3);
-    EXPECT_EQ(w().Text1.text,
-              "记事本是用来纪录和读取游戏进度的!\r\n"
-              "(请单击右下角的<保存进度>来纪录游戏进度,<读取进度>来读取游戏进度!)");
+    EXPECT_EQ(w().Text1.text, "记事本是用来纪录和读取游戏进度的!\r\n"
+                              "(请单击右下角的<保存进度>来纪录游戏进度,<读取进度>来读取游戏进度!)");
     for (Control* object : {&w().Image1, &w().Image2, &w().Image3, &w().Image4, &w().Image5,
                             &w().Image6, &w().Image7})
         EXPECT_EQ(whyNotClickable(w(), *object), "Picture1 is disabled") << object->name;
@@ -183,8 +180,8 @@ TEST_F(Room, TheNotebookBlocksTheOtherObjectsUntilASave)
     EXPECT_EQ(whyNotClickable(w(), w().Command16), "");
 
     click(w().Command15);
-    for (Control* object : {&w().Image1, &w().Image2, &w().Image3, &w().Image5, &w().Image6,
-                            &w().Image7})
+    for (Control* object :
+         {&w().Image1, &w().Image2, &w().Image3, &w().Image5, &w().Image6, &w().Image7})
         EXPECT_EQ(whyNotClickable(w(), *object), "") << object->name;
 }
 

@@ -58,7 +58,7 @@ public:
 protected:
     Controls controls()
     {
-        return {w().Picture1.enabled, w().Command2.enabled, w().Command3.enabled,
+        return {w().Picture1.enabled, w().Command2.enabled,  w().Command3.enabled,
                 w().Command4.enabled, w().Command11.enabled, w().Command15.enabled,
                 w().Command16.enabled};
     }
@@ -80,7 +80,8 @@ TEST_F(SaveLoad, ASaveThenALoadGivesBackTheTwentyValues)
     makeProgress(state());
     const GameState saved = state();
     save();
-    EXPECT_EQ(w().Text1.text, "保存至此的游戏进度,已经完成,请继续吧!\r\n纪录时间是:2001 年 4 月 17 日");
+    EXPECT_EQ(w().Text1.text,
+              "保存至此的游戏进度,已经完成,请继续吧!\r\n纪录时间是:2001 年 4 月 17 日");
 
     state().stamina = 100;
     state().money = 0;
@@ -90,7 +91,8 @@ TEST_F(SaveLoad, ASaveThenALoadGivesBackTheTwentyValues)
     state().streetWins = 3;
     load();
     expectSameState(saved, state());
-    EXPECT_EQ(w().Text1.text, "读取上一次的游戏进度,已经完成,请继续吧!\r\n进度时间为: 2001 年 4 月 17 日");
+    EXPECT_EQ(w().Text1.text,
+              "读取上一次的游戏进度,已经完成,请继续吧!\r\n进度时间为: 2001 年 4 月 17 日");
     EXPECT_EQ(w().time.text, "2001 年 4 月 17 日");
 }
 
@@ -232,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"missing", [](auto&) {}},
         LoadFailure{"empty", [](auto&) { writeBytes(recFile, {}); }},
         LoadFailure{"seventy_nine_bytes",
-                    [](auto& r) { writeBytes(recFile, {r.begin(), r.begin() + 79}); }},
+                    [](auto& r) {
+                        writeBytes(recFile, {r.begin(), r.begin() + 79});
+                    }},
         LoadFailure{"nan", [](auto& r) { spoil(r, 44, std::numeric_limits<float>::quiet_NaN()); }},
         LoadFailure{"infinity",
                     [](auto& r) { spoil(r, 76, std::numeric_limits<float>::infinity()); }},
@@ -346,34 +350,34 @@ std::vector<unsigned char> oldRecord()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFails,
-    ::testing::Values(
-        SaveFailure{"file_is_a_folder", [](SaveLoad&) { fs::create_directory(recFile); },
-                    [](SaveLoad&) { EXPECT_TRUE(fs::is_directory(recFile)); },
-                    [](SaveLoad&) { fs::remove(recFile); }},
-        SaveFailure{"temporary_cannot_be_made",
-                    [](SaveLoad&) {
-                        writeBytes(recFile, oldRecord());
-                        fs::create_directories("kite3.rec.tmp/inside");
-                    },
-                    [](SaveLoad&) {
-                        EXPECT_EQ(readBytes(recFile), oldRecord());
-                        EXPECT_TRUE(fs::is_directory("kite3.rec.tmp/inside"));
-                    },
-                    [](SaveLoad&) { fs::remove_all("kite3.rec.tmp"); }},
-        SaveFailure{"working_folder_removed",
-                    [](SaveLoad& t) { fs::remove(t.folderPath()); },
-                    [](SaveLoad& t) { EXPECT_FALSE(fs::exists(t.folderPath())); },
-                    [](SaveLoad& t) {
-                        fs::create_directory(t.folderPath());
-                        fs::current_path(t.folderPath());
-                    }},
-        SaveFailure{"value_too_large_for_the_record",
-                    [](SaveLoad& t) {
-                        writeBytes(recFile, oldRecord());
-                        t.gameState().money = 16777217;
-                    },
-                    [](SaveLoad&) { EXPECT_EQ(readBytes(recFile), oldRecord()); },
-                    [](SaveLoad& t) { t.gameState().money = 16777216; }}),
+    ::testing::Values(SaveFailure{"file_is_a_folder",
+                                  [](SaveLoad&) { fs::create_directory(recFile); },
+                                  [](SaveLoad&) { EXPECT_TRUE(fs::is_directory(recFile)); },
+                                  [](SaveLoad&) { fs::remove(recFile); }},
+                      SaveFailure{"temporary_cannot_be_made",
+                                  [](SaveLoad&) {
+                                      writeBytes(recFile, oldRecord());
+                                      fs::create_directories("kite3.rec.tmp/inside");
+                                  },
+                                  [](SaveLoad&) {
+                                      EXPECT_EQ(readBytes(recFile), oldRecord());
+                                      EXPECT_TRUE(fs::is_directory("kite3.rec.tmp/inside"));
+                                  },
+                                  [](SaveLoad&) { fs::remove_all("kite3.rec.tmp"); }},
+                      SaveFailure{"working_folder_removed",
+                                  [](SaveLoad& t) { fs::remove(t.folderPath()); },
+                                  [](SaveLoad& t) { EXPECT_FALSE(fs::exists(t.folderPath())); },
+                                  [](SaveLoad& t) {
+                                      fs::create_directory(t.folderPath());
+                                      fs::current_path(t.folderPath());
+                                  }},
+                      SaveFailure{"value_too_large_for_the_record",
+                                  [](SaveLoad& t) {
+                                      writeBytes(recFile, oldRecord());
+                                      t.gameState().money = 16777217;
+                                  },
+                                  [](SaveLoad&) { EXPECT_EQ(readBytes(recFile), oldRecord()); },
+                                  [](SaveLoad& t) { t.gameState().money = 16777216; }}),
     [](const ::testing::TestParamInfo<SaveFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace

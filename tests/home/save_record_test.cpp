@@ -20,16 +20,26 @@ struct Slot {
 // The file layout, written out here on its own so that the game's field
 // table is checked against it rather than against itself.
 const Slot layout[] = {
-    {0, &GameState::stamina, "stamina"},         {4, &GameState::intellect, "intellect"},
-    {8, &GameState::charm, "charm"},             {12, &GameState::sociability, "sociability"},
-    {16, &GameState::cultivation, "cultivation"}, {20, &GameState::looks, "looks"},
-    {24, &GameState::martial, "martial"},        {28, &GameState::temperament, "temperament"},
-    {32, &GameState::medicine, "medicine"},      {36, &GameState::maturity, "maturity"},
-    {40, &GameState::favour, "favour"},          {44, &GameState::money, "money"},
-    {48, &GameState::year, "year"},              {52, &GameState::month, "month"},
-    {56, &GameState::day, "day"},                {60, &GameState::girlsMet, "girlsMet"},
-    {64, &GameState::schoolVisits, "schoolVisits"}, {68, &GameState::jobVisits, "jobVisits"},
-    {72, &GameState::shopVisits, "shopVisits"},  {76, &GameState::streetWins, "streetWins"},
+    {0, &GameState::stamina, "stamina"},
+    {4, &GameState::intellect, "intellect"},
+    {8, &GameState::charm, "charm"},
+    {12, &GameState::sociability, "sociability"},
+    {16, &GameState::cultivation, "cultivation"},
+    {20, &GameState::looks, "looks"},
+    {24, &GameState::martial, "martial"},
+    {28, &GameState::temperament, "temperament"},
+    {32, &GameState::medicine, "medicine"},
+    {36, &GameState::maturity, "maturity"},
+    {40, &GameState::favour, "favour"},
+    {44, &GameState::money, "money"},
+    {48, &GameState::year, "year"},
+    {52, &GameState::month, "month"},
+    {56, &GameState::day, "day"},
+    {60, &GameState::girlsMet, "girlsMet"},
+    {64, &GameState::schoolVisits, "schoolVisits"},
+    {68, &GameState::jobVisits, "jobVisits"},
+    {72, &GameState::shopVisits, "shopVisits"},
+    {76, &GameState::streetWins, "streetWins"},
 };
 
 // A state whose saved fields all differ from one another, some negative.
@@ -72,9 +82,16 @@ TEST(SaveRecord, KnownBytesOfTheStartingValues)
 TEST(SaveRecord, DecodingGivesBackEveryBitThatWasEncoded)
 {
     SaveRecord record;
-    const float samples[] = {0.0f, -0.0f, 1.0f, -3.0f, 16777216.0f, -16777216.0f,
-                             1.5f, std::numeric_limits<float>::infinity(),
-                             std::numeric_limits<float>::denorm_min(), 3e9f};
+    const float samples[] = {0.0f,
+                             -0.0f,
+                             1.0f,
+                             -3.0f,
+                             16777216.0f,
+                             -16777216.0f,
+                             1.5f,
+                             std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::denorm_min(),
+                             3e9f};
     for (std::size_t i = 0; i < saveFieldCount; ++i)
         record.values[i] = samples[i % std::size(samples)];
     const SaveRecord back = decodeSaveRecord(encodeSaveRecord(record));

@@ -48,7 +48,8 @@ TEST_F(SystemPanel, TheAboutTextHasFourLinesAndChangesNothingElse)
     EXPECT_TRUE(std::regex_match(web, std::regex("网址:\\S+   \\S+:[0-9]+"))) << web;
     // Two addresses joined by "  或  ".
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(mail, m, std::regex("电子邮件:(\\S+@\\S+)  或  (\\S+@\\S+)"))) << mail;
+    ASSERT_TRUE(std::regex_match(mail, m, std::regex("电子邮件:(\\S+@\\S+)  或  (\\S+@\\S+)")))
+        << mail;
     // The project's own placeholder domain, never somebody's real contact.
     const std::string site = web.substr(web.find(':') + 1, web.find("   ") - web.find(':') - 1);
     for (const std::string& address : {site, m[1].str(), m[2].str()})

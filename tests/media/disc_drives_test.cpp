@@ -132,17 +132,16 @@ TEST(DriveSpec, ReadsTheLetterAndExpandsHome)
 
 TEST(MountTable, ListsOpticalDiscsAndImagesInTheOrderOfTheirMountPoints)
 {
-    const char* table =
-        "/dev/sda1 / ext4 rw,relatime 0 0\n"
-        "proc /proc proc rw 0 0\n"
-        "/dev/sr1 /media/player/Second\\040Disc udf ro,nosuid 0 0\n"
-        "/dev/loop3 /mnt/image iso9660 ro 0 0\n"
-        "/dev/sr0 /media/player/KITE3 iso9660 ro,nosuid 0 0\n"
-        "fuseiso /home/player/iso fuse.fuseiso ro 0 0\n"
-        "/dev/sr0 /media/player/KITE3 iso9660 ro,nosuid 0 0\n"
-        "broken line\n"
-        "\n"
-        "/dev/loop4 /mnt/tab\\011and\\134slash iso9660 ro 0 0";
+    const char* table = "/dev/sda1 / ext4 rw,relatime 0 0\n"
+                        "proc /proc proc rw 0 0\n"
+                        "/dev/sr1 /media/player/Second\\040Disc udf ro,nosuid 0 0\n"
+                        "/dev/loop3 /mnt/image iso9660 ro 0 0\n"
+                        "/dev/sr0 /media/player/KITE3 iso9660 ro,nosuid 0 0\n"
+                        "fuseiso /home/player/iso fuse.fuseiso ro 0 0\n"
+                        "/dev/sr0 /media/player/KITE3 iso9660 ro,nosuid 0 0\n"
+                        "broken line\n"
+                        "\n"
+                        "/dev/loop4 /mnt/tab\\011and\\134slash iso9660 ro 0 0";
     const std::vector<fs::path> expected = {"/media/player/KITE3", "/media/player/Second Disc",
                                             "/mnt/image", "/mnt/tab\tand\\slash"};
     EXPECT_EQ(discMountPoints(table), expected);
@@ -152,10 +151,9 @@ TEST(MountTable, ListsOpticalDiscsAndImagesInTheOrderOfTheirMountPoints)
 
 TEST(DriveAssignment, NamedPlacesFirstThenMountedDiscsOnTheLettersLeft)
 {
-    const std::string mounts =
-        "/dev/sr0 /media/b iso9660 ro 0 0\n"
-        "/dev/sr1 /media/a udf ro 0 0\n"
-        "/dev/sr2 /media/c iso9660 ro 0 0\n";
+    const std::string mounts = "/dev/sr0 /media/b iso9660 ro 0 0\n"
+                               "/dev/sr1 /media/a udf ro 0 0\n"
+                               "/dev/sr2 /media/c iso9660 ro 0 0\n";
     struct Case {
         const char* label;
         std::vector<std::string> commandLine;
@@ -164,22 +162,46 @@ TEST(DriveAssignment, NamedPlacesFirstThenMountedDiscsOnTheLettersLeft)
         std::map<char, fs::path> expected;
     };
     const Case cases[] = {
-        {"mounted discs only, E: first", {}, {}, mounts,
+        {"mounted discs only, E: first",
+         {},
+         {},
+         mounts,
          {{'E', "/media/a"}, {'F', "/media/b"}, {'G', "/media/c"}}},
         {"nothing at all", {}, {}, "", {}},
-        {"the command line over the settings", {"G=/x.iso"}, {{'G', "/y.iso"}, {'H', "/z"}}, "",
+        {"the command line over the settings",
+         {"G=/x.iso"},
+         {{'G', "/y.iso"}, {'H', "/z"}},
+         "",
          {{'G', "/x.iso"}, {'H', "/z"}}},
-        {"the first --drive of a letter holds", {"g=/first.iso", "G=/second.iso"}, {}, "",
+        {"the first --drive of a letter holds",
+         {"g=/first.iso", "G=/second.iso"},
+         {},
+         "",
          {{'G', "/first.iso"}}},
-        {"mounts take the free letters", {"E=/x.iso"}, {{'F', "/y"}}, mounts,
+        {"mounts take the free letters",
+         {"E=/x.iso"},
+         {{'F', "/y"}},
+         mounts,
          {{'E', "/x.iso"}, {'F', "/y"}, {'G', "/media/a"}, {'H', "/media/b"}, {'I', "/media/c"}}},
-        {"a named mount is not given a second letter", {"H=/media/b"}, {}, mounts,
+        {"a named mount is not given a second letter",
+         {"H=/media/b"},
+         {},
+         mounts,
          {{'E', "/media/a"}, {'F', "/media/c"}, {'H', "/media/b"}}},
-        {"five letters at most", {"E=/1", "F=/2", "G=/3"}, {}, mounts,
+        {"five letters at most",
+         {"E=/1", "F=/2", "G=/3"},
+         {},
+         mounts,
          {{'E', "/1"}, {'F', "/2"}, {'G', "/3"}, {'H', "/media/a"}, {'I', "/media/b"}}},
-        {"refused specs and letters are left out", {"J=/x", "G"}, {{'D', "/y"}, {'e', "/z"}, {'F', ""}},
-         "", {{'E', "/z"}}},
-        {"home in either place", {"F=~/f.iso"}, {{'G', "~/g"}}, "",
+        {"refused specs and letters are left out",
+         {"J=/x", "G"},
+         {{'D', "/y"}, {'e', "/z"}, {'F', ""}},
+         "",
+         {{'E', "/z"}}},
+        {"home in either place",
+         {"F=~/f.iso"},
+         {{'G', "~/g"}},
+         "",
          {{'F', "/home/player/f.iso"}, {'G', "/home/player/g"}}},
     };
     for (const Case& c : cases) {
@@ -225,7 +247,8 @@ TEST(DiscDrives, ReadsAnImageWithoutMountingItAndLeavesNoFileBehind)
     const std::string restore = previous ? previous : "";
     ::setenv("TMPDIR", temporary.path().c_str(), 1);
 
-    DiscDrives drives({{"G=" + (fixtures / "disc.iso").string()}, {}, "/home/player"}, [] { return std::string(); });
+    DiscDrives drives({{"G=" + (fixtures / "disc.iso").string()}, {}, "/home/player"},
+                      [] { return std::string(); });
     std::optional<DriveFile> file = drives.resolve("g:\\program\\avi\\xtsele11.avi");
     std::optional<DriveFile> again = drives.resolve("G:/PROGRAM/AVI/XTSELE12.AVI");
     const bool emptyWhileOpen = fs::is_empty(temporary.path());
@@ -254,8 +277,9 @@ TEST(DiscDrives, ADriveThatLeadsNowhereFindsNothing)
 {
     test::ScratchFolder scratch("nowhere");
     const fs::path notAnImage = scratch.write("notes.iso", "just some text, not a disc");
-    for (const std::string& spec : {"G=" + (scratch.path() / "missing.iso").string(), "G=" + notAnImage.string(),
-                                   "G=" + (fixtures / "cinepak_pcm.avi").string()}) {
+    for (const std::string& spec :
+         {"G=" + (scratch.path() / "missing.iso").string(), "G=" + notAnImage.string(),
+          "G=" + (fixtures / "cinepak_pcm.avi").string()}) {
         SCOPED_TRACE(spec);
         DiscDrives drives({{spec}, {}, "/home/player"}, [] { return std::string(); });
         EXPECT_FALSE(drives.resolve("g:\\program\\avi\\xtsele11.avi"));

@@ -32,7 +32,8 @@ TEST(IsoImage, ListsAndReadsThePlainIso9660Names)
     });
     ASSERT_NE(opening, entries.end());
     EXPECT_FALSE(opening->folder);
-    EXPECT_EQ(opening->size, static_cast<std::int64_t>(fs::file_size(fixtures / "cinepak_pcm.avi")));
+    EXPECT_EQ(opening->size,
+              static_cast<std::int64_t>(fs::file_size(fixtures / "cinepak_pcm.avi")));
 
     const std::optional<std::string> recorded = image->find({"program", "avi", "xtsele11.avi"});
     ASSERT_TRUE(recorded);

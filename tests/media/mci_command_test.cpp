@@ -159,11 +159,11 @@ TEST(MciParse, DeviceNamesCompareWithoutRegardToAsciiCase)
 TEST(MciError, ReasonsAreDistinctAndNameTheirSubject)
 {
     const MciFault faults[] = {
-        MciFault::EmptyCommand,  MciFault::UnclosedQuote, MciFault::UnknownCommand,
-        MciFault::MissingDevice, MciFault::MissingValue,  MciFault::BadNumber,
+        MciFault::EmptyCommand,  MciFault::UnclosedQuote,  MciFault::UnknownCommand,
+        MciFault::MissingDevice, MciFault::MissingValue,   MciFault::BadNumber,
         MciFault::UnknownOption, MciFault::RepeatedOption, MciFault::UnknownType,
-        MciFault::FileNotFound,  MciFault::BadFile,       MciFault::NotOpen,
-        MciFault::AlreadyOpen,   MciFault::Unsupported,   MciFault::DeviceFailed,
+        MciFault::FileNotFound,  MciFault::BadFile,        MciFault::NotOpen,
+        MciFault::AlreadyOpen,   MciFault::Unsupported,    MciFault::DeviceFailed,
     };
     std::set<std::string> seen;
     for (MciFault fault : faults) {

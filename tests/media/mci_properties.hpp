@@ -23,7 +23,8 @@ inline std::string upperCased(std::string_view text)
     return out;
 }
 
-inline bool sameIgnoringCase(const std::optional<std::string>& a, const std::optional<std::string>& b)
+inline bool sameIgnoringCase(const std::optional<std::string>& a,
+                             const std::optional<std::string>& b)
 {
     return a.has_value() == b.has_value() && (!a || equalsIgnoringCase(*a, *b));
 }
@@ -34,7 +35,8 @@ inline std::string mciParseProblem(std::string_view text)
     const MciCommand& c = parsed.command;
     if (parsed.error) {
         const std::string message = mciFailureMessage(text, parsed.error);
-        if (message.find(parsed.error.reason()) == std::string::npos || parsed.error.reason().empty())
+        if (message.find(parsed.error.reason()) == std::string::npos ||
+            parsed.error.reason().empty())
             return "the failure message lacks its reason";
     } else {
         if (c.device.empty())
@@ -56,9 +58,10 @@ inline std::string mciParseProblem(std::string_view text)
     if (loud.error.fault != parsed.error.fault)
         return "upper case changes the outcome";
     const MciCommand& l = loud.command;
-    if (l.verb != c.verb || !equalsIgnoringCase(l.device, c.device) || !sameIgnoringCase(l.type, c.type) ||
-        !sameIgnoringCase(l.alias, c.alias) || l.parent != c.parent || l.style != c.style ||
-        l.from != c.from || l.to != c.to || l.breakKey != c.breakKey || l.wait != c.wait)
+    if (l.verb != c.verb || !equalsIgnoringCase(l.device, c.device) ||
+        !sameIgnoringCase(l.type, c.type) || !sameIgnoringCase(l.alias, c.alias) ||
+        l.parent != c.parent || l.style != c.style || l.from != c.from || l.to != c.to ||
+        l.breakKey != c.breakKey || l.wait != c.wait)
         return "upper case changes the command";
     return {};
 }

@@ -22,12 +22,47 @@ public:
 
     std::string command()
     {
-        static const std::vector<std::string> words = {
-            "open", "OPEN", "Play", "close", "stop", "break", "pause", "media.mid", "Media.MID",
-            "dao.wav", "ao.wav", "clip.avi", "missing.wav", "Animation", "animation", "type",
-            "AVIVideo", "sequencer", "waveaudio", "alias", "parent", "style", "from", "to", "on",
-            "off", "wait", "114", "0", "256", "1073741824", "18446744073709551616", "-1", "\"a b.wav\"",
-            "\"", "\"\"", "f:\\program\\avi\\xtsele11.avi", "..\\dao.wav", "\t", "  ", "\r\n"};
+        static const std::vector<std::string> words = {"open",
+                                                       "OPEN",
+                                                       "Play",
+                                                       "close",
+                                                       "stop",
+                                                       "break",
+                                                       "pause",
+                                                       "media.mid",
+                                                       "Media.MID",
+                                                       "dao.wav",
+                                                       "ao.wav",
+                                                       "clip.avi",
+                                                       "missing.wav",
+                                                       "Animation",
+                                                       "animation",
+                                                       "type",
+                                                       "AVIVideo",
+                                                       "sequencer",
+                                                       "waveaudio",
+                                                       "alias",
+                                                       "parent",
+                                                       "style",
+                                                       "from",
+                                                       "to",
+                                                       "on",
+                                                       "off",
+                                                       "wait",
+                                                       "114",
+                                                       "0",
+                                                       "256",
+                                                       "1073741824",
+                                                       "18446744073709551616",
+                                                       "-1",
+                                                       "\"a b.wav\"",
+                                                       "\"",
+                                                       "\"\"",
+                                                       "f:\\program\\avi\\xtsele11.avi",
+                                                       "..\\dao.wav",
+                                                       "\t",
+                                                       "  ",
+                                                       "\r\n"};
         std::string text;
         const int count = static_cast<int>(gen_() % 9);
         for (int i = 0; i < count; ++i) {

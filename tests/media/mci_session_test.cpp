@@ -97,7 +97,10 @@ TEST_F(MciSessionTest, FollowsTheDeviceRulesOverWholeSequences)
           "unload dao.wav", "unload ao.wav"},
          {}},
         {"names in any case address one device",
-         {{"open Media.MID"}, {"PLAY media.mid"}, {"close MEDIA.MID"}, {"close media.mid", MciFault::NotOpen, "media.mid"}},
+         {{"open Media.MID"},
+          {"PLAY media.mid"},
+          {"close MEDIA.MID"},
+          {"close media.mid", MciFault::NotOpen, "media.mid"}},
          {"load Media.MID", "play Media.MID", "unload Media.MID"},
          {}},
         {"play opens a file that is not open",
@@ -139,7 +142,9 @@ TEST_F(MciSessionTest, FollowsTheDeviceRulesOverWholeSequences)
          {"load tune"},
          {"tune"}},
         {"stop",
-         {{"stop media.mid", MciFault::NotOpen, "media.mid"}, {"open media.mid"}, {"stop media.mid"}},
+         {{"stop media.mid", MciFault::NotOpen, "media.mid"},
+          {"open media.mid"},
+          {"stop media.mid"}},
          {"load media.mid", "stop media.mid"},
          {"media.mid"}},
         {"play starts at the beginning only",
@@ -173,7 +178,8 @@ TEST_F(MciSessionTest, FollowsTheDeviceRulesOverWholeSequences)
 
 TEST_F(MciSessionTest, KeepsWhatTheOpenCommandSaid)
 {
-    ASSERT_FALSE(session.execute("open Clip.AVI type AVIVideo alias Animation parent  1234 style  1073741824", backEnd));
+    ASSERT_FALSE(session.execute(
+        "open Clip.AVI type AVIVideo alias Animation parent  1234 style  1073741824", backEnd));
     const MciDevice* device = session.find("ANIMATION");
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->name, "Animation");
@@ -233,7 +239,8 @@ TEST_F(MciSessionTest, CloseAllClosesTheLatestFirst)
         ASSERT_FALSE(session.execute(command, backEnd));
     backEnd.log.clear();
     session.closeAll(backEnd);
-    EXPECT_EQ(backEnd.log, (std::vector<std::string>{"unload hit", "unload dao.wav", "unload media.mid"}));
+    EXPECT_EQ(backEnd.log,
+              (std::vector<std::string>{"unload hit", "unload dao.wav", "unload media.mid"}));
     EXPECT_TRUE(session.devices().empty());
 }
 
@@ -277,7 +284,8 @@ TEST(FindMediaFile, LooksInTheWorkingFolderThenTheAssetsIgnoringCase)
         }
         ASSERT_TRUE(found);
         const bool inWork = c.expected.starts_with("work/");
-        const fs::path expected = (inWork ? work.path() : assets.path()) / c.expected.substr(c.expected.find('/') + 1);
+        const fs::path expected =
+            (inWork ? work.path() : assets.path()) / c.expected.substr(c.expected.find('/') + 1);
         EXPECT_TRUE(fs::equivalent(*found, expected)) << *found;
         EXPECT_EQ(found->filename(), expected.filename());
     }
@@ -331,7 +339,8 @@ TEST_F(MciSessionTest, NamesWithADriveLetterGoOnlyToTheDrives)
     work.write("g:/program/avi/xtsele11.avi", "RIFF");
     work.write("g:/program/avi/xtsele12.avi", "RIFF");
     const std::string video = "open g:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation";
-    EXPECT_EQ(session.execute(video, backEnd), (MciError{MciFault::FileNotFound, "g:\\program\\avi\\xtsele11.avi"}));
+    EXPECT_EQ(session.execute(video, backEnd),
+              (MciError{MciFault::FileNotFound, "g:\\program\\avi\\xtsele11.avi"}));
 
     OneDrive drive;
     drive.file = work.path() / "clip.avi";

@@ -79,11 +79,16 @@ TEST(BrokenMusic, TheSynthesizerSurvivesAndPlaysTheNextGoodPiece)
         {"no ticks per beat", patched(goodPiece, 12, std::string("\0\0", 2))},
         {"frames per second instead of ticks", patched(goodPiece, 12, "\xE7\x28")},
         {"sixty-five thousand tracks declared", patched(goodPiece, 10, "\xFF\xFF")},
-        {"tempo of zero", pieceWithTrack(std::string("\0\xFF\x51\x03\0\0\0\0\x90\x3C\x64\x60\x80\x3C\0\0\xFF\x2F\0", 19))},
-        {"a delta time of days", pieceWithTrack(std::string("\xFF\xFF\xFF\x7F\x90\x3C\x64\0\xFF\x2F\0", 11))},
-        {"running status without a status", pieceWithTrack(std::string("\0\x3C\x64\x60\x3C\0\0\xFF\x2F\0", 10))},
-        {"a meta event longer than the track", pieceWithTrack(std::string("\0\xFF\x01\x7F\x7F\x7Fwords", 11))},
-        {"a system exclusive without its end", pieceWithTrack(std::string("\0\xF0\x05\x7E\x7F", 5))},
+        {"tempo of zero", pieceWithTrack(std::string(
+                              "\0\xFF\x51\x03\0\0\0\0\x90\x3C\x64\x60\x80\x3C\0\0\xFF\x2F\0", 19))},
+        {"a delta time of days",
+         pieceWithTrack(std::string("\xFF\xFF\xFF\x7F\x90\x3C\x64\0\xFF\x2F\0", 11))},
+        {"running status without a status",
+         pieceWithTrack(std::string("\0\x3C\x64\x60\x3C\0\0\xFF\x2F\0", 10))},
+        {"a meta event longer than the track",
+         pieceWithTrack(std::string("\0\xFF\x01\x7F\x7F\x7Fwords", 11))},
+        {"a system exclusive without its end",
+         pieceWithTrack(std::string("\0\xF0\x05\x7E\x7F", 5))},
     };
     for (const BrokenMidi& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +135,8 @@ TEST(BrokenSoundFont, IsRefusedAndAGoodOneStillLoadsAfterIt)
         {"only its first kilobyte", [](const std::string& r) { return r.substr(0, 1024); }},
         {"cut in half", [](const std::string& r) { return r.substr(0, r.size() / 2); }},
         {"its sizes lie", [](const std::string& r) { return patched(r, 4, "\xFF\xFF\xFF\x7F"); }},
-        {"noise after a good header", [](const std::string& r) { return r.substr(0, 12) + garbage(20000, 9); }},
+        {"noise after a good header",
+         [](const std::string& r) { return r.substr(0, 12) + garbage(20000, 9); }},
     };
     test::ScratchFolder folder("soundfont");
     for (const BrokenSoundFont& c : cases) {
@@ -160,9 +166,8 @@ struct BrokenFileInPlay {
 };
 
 const std::vector<std::string> startOfTheGame = {
-    "open media.mid", "Play media.mid",
-    "open dao.wav",   "Play dao.wav",   "close dao.wav",
-    "close media.mid", "open media.mid", "Play media.mid",
+    "open media.mid", "Play media.mid",  "open dao.wav",   "Play dao.wav",
+    "close dao.wav",  "close media.mid", "open media.mid", "Play media.mid",
 };
 
 std::string failed(const std::string& command, const std::string& reason)
@@ -175,22 +180,30 @@ TEST(BrokenFilesInPlay, EachFailingCommandIsToldAndTheRestPlays)
     const std::string badMusic = "文件 \"media.mid\" 的格式不对";
     const std::string badSound = "文件 \"dao.wav\" 的格式不对";
     const std::vector<BrokenFileInPlay> cases = {
-        {"empty music", "media.mid", "",
+        {"empty music",
+         "media.mid",
+         "",
          {failed("open media.mid", badMusic), failed("Play media.mid", badMusic),
-          failed("close media.mid", "设备 \"media.mid\" 没有打开"), failed("open media.mid", badMusic),
-          failed("Play media.mid", badMusic)}},
-        {"music that is a picture", "media.mid", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+          failed("close media.mid", "设备 \"media.mid\" 没有打开"),
+          failed("open media.mid", badMusic), failed("Play media.mid", badMusic)}},
+        {"music that is a picture",
+         "media.mid",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
          {failed("open media.mid", badMusic), failed("Play media.mid", badMusic),
-          failed("close media.mid", "设备 \"media.mid\" 没有打开"), failed("open media.mid", badMusic),
-          failed("Play media.mid", badMusic)}},
-        {"a sound without its format", "dao.wav", std::string("RIFF\x24\0\0\0WAVEdata\0\0\0\0", 20),
+          failed("close media.mid", "设备 \"media.mid\" 没有打开"),
+          failed("open media.mid", badMusic), failed("Play media.mid", badMusic)}},
+        {"a sound without its format",
+         "dao.wav",
+         std::string("RIFF\x24\0\0\0WAVEdata\0\0\0\0", 20),
          {failed("open dao.wav", badSound), failed("Play dao.wav", badSound),
           failed("close dao.wav", "设备 \"dao.wav\" 没有打开")}},
-        {"a sound whose format chunk is cut", "dao.wav",
+        {"a sound whose format chunk is cut",
+         "dao.wav",
          std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22),
          {failed("open dao.wav", badSound), failed("Play dao.wav", badSound),
           failed("close dao.wav", "设备 \"dao.wav\" 没有打开")}},
-        {"a sound with a chunk as long as the disk", "dao.wav",
+        {"a sound with a chunk as long as the disk",
+         "dao.wav",
          std::string("RIFF\x24\0\0\0WAVELIST\xFF\xFF\xFF\xFF", 20),
          {failed("open dao.wav", badSound), failed("Play dao.wav", badSound),
           failed("close dao.wav", "设备 \"dao.wav\" 没有打开")}},

@@ -21,7 +21,7 @@ struct Note {
 std::string makeMidiFile(const std::vector<Note>& notes, double bpm, int program = 0);
 
 struct NoteSpan {
-    double firstNoteOn = 0;   // seconds
+    double firstNoteOn = 0;  // seconds
     double lastNoteOff = 0;  // seconds
     int notes = 0;
 };

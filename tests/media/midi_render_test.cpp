@@ -91,8 +91,8 @@ protected:
 };
 
 // Four quarter notes at 120 beats a minute: two seconds of music.
-const std::string arpeggio = test::makeMidiFile(
-    {{60, 0, 1}, {64, 1, 1}, {67, 2, 1}, {72, 3, 1}}, 120);
+const std::string arpeggio =
+    test::makeMidiFile({{60, 0, 1}, {64, 1, 1}, {67, 2, 1}, {72, 3, 1}}, 120);
 
 TEST_F(MidiRender, PlaysAPieceOnceFromItsStartAndThenFinishes)
 {

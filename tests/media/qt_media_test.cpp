@@ -49,9 +49,9 @@ const char* const musicStart[] = {"open media.mid", "Play media.mid"};
 
 // One exchange of a fight, then the music button pressed twice.
 const char* const fightAndMusicButton[] = {
-    "open dao.wav",  "Play dao.wav",  "open ao1.wav", "Play ao1.wav",    "close dao.wav",
-    "close ao1.wav", "open dao.wav",  "Play dao.wav", "open ao.wav",     "Play ao.wav",
-    "close dao.wav", "close ao.wav",  "close media.mid", "open media.mid", "Play media.mid",
+    "open dao.wav",  "Play dao.wav", "open ao1.wav",    "Play ao1.wav",   "close dao.wav",
+    "close ao1.wav", "open dao.wav", "Play dao.wav",    "open ao.wav",    "Play ao.wav",
+    "close dao.wav", "close ao.wav", "close media.mid", "open media.mid", "Play media.mid",
 };
 
 TEST_F(QtMediaTest, WithoutASoundDeviceTellsThePlayerOnceThenPlaysSilently)
@@ -115,7 +115,8 @@ TEST_F(QtMediaTest, AFailingCommandIsReportedOnceUnderExecuteAndNeverUnderSendSt
             else
                 fresh.mciSendStringA(c.command);
             const std::vector<std::string> expected =
-                execute ? std::vector<std::string>{"无法执行媒体命令 \"" + c.command + "\": " + c.reason}
+                execute ? std::vector<std::string>{"无法执行媒体命令 \"" + c.command +
+                                                   "\": " + c.reason}
                         : std::vector<std::string>{};
             EXPECT_EQ(told, expected);
         }

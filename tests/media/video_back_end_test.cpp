@@ -44,8 +44,10 @@ void sendClick(QWidget* target)
 {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
     const QPointF global = target->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
 }
@@ -65,15 +67,15 @@ protected:
     void onDisc(const char* fixture, const char* name = "XTSELE11.AVI;1")
     {
         std::ifstream in(fixtures / fixture, std::ios::binary);
-        disc.write(fs::path("PROGRAM/AVI") / name,
-                   std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        disc.write(fs::path("PROGRAM/AVI") / name, std::string(std::istreambuf_iterator<char>(in),
+                                                               std::istreambuf_iterator<char>()));
     }
 
     void open(char drive = 'g', const char* file = "11")
     {
         media.mciSendStringA(std::string("open ") + drive + ":\\program\\avi\\xtsele" + file +
-                             ".avi type AVIVideo alias Animation parent  " + std::to_string(window.winId()) +
-                             " style  1073741824");
+                             ".avi type AVIVideo alias Animation parent  " +
+                             std::to_string(window.winId()) + " style  1073741824");
     }
     // Plays as the game does, running during() once while the video plays.
     void play(int afterMilliseconds = 0, std::function<void()> during = nullptr)
@@ -90,13 +92,18 @@ protected:
 
     VideoSurface* surface() const
     {
-        return dynamic_cast<VideoSurface*>(window.findChild<QWidget*>(VideoSurface::objectNameInWindow));
+        return dynamic_cast<VideoSurface*>(
+            window.findChild<QWidget*>(VideoSurface::objectNameInWindow));
     }
-    QMediaPlayer* player() const { return surface() ? surface()->findChild<QMediaPlayer*>() : nullptr; }
+    QMediaPlayer* player() const
+    {
+        return surface() ? surface()->findChild<QMediaPlayer*>() : nullptr;
+    }
 
     test::ScratchFolder disc{"disc"};
-    DiscDrives drives{{{"G=" + disc.path().string(), "H=" + (fixtures / "disc.iso").string()}, {}, {}},
-                      [] { return std::string(); }};
+    DiscDrives drives{
+        {{"G=" + disc.path().string(), "H=" + (fixtures / "disc.iso").string()}, {}, {}},
+        [] { return std::string(); }};
     std::vector<std::string> reports;
     QtMedia media{{}, [this](const std::string& m) { reports.push_back(m); }};
     QWidget window;
@@ -144,7 +151,8 @@ TEST_F(VideoTest, EachCodecPlaysToTheEndInTheWindowsTopLeftCorner)
         int coloured = 0;
         for (int x = 5; x < 160; x += 10) {
             const QColor pixel = shown.pixelColor(x, 60);
-            coloured += std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
+            coloured +=
+                std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
         }
         EXPECT_GT(coloured, 3);
 

@@ -35,8 +35,8 @@ std::string withChunkBeforeFormat(const std::string& chunk)
     return test::makeWave(shape);
 }
 
-std::string make(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
-                 std::uint32_t frames, bool extensible = false)
+std::string make(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
+                 std::uint16_t bits, std::uint32_t frames, bool extensible = false)
 {
     test::WaveShape shape;
     shape.format = format;
@@ -68,7 +68,10 @@ TEST(WaveHeader, ReadsTheFormatOfEachKindOfFile)
         {"ADPCM", make(2, 1, 22050, 4, 0), 2, 1, 22050, 4, 0, false},
         {"12-bit PCM", make(1, 1, 22050, 12, 10), 1, 1, 22050, 12, 10, false},
         {"no channels", make(1, 0, 22050, 16, 0), 1, 0, 22050, 16, 0, false},
-        {"odd-sized chunk first", withChunkBeforeFormat(std::string("LIST\x03\x00\x00\x00" "abc\x00", 12)),
+        {"odd-sized chunk first",
+         withChunkBeforeFormat(std::string("LIST\x03\x00\x00\x00"
+                                           "abc\x00",
+                                           12)),
          1, 1, 22050, 16, 2205, true},
         {"data cut short", claimingMoreThanItHas(), 1, 1, 22050, 16, 100, true},
     };
@@ -93,8 +96,8 @@ TEST(WaveHeader, RefusesWhatIsNotAWaveFile)
     notWave.replace(8, 4, "AVI ");
     std::string noFormat = good;
     noFormat.replace(12, 4, "junk");
-    const std::string formatTooShort =
-        std::string("RIFF\x14\x00\x00\x00WAVEfmt \x08\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00", 28);
+    const std::string formatTooShort = std::string(
+        "RIFF\x14\x00\x00\x00WAVEfmt \x08\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00", 28);
     const std::pair<std::string, std::string> cases[] = {
         {"empty", ""},
         {"text", "this is not a sound"},

@@ -15,7 +15,7 @@ struct WaveShape {
     std::uint16_t bitsPerSample = 16;
     std::uint32_t frames = 2205;
     bool extensible = false;
-    std::string chunkBeforeFormat;  // a whole chunk, header included
+    std::string chunkBeforeFormat;      // a whole chunk, header included
     std::int64_t dataSizeClaimed = -1;  // -1: the true size
 };
 
@@ -34,7 +34,8 @@ inline std::string makeWave(const WaveShape& shape)
         for (std::uint16_t c = 0; c < shape.channels; ++c) {
             if (shape.bitsPerSample == 16) {
                 const double t = static_cast<double>(f) / shape.sampleRate;
-                const auto v = static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * 440 * t));
+                const auto v =
+                    static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * 440 * t));
                 putLittle(data, static_cast<std::uint16_t>(v), 2);
             } else {
                 data.append(frameBytes / shape.channels, '\0');
@@ -61,7 +62,7 @@ inline std::string makeWave(const WaveShape& shape)
     body += fmt + "data";
     putLittle(body,
               static_cast<std::uint32_t>(shape.dataSizeClaimed >= 0 ? shape.dataSizeClaimed
-                                                                   : data.size()),
+                                                                    : data.size()),
               4);
     body += data;
     std::string file = "RIFF";

@@ -73,8 +73,9 @@ TEST_F(Job, FiftyIsEnoughToGo)
     expectAllDrawsTaken();
 
     pressContinue();
-    EXPECT_EQ(w().Text1.text, "为了挣点钱,还要做这种事,我命好苦阿...\r\n你真的决定为了这点钱而外出打工吗?\r\n"
-                              "(单击右方<是>或<否>再单击<继续>来决定!)");
+    EXPECT_EQ(w().Text1.text,
+              "为了挣点钱,还要做这种事,我命好苦阿...\r\n你真的决定为了这点钱而外出打工吗?\r\n"
+              "(单击右方<是>或<否>再单击<继续>来决定!)");
     EXPECT_TRUE(w().Option1.enabled);
     EXPECT_TRUE(w().Option2.enabled);
 }
@@ -159,8 +160,10 @@ TEST_P(JobWeek, PaysTheWageAndTakesSixDays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, JobWeek,
-                         ::testing::Values(WeekCase{1, 100, 20, 50, 20}, WeekCase{0, 100, 24, 99, 27},
-                                           WeekCase{1, 50, 29, 75, 29}, WeekCase{0, 50, 20, 50, 20}));
+                         ::testing::Values(WeekCase{1, 100, 20, 50, 20},
+                                           WeekCase{0, 100, 24, 99, 27},
+                                           WeekCase{1, 50, 29, 75, 29},
+                                           WeekCase{0, 50, 20, 50, 20}));
 
 struct DateCase {
     int year, month, day;

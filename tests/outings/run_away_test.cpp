@@ -166,10 +166,9 @@ TEST_F(RunAway, ThugsStopTheHeroAndAskFightOrFlight)
         EXPECT_EQ(w().Image15.visible, i == 3);
     }
     pressContinue();  // 404
-    EXPECT_EQ(w().Text1.text,
-              "你现在的体力:87 武力:23 药品数:3 个\r\n你决定战斗吗?\r\n"
-              "(单击右方<是>或<否>再单击<继续>按钮来决定)\r\n"
-              "(单击<否>将逃跑,你会失去部分金钱,部分能力值下降!)");
+    EXPECT_EQ(w().Text1.text, "你现在的体力:87 武力:23 药品数:3 个\r\n你决定战斗吗?\r\n"
+                              "(单击右方<是>或<否>再单击<继续>按钮来决定)\r\n"
+                              "(单击<否>将逃跑,你会失去部分金钱,部分能力值下降!)");
     EXPECT_TRUE(w().Option1.enabled);
     EXPECT_TRUE(w().Option2.enabled);
 }
@@ -232,8 +231,9 @@ TEST_P(RunAwayFightAnswer, YesOrNoChoiceFights)
     meetThugs();
     select(GetParam());
     pressContinue();  // 405
-    EXPECT_EQ(w().Text1.text,
-              "一不作二不休,跟他们拚了,反正我也已经快不行了,搞不好若能打败他们我还能赚一票!哈...哈...");
+    EXPECT_EQ(
+        w().Text1.text,
+        "一不作二不休,跟他们拚了,反正我也已经快不行了,搞不好若能打败他们我还能赚一票!哈...哈...");
     EXPECT_EQ(state().step, 409);
     EXPECT_EQ(state().enemyStamina, 100);
     EXPECT_FALSE(w().Option1.enabled);
@@ -275,7 +275,8 @@ TEST_P(RunAwayVictory, PaysMaturityAndMoneyThenGoesHome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoils, RunAwayVictory,
-                         ::testing::Values(VictoryCase{10, 5}, VictoryCase{19, 34}, VictoryCase{14, 20}));
+                         ::testing::Values(VictoryCase{10, 5}, VictoryCase{19, 34},
+                                           VictoryCase{14, 20}));
 
 TEST_F(RunAway, DefeatBegsAndGoesHomeWithStaminaOne)
 {

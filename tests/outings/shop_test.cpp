@@ -80,9 +80,9 @@ TEST_P(ShopEntry, ChargesCountsAndMakesTheOffer)
     EXPECT_EQ(state().shopVisits, 1);
     EXPECT_EQ(state().medicinePrice, test.price);
     EXPECT_TRUE(w().Image10.visible);
-    for (Control* c : {&w().Command1, &w().Command2, &w().Command3, &w().Command4, &w().Command5,
-                       &w().Command6, &w().Command7, &w().Command8, &w().Command9, &w().Command10,
-                       &w().Command11, &w().Frame1})
+    for (Control* c :
+         {&w().Command1, &w().Command2, &w().Command3, &w().Command4, &w().Command5, &w().Command6,
+          &w().Command7, &w().Command8, &w().Command9, &w().Command10, &w().Command11, &w().Frame1})
         EXPECT_FALSE(c->enabled) << c->name;
     EXPECT_EQ(w().Text1.text, offer(test.price, 77, 2));
     EXPECT_TRUE(w().Option1.enabled);
@@ -135,12 +135,14 @@ TEST_P(ShopAnswer, OnlyYesWithEnoughMoneyBuysOnePortion)
     EXPECT_EQ(w().Option2.value, test.option == 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ShopAnswer,
-    ::testing::Values(AnswerCase{1, 100, 100, sold, 0, 2}, AnswerCase{1, 99, 100, tooPoor, 99, 1},
-                      AnswerCase{1, 500, 149, sold, 351, 2}, AnswerCase{1, 0, 50, tooPoor, 0, 1},
-                      AnswerCase{1, -20, 50, tooPoor, -20, 1}, AnswerCase{2, 500, 50, refused, 500, 1},
-                      AnswerCase{0, 500, 50, refused, 500, 1}));
+INSTANTIATE_TEST_SUITE_P(Answers, ShopAnswer,
+                         ::testing::Values(AnswerCase{1, 100, 100, sold, 0, 2},
+                                           AnswerCase{1, 99, 100, tooPoor, 99, 1},
+                                           AnswerCase{1, 500, 149, sold, 351, 2},
+                                           AnswerCase{1, 0, 50, tooPoor, 0, 1},
+                                           AnswerCase{1, -20, 50, tooPoor, -20, 1},
+                                           AnswerCase{2, 500, 50, refused, 500, 1},
+                                           AnswerCase{0, 500, 50, refused, 500, 1}));
 
 TEST_F(Shop, TheYesLeftFromTheOpeningQuestionBuys)
 {

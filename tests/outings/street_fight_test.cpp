@@ -14,8 +14,8 @@ using Fight = RoadFixture;
 
 std::string status(int stamina, int martial, int medicine)
 {
-    return lines({"你现在的体力:" + num(stamina) + " 武力:" + num(martial) + " 药品数:" +
-                      num(medicine) + " 个",
+    return lines({"你现在的体力:" + num(stamina) + " 武力:" + num(martial) +
+                      " 药品数:" + num(medicine) + " 个",
                   "好!准备攻击!请选择是否攻击?", "(单击右方<是>或<否>再单击<继续>来决定!)",
                   "(若选<否>将使用药品来补充体力!)"});
 }
@@ -25,7 +25,7 @@ TEST_F(Fight, StatusBringsTheHeroBackAndAsks)
     state().medicine = 2;
     startFight();
     EXPECT_EQ(w().Image12.rect.left, 3700);  // where the road ended
-    pressContinue();  // 410
+    pressContinue();                         // 410
     EXPECT_EQ(w().Image12.rect.left, 4800);
     EXPECT_EQ(w().Text1.text, status(100, 10, 2));
     EXPECT_TRUE(w().Option1.enabled);
@@ -57,17 +57,45 @@ TEST_F(Fight, OneExchangePlaysEightTicksWithPicturesAndSounds)
         int thugTick;
     };
     const std::vector<Tick> ticks = {
-        {{"Image11", "Image13", "Image14", "Image15"}, {"open dao.wav", "Play dao.wav"}, "小明 攻击敌人!", "Timer7", 1, 0},
-        {{"Image11", "Image13", "Image14", "Image15"}, {"open ao1.wav", "Play ao1.wav"},
-         "小明 攻击敌人,敌人损失体力: 6", "Timer7", 2, 0},
+        {{"Image11", "Image13", "Image14", "Image15"},
+         {"open dao.wav", "Play dao.wav"},
+         "小明 攻击敌人!",
+         "Timer7",
+         1,
+         0},
+        {{"Image11", "Image13", "Image14", "Image15"},
+         {"open ao1.wav", "Play ao1.wav"},
+         "小明 攻击敌人,敌人损失体力: 6",
+         "Timer7",
+         2,
+         0},
         {{"Image11", "Image12", "Image15"}, {}, "小明 攻击敌人,敌人损失体力: 6", "Timer7", 3, 0},
-        {{"Image11", "Image12", "Image15"}, {"close dao.wav", "close ao1.wav"}, "敌人向 小明 攻击!", "Timer8", 4, 0},
-        {{"Image11", "Image12", "Image16", "Image17"}, {"open dao.wav", "Play dao.wav"}, "敌人向 小明 攻击!", "Timer8", 4, 1},
-        {{"Image11", "Image12", "Image16", "Image17"}, {"open ao.wav", "Play ao.wav"},
-         "小明 被敌人攻击,损失体力: 7", "Timer8", 4, 2},
+        {{"Image11", "Image12", "Image15"},
+         {"close dao.wav", "close ao1.wav"},
+         "敌人向 小明 攻击!",
+         "Timer8",
+         4,
+         0},
+        {{"Image11", "Image12", "Image16", "Image17"},
+         {"open dao.wav", "Play dao.wav"},
+         "敌人向 小明 攻击!",
+         "Timer8",
+         4,
+         1},
+        {{"Image11", "Image12", "Image16", "Image17"},
+         {"open ao.wav", "Play ao.wav"},
+         "小明 被敌人攻击,损失体力: 7",
+         "Timer8",
+         4,
+         2},
         {{"Image11", "Image12", "Image15"}, {}, "小明 被敌人攻击,损失体力: 7", "Timer8", 4, 3},
         // The last tick zeroes both counters for the next exchange.
-        {{"Image11", "Image12", "Image15"}, {"close dao.wav", "close ao.wav"}, "小明 被敌人攻击,损失体力: 7", "", 0, 0},
+        {{"Image11", "Image12", "Image15"},
+         {"close dao.wav", "close ao.wav"},
+         "小明 被敌人攻击,损失体力: 7",
+         "",
+         0,
+         0},
     };
     rnd({blowDrawing(6, 10, 3), blowDrawing(7, 10, 2)});
     for (std::size_t i = 0; i < ticks.size(); ++i) {
@@ -77,8 +105,8 @@ TEST_F(Fight, OneExchangePlaysEightTicksWithPicturesAndSounds)
         EXPECT_EQ(visibleFigures(), tick.figures);
         EXPECT_EQ(mediaCommands(), tick.media);
         EXPECT_EQ(w().Text1.text, tick.text);
-        EXPECT_EQ(runningTimers(),
-                  tick.timer.empty() ? std::vector<std::string>{} : std::vector<std::string>{tick.timer});
+        EXPECT_EQ(runningTimers(), tick.timer.empty() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{tick.timer});
         EXPECT_EQ(w().Command17.enabled, tick.timer.empty());
         EXPECT_EQ(state().heroAttackTick, tick.heroTick);
         EXPECT_EQ(state().enemyAttackTick, tick.thugTick);
@@ -124,8 +152,9 @@ TEST_P(FightBlows, DamageFollowsTheHerosStrength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, FightBlows,
-                         ::testing::Values(BlowCase{10, 3, 5}, BlowCase{10, 8, 9}, BlowCase{30, 10, 15},
-                                           BlowCase{30, 14, 19}, BlowCase{11, 3, 5}, BlowCase{11, 8, 9},
+                         ::testing::Values(BlowCase{10, 3, 5}, BlowCase{10, 8, 9},
+                                           BlowCase{30, 10, 15}, BlowCase{30, 14, 19},
+                                           BlowCase{11, 3, 5}, BlowCase{11, 8, 9},
                                            BlowCase{12, 4, 6}, BlowCase{12, 8, 10}));
 
 TEST_F(Fight, TheLowestAndHighestDrawsStayInRange)
@@ -161,14 +190,15 @@ TEST_F(Fight, VictoryEndsOnTheThugsFirstTickWithoutTheirBlow)
     pressContinue();  // 410
     click(w().Option1);
     rnd({blowDrawing(5, 10, 3)});
-    pressContinue();  // 411
+    pressContinue();      // 411
     clock.advance(4000);  // the hero's whole turn plays out
     EXPECT_EQ(state().enemyStamina, -1);
     EXPECT_EQ(runningTimers(), std::vector<std::string>{"Timer8"});
     mediaCommands();
     clock.advance(1000);
-    EXPECT_EQ(w().Text1.text, "哈...这么没用,看见了吧,还想敲诈我,乖乖的把你身上的钱呀表呀的交出来吧!哈...\r\n"
-                              "(小明 的成熟度上升!)");
+    EXPECT_EQ(w().Text1.text,
+              "哈...这么没用,看见了吧,还想敲诈我,乖乖的把你身上的钱呀表呀的交出来吧!哈...\r\n"
+              "(小明 的成熟度上升!)");
     EXPECT_TRUE(runningTimers().empty());
     EXPECT_EQ(state().step, 499);
     EXPECT_TRUE(w().Command17.enabled);
@@ -207,7 +237,7 @@ TEST_P(FightDefeat, PenaltiesAreTakenOnceAndTheTurnPlaysOut)
     click(w().Option1);
     rnd({blowDrawing(4, 10, 3), blowDrawing(test.thugDamage, 10, 2),
          drawing(test.martialLoss, 5, 10), drawing(test.temperamentLoss, 10, 5)});
-    pressContinue();  // 411
+    pressContinue();      // 411
     clock.advance(6000);  // the thugs' blow
     expectAllDrawsTaken();
     EXPECT_EQ(w().Text1.text, "阿...我...我不行了...");
@@ -349,8 +379,10 @@ TEST_P(WholeFight, EndsAfterTheExpectedNumberOfExchanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, WholeFight,
-                         ::testing::Values(WholeFightCase{3, 9, 12, 509}, WholeFightCase{8, 5, 13, 499},
-                                           WholeFightCase{5, 5, 20, 509}, WholeFightCase{3, 5, 20, 509}));
+                         ::testing::Values(WholeFightCase{3, 9, 12, 509},
+                                           WholeFightCase{8, 5, 13, 499},
+                                           WholeFightCase{5, 5, 20, 509},
+                                           WholeFightCase{3, 5, 20, 509}));
 
 }  // namespace
 }  // namespace kite::testing

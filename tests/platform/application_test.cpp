@@ -120,9 +120,11 @@ TEST_F(WindowFlowTest, DriveButtonSendsTheVideoCommands)
     click("Form2", "Command3");
     click("Form3", "Command1");
     ASSERT_EQ(scripted.media.calls.size(), 4u);
-    EXPECT_EQ(scripted.media.calls[0],
-              (MediaCall{"mciSendStringA",
-                         "open f:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation parent  4242 style  1073741824"}));
+    EXPECT_EQ(
+        scripted.media.calls[0],
+        (MediaCall{
+            "mciSendStringA",
+            "open f:\\program\\avi\\xtsele11.avi type AVIVideo alias Animation parent  4242 style  1073741824"}));
     EXPECT_EQ(scripted.media.calls[1].command, "break animation on 114");
     EXPECT_EQ(scripted.media.calls[2].command, "play Animation wait");
     EXPECT_EQ(scripted.media.calls[3].command, "close Animation");

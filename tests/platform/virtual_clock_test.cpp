@@ -40,7 +40,8 @@ protected:
             t->enabled = false;
     }
     ScriptedPlatform scripted;
-    Application app{scripted.platform, [](std::string_view name, Application& a) -> std::unique_ptr<Form> {
+    Application app{scripted.platform,
+                    [](std::string_view name, Application& a) -> std::unique_ptr<Form> {
                         if (name == "Timers")
                             return std::make_unique<TimerForm>(a);
                         return nullptr;

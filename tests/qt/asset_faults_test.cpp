@@ -153,7 +153,8 @@ TEST(UnreadableAssets, TheGameStartsWithPlaceholdersAndSaysSoOnce)
             EXPECT_FALSE(title->grab().isNull());
             // The player goes on to the name box and the main window.
             names.answer("小明");
-            auto* start = qobject_cast<QPushButton*>(title->widgetFor(*title->form().find("Command1")));
+            auto* start =
+                qobject_cast<QPushButton*>(title->widgetFor(*title->form().find("Command1")));
             ASSERT_NE(start, nullptr);
             QTest::mouseClick(start, Qt::LeftButton);
             WindowView* next = game.host.viewFor("Form2");

@@ -61,7 +61,8 @@ protected:
     }
     VideoSurface* surface(const char* form)
     {
-        return dynamic_cast<VideoSurface*>(view(form).findChild<QWidget*>(VideoSurface::objectNameInWindow));
+        return dynamic_cast<VideoSurface*>(
+            view(form).findChild<QWidget*>(VideoSurface::objectNameInWindow));
     }
     // The commands of one press of a drive button, without the window's handle.
     std::vector<std::string> commandsWithoutHandle() const
@@ -80,7 +81,8 @@ protected:
         int coloured = 0;
         for (int x = 5; x < 160; x += 10) {
             const QColor pixel = image.pixelColor(x, 60);
-            coloured += std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
+            coloured +=
+                std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
         }
         return coloured;
     }

@@ -16,7 +16,10 @@ namespace kite::testing {
 
 class GameViewFixture : public ::testing::Test {
 protected:
-    GameViewFixture() : game(makeWindow, QtGame::Services{&random, &names, &media}) { game.start(); }
+    GameViewFixture() : game(makeWindow, QtGame::Services{&random, &names, &media})
+    {
+        game.start();
+    }
 
     WindowView& view(const char* form)
     {

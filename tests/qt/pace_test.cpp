@@ -112,7 +112,7 @@ TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
     const int step = main().state.step;
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
     EXPECT_TRUE(comfort().isSkipping());
-    QTest::qWait(100);  // the time it takes to reach for =
+    QTest::qWait(100);                          // the time it takes to reach for =
     press(Qt::Key_Equal, Qt::ControlModifier);  // a shortcut, not a skip
     EXPECT_FALSE(comfort().isSkipping());
     EXPECT_EQ(main().state.step, step);  // 继续 was not pressed on the way
@@ -161,15 +161,16 @@ TEST(AutoDelay, OneAndAHalfSecondsAndSixtyMillisecondsACharacter)
         {"", 100, 1500},
         {"你好!\r\n", 100, 1680},  // line breaks are not read
         {"灵儿:小明同学,真巧这次我们有被分在一个班了.", 100, 1500 + 23 * 60},
-        {"你好!", 200, 840},   // twice as fast
-        {"你好!", 50, 3360},   // twice as slow
+        {"你好!", 200, 840},  // twice as fast
+        {"你好!", 50, 3360},  // twice as slow
         {"", 25, 6000},
     };
     ScriptedPlatform unused;
     QtHost host;
     for (const Case& c : cases) {
         host.comfort().setAutoSpeed(c.speed);
-        EXPECT_EQ(host.comfort().autoDelayMs(QString::fromUtf8(c.text)), c.delayMs) << c.text << " " << c.speed;
+        EXPECT_EQ(host.comfort().autoDelayMs(QString::fromUtf8(c.text)), c.delayMs)
+            << c.text << " " << c.speed;
     }
     host.comfort().setAutoSpeed(1000);
     EXPECT_EQ(host.comfort().autoSpeed(), 400);
@@ -249,12 +250,14 @@ TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
     const Way ways[] = {
         {"PageUp", [&] { press(Qt::Key_PageUp); }, Qt::Key_Escape},
         {"H", [&] { press(Qt::Key_H); }, Qt::Key_H},
-        {"wheel", [&] {
+        {"wheel",
+         [&] {
              const QPoint centre = panel->viewport()->rect().center();
              QWheelEvent wheel(centre, panel->viewport()->mapToGlobal(centre), {}, QPoint(0, 120),
                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
              QApplication::sendEvent(panel->viewport(), &wheel);
-         }, Qt::Key_Escape},
+         },
+         Qt::Key_Escape},
     };
     for (const Way& way : ways) {
         bool seen = false;

@@ -41,13 +41,11 @@ TEST(ScaleSteps, DefaultIsTheLargestThatFitsSeventyPercentOfTheScreen)
         int step;
     };
     const Case cases[] = {
-        {{1920, 1080}, 200},  // 1192 x 730 within 1344 x 756
-        {{1920, 1050}, 200},  // a panel's height taken off
-        {{3840, 2160}, 400},
-        {{2560, 1440}, 250},  // 300% is 1095 high, over 1008
-        {{1366, 768}, 125},
-        {{800, 600}, 100},
-        {{640, 480}, 100},  // nothing fits: the smallest step
+        {{1920, 1080}, 200},                       // 1192 x 730 within 1344 x 756
+        {{1920, 1050}, 200},                       // a panel's height taken off
+        {{3840, 2160}, 400}, {{2560, 1440}, 250},  // 300% is 1095 high, over 1008
+        {{1366, 768}, 125},  {{800, 600}, 100},
+        {{640, 480}, 100},    // nothing fits: the smallest step
         {{1703, 1043}, 200},  // 200% just fits: 1192 x 730 in 1192.1 x 730.1
         {{1702, 1043}, 150},  // and just does not: 1191.4 wide
     };
@@ -87,12 +85,18 @@ TEST(Letterbox, LargestScaleThatFitsCentredOnTheScreen)
         QRect placement;
     };
     const Case cases[] = {
-        {{596, 365}, {1920, 1080}, 1080.0 / 365, {78, 0, 1764, 1080}},   // bands left and right
-        {{596, 365}, {1192, 730}, 2.0, {0, 0, 1192, 730}},               // exactly twice: no band
-        {{596, 365}, {1080, 1920}, 1080.0 / 596, {0, 629, 1080, 661}},   // a portrait screen: bands above and below
+        {{596, 365}, {1920, 1080}, 1080.0 / 365, {78, 0, 1764, 1080}},  // bands left and right
+        {{596, 365}, {1192, 730}, 2.0, {0, 0, 1192, 730}},              // exactly twice: no band
+        {{596, 365},
+         {1080, 1920},
+         1080.0 / 596,
+         {0, 629, 1080, 661}},  // a portrait screen: bands above and below
         {{413, 241}, {1280, 1024}, 1280.0 / 413, {0, 138, 1280, 747}},
-        {{596, 365}, {400, 300}, 400.0 / 596, {0, 27, 400, 245}},        // a screen smaller than the window
-        {{0, 0}, {1920, 1080}, 1.0, {}},                                  // nothing to show
+        {{596, 365},
+         {400, 300},
+         400.0 / 596,
+         {0, 27, 400, 245}},              // a screen smaller than the window
+        {{0, 0}, {1920, 1080}, 1.0, {}},  // nothing to show
     };
     for (const Case& c : cases) {
         const Letterbox box = letterbox(c.content, c.screen);
@@ -150,7 +154,8 @@ TEST_F(ScaledViewTest, PicturesAreDrawnAgainFromTheirSvgNotStretched)
     const QImage small = portrait->grab().toImage();
 
     comfort().setScalePercent(200);
-    const QImage large = portrait->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage large =
+        portrait->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(large.size(), small.size() * 2);
 
     // What the SVG gives at that size, drawn directly.
@@ -159,9 +164,11 @@ TEST_F(ScaledViewTest, PicturesAreDrawnAgainFromTheirSvgNotStretched)
     {
         QPainter painter(&direct);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(assetFile("pictures/Form4/Image23.svg")).render(&painter, QRectF(QPointF(0, 0), large.size()));
+        QSvgRenderer(assetFile("pictures/Form4/Image23.svg"))
+            .render(&painter, QRectF(QPointF(0, 0), large.size()));
     }
-    const QImage stretched = small.scaled(large.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage stretched =
+        small.scaled(large.size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // Pixels that differ by more than compositing's rounding.
     const auto differing = [&](const QImage& other) {
         int count = 0;
@@ -190,7 +197,8 @@ TEST_F(ScaledViewTest, FullscreenCentresTheWindowOnDarkBandsAndComesBack)
     const Letterbox box = letterbox({596, 365}, screen);
     EXPECT_DOUBLE_EQ(v.shownScale(), box.scale);
     QWidget* next = widget("Form4", "Command17");
-    EXPECT_EQ(next->mapTo(&v, QPoint(0, 0)), box.placement.topLeft() + scaledRect({336, 328, 73, 25}, box.scale).topLeft());
+    EXPECT_EQ(next->mapTo(&v, QPoint(0, 0)),
+              box.placement.topLeft() + scaledRect({336, 328, 73, 25}, box.scale).topLeft());
     const QImage shot = v.grab().toImage();
     const QColor band = shot.pixelColor(box.placement.left() > 0 ? 0 : screen.width() / 2,
                                         box.placement.top() > 0 ? 0 : screen.height() / 2);
@@ -209,7 +217,8 @@ TEST_F(ScaledViewTest, KeysStepTheScaleAndTheChoiceIsSaved)
     Settings settings;
     int saves = 0;
     comfort().useSettings(settings, [&] { ++saves; });
-    const int screenDefault = defaultScaleStep(mainWindowPixels, QGuiApplication::primaryScreen()->availableGeometry().size());
+    const int screenDefault = defaultScaleStep(
+        mainWindowPixels, QGuiApplication::primaryScreen()->availableGeometry().size());
     EXPECT_EQ(comfort().scalePercent(), screenDefault);
     toMainWindow();
 
@@ -220,10 +229,12 @@ TEST_F(ScaledViewTest, KeysStepTheScaleAndTheChoiceIsSaved)
         int saved;
     };
     const Step steps[] = {
-        {Qt::Key_Equal, Qt::ControlModifier, scaleStepUp(screenDefault), scaleStepUp(screenDefault)},
-        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, scaleStepUp(scaleStepUp(screenDefault)),
-         scaleStepUp(scaleStepUp(screenDefault))},
-        {Qt::Key_Minus, Qt::ControlModifier, scaleStepUp(screenDefault), scaleStepUp(screenDefault)},
+        {Qt::Key_Equal, Qt::ControlModifier, scaleStepUp(screenDefault),
+         scaleStepUp(screenDefault)},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier,
+         scaleStepUp(scaleStepUp(screenDefault)), scaleStepUp(scaleStepUp(screenDefault))},
+        {Qt::Key_Minus, Qt::ControlModifier, scaleStepUp(screenDefault),
+         scaleStepUp(screenDefault)},
         {Qt::Key_0, Qt::ControlModifier, screenDefault, 0},  // back to following the screen
     };
     for (const Step& step : steps) {

@@ -1,7 +1,7 @@
 #pragma once
 // What must hold for any bytes in the settings file: loading gives values in
-// their ranges, and what is saved loads back unchanged. Shared by the libFuzzer target and the bounded random test of
-// the ordinary suite; empty when all is well, else what broke.
+// their ranges, and what is saved loads back unchanged. Shared by the libFuzzer target and the
+// bounded random test of the ordinary suite; empty when all is well, else what broke.
 
 #include "platform/qt/settings.hpp"
 
@@ -17,9 +17,9 @@ namespace kite::test {
 inline bool operator==(const Settings& a, const Settings& b)
 {
     return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
-           a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume && a.muted == b.muted &&
-           a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud && a.soundfont == b.soundfont &&
-           a.drives == b.drives;
+           a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
+           a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
+           a.soundfont == b.soundfont && a.drives == b.drives;
 }
 
 inline std::string settingsRangeProblem(const Settings& s)
@@ -47,14 +47,16 @@ inline bool touchFresh(const QString& path)
     static qint64 serial = 0;
     QFile file(path);
     return file.open(QIODevice::ReadWrite) &&
-           file.setFileTime(QDateTime::fromSecsSinceEpoch(++serial), QFileDevice::FileModificationTime);
+           file.setFileTime(QDateTime::fromSecsSinceEpoch(++serial),
+                            QFileDevice::FileModificationTime);
 }
 
 inline bool writeFresh(const QString& path, const QByteArray& bytes)
 {
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
             return false;
     }
     return touchFresh(path);
@@ -63,7 +65,8 @@ inline bool writeFresh(const QString& path, const QByteArray& bytes)
 // `folder` must exist; the files are written inside it. Saving is slow (the
 // file is forced to disk), so a fuzzer may leave the round trip out of most
 // of its runs.
-inline std::string settingsProblem(const QByteArray& bytes, const QString& folder, bool roundTrip = true)
+inline std::string settingsProblem(const QByteArray& bytes, const QString& folder,
+                                   bool roundTrip = true)
 {
     const QString path = folder + "/kite3.conf";
     const QString again = folder + "/again.conf";

@@ -20,9 +20,9 @@ namespace {
 bool sameSettings(const Settings& a, const Settings& b)
 {
     return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
-           a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume && a.muted == b.muted &&
-           a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud && a.soundfont == b.soundfont &&
-           a.drives == b.drives;
+           a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
+           a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
+           a.soundfont == b.soundfont && a.drives == b.drives;
 }
 
 class SettingsFile : public ::testing::Test {
@@ -108,10 +108,10 @@ TEST_F(SettingsFile, AFileWithoutReadPermissionGivesTheDefaultsAndOneLine)
 TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndOneLine)
 {
     const QByteArray damaged[] = {
-        QByteArray("musicVolume=20\n[drives\nE=/media/cdrom\n"),      // unclosed section
-        QByteArray("musicVolume=20\nthis line is not a setting\n"),   // no '='
+        QByteArray("musicVolume=20\n[drives\nE=/media/cdrom\n"),     // unclosed section
+        QByteArray("musicVolume=20\nthis line is not a setting\n"),  // no '='
         QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02T", 20),    // another file's bytes
-        QByteArray("musicVolume=20\neffectsVolume=\"30\n"),           // unclosed quote
+        QByteArray("musicVolume=20\neffectsVolume=\"30\n"),          // unclosed quote
     };
     for (const QByteArray& bytes : damaged) {
         SCOPED_TRACE(bytes.toStdString());

@@ -134,8 +134,9 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "输入姓名");
         if (WindowView* title = game.host.viewFor("Form2"))
-            seenCaption = qobject_cast<QPushButton*>(
-                              title->widgetFor(*title->form().find("Command1")))->text();
+            seenCaption =
+                qobject_cast<QPushButton*>(title->widgetFor(*title->form().find("Command1")))
+                    ->text();
         dialog->setTextValue("王小 二");
         dialog->accept();
     });

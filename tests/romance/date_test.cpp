@@ -107,8 +107,8 @@ TEST_P(Backdrop, EachRollShowsItsOwnPlaceAndCoversTheRoom)
     rnd({test.rnd});
     pressContinue();
     EXPECT_EQ(state().dateSceneRoll, test.roll);
-    for (Control MainWindow::*backdrop : {&MainWindow::Image30, &MainWindow::Image31,
-                                          &MainWindow::Image32}) {
+    for (Control MainWindow::*backdrop :
+         {&MainWindow::Image30, &MainWindow::Image31, &MainWindow::Image32}) {
         Control& c = w().*backdrop;
         EXPECT_EQ(c.visible, backdrop == test.backdrop) << c.name;
     }
@@ -201,8 +201,8 @@ struct HomeCase {
 
 void PrintTo(const HomeCase& c, std::ostream* os)
 {
-    *os << "backdrop " << c.backdropRoll << ", stamina " << c.stamina << " less " << c.cost << ", maturity " << c.maturity << ", "
-        << c.days << " days";
+    *os << "backdrop " << c.backdropRoll << ", stamina " << c.stamina << " less " << c.cost
+        << ", maturity " << c.maturity << ", " << c.days << " days";
 }
 
 class ComingHome : public Dates, public ::testing::WithParamInterface<HomeCase> {};
@@ -229,11 +229,10 @@ TEST_P(ComingHome, CostsStaminaAndDaysAndFreesTheRoom)
 }
 
 // A date that starts at the phone's minimum of 30 ends with 1 to 10.
-INSTANTIATE_TEST_SUITE_P(
-    Closings, ComingHome,
-    ::testing::Values(HomeCase{1, 30, 29, -4, 0, 2, "1999 年 9 月 30 日"},
-                      HomeCase{2, 30, 20, 0, 0, 3, "1999 年 10 月 1 日"},
-                      HomeCase{3, 100, 24, 12, 12, 4, "1999 年 10 月 1 日"}));
+INSTANTIATE_TEST_SUITE_P(Closings, ComingHome,
+                         ::testing::Values(HomeCase{1, 30, 29, -4, 0, 2, "1999 年 9 月 30 日"},
+                                           HomeCase{2, 30, 20, 0, 0, 3, "1999 年 10 月 1 日"},
+                                           HomeCase{3, 100, 24, 12, 12, 4, "1999 年 10 月 1 日"}));
 
 struct OpeningCase {
     int outcomeClass;

@@ -151,11 +151,11 @@ TEST_P(GirlEventDate, TheClosingDayFollowsTheThirtyDayMonths)
     EXPECT_EQ(w().time.text, test.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, GirlEventDate,
-    ::testing::Values(ClosingCase{10, 1014, 2000, 3, 30, "2000 年 4 月 1 日"},
-                      ClosingCase{5, 1110, 2001, 12, 30, "2002 年 1 月 1 日"},
-                      ClosingCase{10, 1014, 2000, 3, 12, "2000 年 3 月 13 日"}));
+INSTANTIATE_TEST_SUITE_P(Dates, GirlEventDate,
+                         ::testing::Values(ClosingCase{10, 1014, 2000, 3, 30, "2000 年 4 月 1 日"},
+                                           ClosingCase{5, 1110, 2001, 12, 30, "2002 年 1 月 1 日"},
+                                           ClosingCase{10, 1014, 2000, 3, 12,
+                                                       "2000 年 3 月 13 日"}));
 
 TEST_F(GirlEvents, AfterAVisitTheHeroGoesOnWithHisDays)
 {

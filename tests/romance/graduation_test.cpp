@@ -52,8 +52,7 @@ TEST_P(LastReturnHome, EndsTheYearsFromJulyTwoThousandTwo)
 
 INSTANTIATE_TEST_SUITE_P(Dates, LastReturnHome,
                          ::testing::Values(DateCase{2002, 6, 30, false}, DateCase{2002, 7, 1, true},
-                                           DateCase{2002, 12, 30, true},
-                                           DateCase{2003, 1, 1, true},
+                                           DateCase{2002, 12, 30, true}, DateCase{2003, 1, 1, true},
                                            DateCase{2001, 12, 30, false},
                                            DateCase{2001, 7, 1, false}));
 
@@ -96,9 +95,8 @@ TEST_P(Announcement, ShowsScoreAndMaturityThenWaitsForTheCall)
     pressContinue();
     EXPECT_EQ(w().Text1.text, "你的成熟度是: " + std::to_string(test.maturityShown));
     pressContinue();
-    EXPECT_EQ(w().Text1.text,
-              "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,"
-              "当然即使失败对你也是收获...)");
+    EXPECT_EQ(w().Text1.text, "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,"
+                              "当然即使失败对你也是收获...)");
     EXPECT_EQ(s.confessionPhase, 0);
     EXPECT_FALSE(w().Picture1.enabled);
     pressContinue();
@@ -108,8 +106,8 @@ TEST_P(Announcement, ShowsScoreAndMaturityThenWaitsForTheCall)
     EXPECT_TRUE(w().Picture1.enabled);
     EXPECT_FALSE(w().Command17.enabled);
     // Coming from school, every outing stays closed; only the room is left.
-    for (Control* c : {&w().Command1, &w().Command2, &w().Command3, &w().Command4,
-                       &w().Command11, &w().Frame1})
+    for (Control* c :
+         {&w().Command1, &w().Command2, &w().Command3, &w().Command4, &w().Command11, &w().Frame1})
         EXPECT_FALSE(c->enabled) << c->name;
     EXPECT_EQ(whyNotClickable(w(), w().Image4), "") << "the telephone must be reachable";
 }
@@ -119,8 +117,7 @@ TEST_P(Announcement, ShowsScoreAndMaturityThenWaitsForTheCall)
 INSTANTIATE_TEST_SUITE_P(Scores, Announcement,
                          ::testing::Values(ScoreCase{41, 130, 100, 1244},
                                            ScoreCase{41, 100, 100, 1244},
-                                           ScoreCase{41, 37, 37, 614},
-                                           ScoreCase{41, -30, -30, -56},
+                                           ScoreCase{41, 37, 37, 614}, ScoreCase{41, -30, -30, -56},
                                            ScoreCase{130, 5, 5, 383}));
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(EndOfTheGame, EndingWindowLeadsToTheCredits)
     pressContinue(10);  // the refusal, 940 to 949
     pressContinue();    // the ending text
     EXPECT_EQ(w().Text1.text, "就这样,小明实在条件太差,至今也没有女孩喜欢他,终身过着单身生活...");
-    pressContinue();    // 960: the main window is gone from here on
+    pressContinue();  // 960: the main window is gone from here on
     window = nullptr;
 
     Form* ending = app.find("Form5");

@@ -77,16 +77,16 @@ TEST_P(PhoneList, ShowsExactlyTheGirlsWhoseNumbersHeKnows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, PhoneList,
-    ::testing::Values(KnownCase{"nobody met", 0, 0, 0, 0, {1}},
-                      KnownCase{"every counter one short", 49, 49, 49, 49, {1}},
-                      KnownCase{"丽 at exactly 50", 50, 0, 0, 0, {1, 2}},
-                      KnownCase{"月如 after many wins", 0, 51, 0, 0, {1, 3}},
-                      KnownCase{"佩 at exactly 50", 0, 0, 50, 0, {1, 4}},
-                      KnownCase{"小美 at exactly 50", 0, 0, 0, 50, {1, 5}},
-                      KnownCase{"shop and job", 3, 2, 55, 60, {1, 4, 5}},
-                      KnownCase{"everyone", 50, 50, 50, 50, {1, 2, 3, 4, 5}}));
+INSTANTIATE_TEST_SUITE_P(Counters, PhoneList,
+                         ::testing::Values(KnownCase{"nobody met", 0, 0, 0, 0, {1}},
+                                           KnownCase{
+                                               "every counter one short", 49, 49, 49, 49, {1}},
+                                           KnownCase{"丽 at exactly 50", 50, 0, 0, 0, {1, 2}},
+                                           KnownCase{"月如 after many wins", 0, 51, 0, 0, {1, 3}},
+                                           KnownCase{"佩 at exactly 50", 0, 0, 50, 0, {1, 4}},
+                                           KnownCase{"小美 at exactly 50", 0, 0, 0, 50, {1, 5}},
+                                           KnownCase{"shop and job", 3, 2, 55, 60, {1, 4, 5}},
+                                           KnownCase{"everyone", 50, 50, 50, 50, {1, 2, 3, 4, 5}}));
 
 TEST_F(Telephone, ANameOnceShownStaysListed)
 {
@@ -248,8 +248,7 @@ TEST_P(Answer, SheAcceptsTwoTimesInThreeWhoeverSheIs)
 INSTANTIATE_TEST_SUITE_P(Rolls, Answer,
                          ::testing::Values(AnswerCase{0.0, 0, false}, AnswerCase{0.33, 0, false},
                                            AnswerCase{0.34, 1, true}, AnswerCase{0.66, 1, true},
-                                           AnswerCase{0.67, 2, true},
-                                           AnswerCase{0.999, 2, true}));
+                                           AnswerCase{0.67, 2, true}, AnswerCase{0.999, 2, true}));
 
 TEST_F(Telephone, AnAcceptedCallGoesOnAsADate)
 {

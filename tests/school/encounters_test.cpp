@@ -33,8 +33,8 @@ void PrintTo(const EncounterCase& c, std::ostream* os)
     *os << "favour " << c.favour << " girl " << c.girl;
 }
 
-class MorningEncounter : public SchoolFixture, public ::testing::WithParamInterface<EncounterCase> {
-};
+class MorningEncounter : public SchoolFixture,
+                         public ::testing::WithParamInterface<EncounterCase> {};
 
 TEST_P(MorningEncounter, FavourAboveFortyDecidesHerAnswer)
 {
@@ -171,8 +171,7 @@ TEST_P(GirlDraw, AnyOfTheFiveCanBeMetOnTheWayToSchool)
     queueGirl(GetParam());
     pressContinue();
     EXPECT_EQ(state().girlName, girl.name);
-    for (Control* portrait :
-         {&w().Image19, &w().Image20, &w().Image21, &w().Image22, &w().Image23})
+    for (Control* portrait : {&w().Image19, &w().Image20, &w().Image21, &w().Image22, &w().Image23})
         EXPECT_EQ(portrait->visible, portrait == &(w().*girl.portrait)) << portrait->name;
 }
 

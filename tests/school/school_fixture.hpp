@@ -36,8 +36,8 @@ constexpr StudyDayDraws badDay(int lossA = 3, int lossB = 1)
     return {false, lossA, lossB};
 }
 
-inline const std::array<std::string, 5> dayLabels = {" 第一日:", " 第二日:", " 第三日:", " 第四日:",
-                                                     " 第五日:"};
+inline const std::array<std::string, 5> dayLabels = {
+    " 第一日:", " 第二日:", " 第三日:", " 第四日:", " 第五日:"};
 
 class SchoolFixture : public GameFixture {
 protected:

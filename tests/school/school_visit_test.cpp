@@ -196,8 +196,8 @@ TEST_F(SchoolVisit, BookingLocksTheButtonsAndStartsDayOne)
     EXPECT_EQ(state().courseGoodText, "一.二.三..嗯?!好像腹肌又多了一块,哈!(^o^)");
     EXPECT_EQ(state().courseBadText, "铛...哇~~(又把杠铃压在脚上了)~哇~~铛..!(*_*)");
     // Nothing else can be pressed until the week is over.
-    for (Control* c : {&w().Command1, &w().Command2, &w().Command3, &w().Command4,
-                       &w().Command11, &w().Command17})
+    for (Control* c : {&w().Command1, &w().Command2, &w().Command3, &w().Command4, &w().Command11,
+                       &w().Command17})
         EXPECT_NE(whyNotClickable(w(), *c), "") << c->name;
 }
 

@@ -74,13 +74,19 @@ TEST_P(StudyCalendar, EachDayMovesTheDateOnce)
 INSTANTIATE_TEST_SUITE_P(
     Dates, StudyCalendar,
     ::testing::Values(
-        CalendarCase{1999, 10, 28,
+        CalendarCase{1999,
+                     10,
+                     28,
                      {"1999 年 10 月 29 日", "1999 年 10 月 30 日", "1999 年 11 月 1 日",
                       "1999 年 11 月 2 日", "1999 年 11 月 3 日"}},
-        CalendarCase{1999, 12, 29,
+        CalendarCase{1999,
+                     12,
+                     29,
                      {"1999 年 12 月 30 日", "2000 年 1 月 1 日", "2000 年 1 月 2 日",
                       "2000 年 1 月 3 日", "2000 年 1 月 4 日"}},
-        CalendarCase{2002, 6, 27,
+        CalendarCase{2002,
+                     6,
+                     27,
                      {"2002 年 6 月 28 日", "2002 年 6 月 29 日", "2002 年 6 月 30 日",
                       "2002 年 7 月 1 日", "2002 年 7 月 2 日"}}));
 
@@ -149,31 +155,36 @@ TEST_P(WriteBack, AGoodDayShowsTheCoursesGoodLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Courses, WriteBack,
-    ::testing::Values(
-        CourseCase{&MainWindow::Command5, "开始学习<<文理>>科目...",
-                   "除禾日当午,汗滴...其实听听还是蛮有趣的嘛!(^o^)",
-                   "(上课睡觉,梦里偷笑..)灵儿..嘻..灵儿..哈..!(*_*)",
-                   {10, 19, 5, 20, -3, 5, 6}},
-        CourseCase{&MainWindow::Command6, "开始学习<<政治>>科目...",
-                   "社会主义以市场经济...其实听听还是蛮有趣的嘛!(^o^)",
-                   "看见<<哲学>>就讨厌,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
-                   {10, 10, -3, 16, 14, 14, 10}},
-        CourseCase{&MainWindow::Command7, "开始学习<<艺术>>科目...",
-                   "不同人的不同审美观...其实听听还是蛮有趣的嘛!(^o^)",
-                   "想到维娜斯就恶心,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
-                   {10, 10, 5, 20, 14, -3, 10}},
-        CourseCase{&MainWindow::Command8, "开始学习<<社交>>科目...",
-                   "人与人的关系...其实听听还是蛮有趣的嘛!(^o^)",
-                   "哼!老师只会吹牛,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
-                   {10, 10, 5, 16, -3, 5, 19}},
-        CourseCase{&MainWindow::Command9, "开始学习<<体育>>科目...",
-                   "一.二.三..嗯?!好像腹肌又多了一块,哈!(^o^)",
-                   "铛...哇~~(又把杠铃压在脚上了)~哇~~铛..!(*_*)",
-                   {19, 2, 14, 20, 5, 1, 10}},
-        CourseCase{&MainWindow::Command10, "开始学习<<道德>>科目...",
-                   "孔子曰得道多助...其实听听还是蛮有趣的嘛!(^o^)",
-                   "哼!老师只会吹牛,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
-                   {2, 10, 5, 20, 5, 14, 10}}));
+    ::testing::Values(CourseCase{&MainWindow::Command5,
+                                 "开始学习<<文理>>科目...",
+                                 "除禾日当午,汗滴...其实听听还是蛮有趣的嘛!(^o^)",
+                                 "(上课睡觉,梦里偷笑..)灵儿..嘻..灵儿..哈..!(*_*)",
+                                 {10, 19, 5, 20, -3, 5, 6}},
+                      CourseCase{&MainWindow::Command6,
+                                 "开始学习<<政治>>科目...",
+                                 "社会主义以市场经济...其实听听还是蛮有趣的嘛!(^o^)",
+                                 "看见<<哲学>>就讨厌,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
+                                 {10, 10, -3, 16, 14, 14, 10}},
+                      CourseCase{&MainWindow::Command7,
+                                 "开始学习<<艺术>>科目...",
+                                 "不同人的不同审美观...其实听听还是蛮有趣的嘛!(^o^)",
+                                 "想到维娜斯就恶心,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
+                                 {10, 10, 5, 20, 14, -3, 10}},
+                      CourseCase{&MainWindow::Command8,
+                                 "开始学习<<社交>>科目...",
+                                 "人与人的关系...其实听听还是蛮有趣的嘛!(^o^)",
+                                 "哼!老师只会吹牛,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
+                                 {10, 10, 5, 16, -3, 5, 19}},
+                      CourseCase{&MainWindow::Command9,
+                                 "开始学习<<体育>>科目...",
+                                 "一.二.三..嗯?!好像腹肌又多了一块,哈!(^o^)",
+                                 "铛...哇~~(又把杠铃压在脚上了)~哇~~铛..!(*_*)",
+                                 {19, 2, 14, 20, 5, 1, 10}},
+                      CourseCase{&MainWindow::Command10,
+                                 "开始学习<<道德>>科目...",
+                                 "孔子曰得道多助...其实听听还是蛮有趣的嘛!(^o^)",
+                                 "哼!老师只会吹牛,不如想想灵儿..嘻..灵儿..哈..!(*_*)",
+                                 {2, 10, 5, 20, 5, 14, 10}}));
 
 TEST_F(StudyWeek, BadWeeksDriveAnAbilityBelowZero)
 {
@@ -184,8 +195,9 @@ TEST_F(StudyWeek, BadWeeksDriveAnAbilityBelowZero)
     // 艺术 lowers 修养 by 2 to 4 on each bad day, with no floor.
     for (const Week week : {Week{4, -15}, Week{2, -25}, Week{3, -40}}) {
         atSchool();
-        studyWeek(w().Command7, {badDay(week.lossA), badDay(week.lossA), badDay(week.lossA),
-                                 badDay(week.lossA), badDay(week.lossA)},
+        studyWeek(w().Command7,
+                  {badDay(week.lossA), badDay(week.lossA), badDay(week.lossA), badDay(week.lossA),
+                   badDay(week.lossA)},
                   5);
         EXPECT_EQ(state().cultivation, week.cultivationAfter);
         EXPECT_EQ(state().temperament, 5) << "bad days must not raise anything";

@@ -51,9 +51,9 @@ protected:
     // his room with the outing buttons enabled.
     void playTutorial()
     {
-        pressContinue();             // step 1: the question
-        click(window->Option1);      // "是"
-        pressContinue(22);           // steps 2 and 100 to 120
+        pressContinue();         // step 1: the question
+        click(window->Option1);  // "是"
+        pressContinue(22);       // steps 2 and 100 to 120
     }
     std::vector<std::string> mediaCommands()
     {

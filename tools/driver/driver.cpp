@@ -123,8 +123,8 @@ std::optional<std::string> Driver::execute(std::string_view line)
         return std::nullopt;
     const std::size_t space = line.find_first_of(" \t");
     const std::string_view command = line.substr(0, space);
-    const std::string_view argument =
-        space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    const std::string_view argument = space == std::string_view::npos ? std::string_view()
+                                                                      : line.substr(space + 1);
     if (command == "dump")
         return dump();
     if (app_.ended())
@@ -262,8 +262,8 @@ std::string Driver::set(std::string_view argument)
     argument = trim(argument);
     const std::size_t space = argument.find_first_of(" \t");
     const std::string_view name = argument.substr(0, space);
-    const std::string_view value =
-        space == std::string_view::npos ? std::string_view() : argument.substr(space + 1);
+    const std::string_view value = space == std::string_view::npos ? std::string_view()
+                                                                   : argument.substr(space + 1);
     auto* window = dynamic_cast<MainWindow*>(app_.find("Form4"));
     if (!window)
         return json::error("the main window is not open");

@@ -49,7 +49,9 @@ QUrl fileUrl(const std::filesystem::path& file)
 
 }  // namespace
 
-AudioBackEnd::AudioBackEnd(std::filesystem::path chosenSoundFont) : chosenSoundFont_(std::move(chosenSoundFont)) {}
+AudioBackEnd::AudioBackEnd(std::filesystem::path chosenSoundFont)
+    : chosenSoundFont_(std::move(chosenSoundFont))
+{}
 
 AudioBackEnd::~AudioBackEnd()
 {
@@ -60,12 +62,9 @@ AudioBackEnd::~AudioBackEnd()
 MciError AudioBackEnd::load(const MciDevice& device)
 {
     switch (device.kind) {
-    case MediaKind::Midi:
-        return loadMidi(device);
-    case MediaKind::Wave:
-        return loadWave(device);
-    case MediaKind::Video:
-        break;
+    case MediaKind::Midi: return loadMidi(device);
+    case MediaKind::Wave: return loadWave(device);
+    case MediaKind::Video: break;
     }
     return {MciFault::Unsupported, "视频播放"};
 }
@@ -126,11 +125,13 @@ MciError AudioBackEnd::play(const MciDevice& device, bool wait)
         if (wait) {
             // Looked up on every poll: a timer may close the device meanwhile.
             const auto ms = std::chrono::milliseconds(static_cast<long>(soundSeconds_[id] * 1000));
-            waitUntil([this, id] {
-                const auto it = sounds_.find(id);
-                return it == sounds_.end() || (it->second->status() != QSoundEffect::Loading &&
-                                               !it->second->isPlaying());
-            }, ms + 2s);
+            waitUntil(
+                [this, id] {
+                    const auto it = sounds_.find(id);
+                    return it == sounds_.end() || (it->second->status() != QSoundEffect::Loading &&
+                                                   !it->second->isPlaying());
+                },
+                ms + 2s);
         }
         return {};
     }

@@ -43,17 +43,15 @@ std::span<const std::filesystem::path> FluidMidi::debianSoundFonts()
     // installed General MIDI fonts; the others are the fonts themselves, in
     // case the alternative is missing.
     static const std::filesystem::path fonts[] = {
-        "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/default-GM.sf2",        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",        "/usr/share/sounds/sf3/default-GM.sf3",
         "/usr/share/sounds/sf3/MuseScore_General.sf3",
     };
     return fonts;
 }
 
-std::optional<std::filesystem::path> FluidMidi::findSoundFont(const std::filesystem::path& chosen,
-                                                              std::span<const std::filesystem::path> candidates)
+std::optional<std::filesystem::path> FluidMidi::findSoundFont(
+    const std::filesystem::path& chosen, std::span<const std::filesystem::path> candidates)
 {
     if (!chosen.empty() && fluid_is_soundfont(chosen.c_str()))
         return chosen;

@@ -15,8 +15,7 @@ QtMedia::QtMedia(std::filesystem::path audioFolder, ReportError reportError,
       video_(std::make_unique<VideoBackEnd>()),
       backEnd_(*audio_, *video_),
       session_(std::move(audioFolder))
-{
-}
+{}
 
 QtMedia::~QtMedia()
 {

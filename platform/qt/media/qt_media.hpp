@@ -5,8 +5,8 @@
 // mciSendStringA it fails silently. A machine without a sound output is told
 // once per run; the commands then go on without sound.
 
-#include "platform/media.hpp"
 #include "platform/mci_session.hpp"
+#include "platform/media.hpp"
 #include "platform/qt/media/sound_levels.hpp"
 
 #include <filesystem>
@@ -30,7 +30,8 @@ public:
     // audioFolder: where the music and sound effects are found when the
     // working directory does not have them. chosenSoundFont: the player's
     // General MIDI soundfont, empty to use one that Debian installs.
-    QtMedia(std::filesystem::path audioFolder, ReportError reportError, std::filesystem::path chosenSoundFont = {});
+    QtMedia(std::filesystem::path audioFolder, ReportError reportError,
+            std::filesystem::path chosenSoundFont = {});
     QtMedia(const QtMedia&) = delete;
     QtMedia& operator=(const QtMedia&) = delete;
     ~QtMedia() override;
@@ -53,7 +54,10 @@ private:
     public:
         Router(MediaBackEnd& audio, MediaBackEnd& video) : audio_(audio), video_(video) {}
         MciError load(const MciDevice& device) override { return of(device).load(device); }
-        MciError play(const MciDevice& device, bool wait) override { return of(device).play(device, wait); }
+        MciError play(const MciDevice& device, bool wait) override
+        {
+            return of(device).play(device, wait);
+        }
         void stop(const MciDevice& device) override { of(device).stop(device); }
         void unload(const MciDevice& device) override { of(device).unload(device); }
 

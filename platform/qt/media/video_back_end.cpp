@@ -11,9 +11,9 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QShortcutEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -41,7 +41,9 @@ bool looksLikeAvi(const std::filesystem::path& file)
 class InputBlocker : public QObject {
 public:
     InputBlocker(QWidget* window, int breakKey, std::function<void()> end)
-        : window_(window), breakKey_(breakKey), end_(std::move(end))
+        : window_(window),
+          breakKey_(breakKey),
+          end_(std::move(end))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -61,7 +63,8 @@ protected:
                 end_();
             return true;
         case QEvent::Shortcut:
-            if (breakKey_ != 0 && static_cast<QShortcutEvent*>(event)->key() == QKeySequence(breakKey_))
+            if (breakKey_ != 0 &&
+                static_cast<QShortcutEvent*>(event)->key() == QKeySequence(breakKey_))
                 end_();
             return true;
         case QEvent::Close:
@@ -81,10 +84,8 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::InputMethod:
-            return true;
-        default:
-            return false;
+        case QEvent::InputMethod: return true;
+        default: return false;
         }
     }
 
@@ -99,10 +100,12 @@ private:
 
 int qtKeyForKeyCode(std::uint64_t keyCode)
 {
-    if (keyCode >= static_cast<std::uint64_t>(keyF1) && keyCode < static_cast<std::uint64_t>(keyF1) + 24)
+    if (keyCode >= static_cast<std::uint64_t>(keyF1) &&
+        keyCode < static_cast<std::uint64_t>(keyF1) + 24)
         return Qt::Key_F1 + static_cast<int>(keyCode - keyF1);
     if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9'))
-        return static_cast<int>(keyCode);  // Qt's codes for letters and digits are their ASCII codes
+        return static_cast<int>(
+            keyCode);  // Qt's codes for letters and digits are their ASCII codes
     if (keyCode == static_cast<std::uint64_t>(keyEscape))
         return Qt::Key_Escape;
     return 0;
@@ -181,15 +184,17 @@ void VideoBackEnd::waitForEnd(int id, std::uint64_t breakKey)
     qint64 lastPosition = -1;
     video->surface->onFrame = [&] { lastProgress = clock.elapsed(); };
 
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            end();
-    });
+    QObject::connect(
+        player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+                end();
+        });
     QObject::connect(player, &QMediaPlayer::errorOccurred, &loop, [&] { end(); });
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, &loop, [&](QMediaPlayer::PlaybackState state) {
-        if (state == QMediaPlayer::StoppedState)
-            end();
-    });
+    QObject::connect(player, &QMediaPlayer::playbackStateChanged, &loop,
+                     [&](QMediaPlayer::PlaybackState state) {
+                         if (state == QMediaPlayer::StoppedState)
+                             end();
+                     });
     QTimer watchdog;
     watchdog.setInterval(100);
     QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
@@ -210,7 +215,8 @@ void VideoBackEnd::waitForEnd(int id, std::uint64_t breakKey)
     watchdog.start();
 
     // The player may have failed or finished before the loop starts.
-    if (player->mediaStatus() == QMediaPlayer::InvalidMedia || player->error() != QMediaPlayer::NoError)
+    if (player->mediaStatus() == QMediaPlayer::InvalidMedia ||
+        player->error() != QMediaPlayer::NoError)
         end();
     else
         loop.exec();
@@ -218,7 +224,8 @@ void VideoBackEnd::waitForEnd(int id, std::uint64_t breakKey)
     if (Video* still = find())
         still->surface->onFrame = nullptr;
     if (blocker.closeRequested() && window)
-        QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            window, [window] { window->close(); }, Qt::QueuedConnection);
 }
 
 void VideoBackEnd::stop(const MciDevice& device)
