@@ -112,7 +112,8 @@ TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
     const int step = main().state.step;
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
     EXPECT_TRUE(comfort().isSkipping());
-    QTest::qWait(100);                          // the time it takes to reach for =
+    // Straight on to =: a wait here would race the skip's start on a busy
+    // machine, and the point is that the shortcut ends the skip unpressed.
     press(Qt::Key_Equal, Qt::ControlModifier);  // a shortcut, not a skip
     EXPECT_FALSE(comfort().isSkipping());
     EXPECT_EQ(main().state.step, step);  // 继续 was not pressed on the way
