@@ -147,10 +147,17 @@ TEST_F(SettingsFile, ValuesOutOfRangeAreClampedAndNonsenseIgnored)
         {"scale=0", &Settings::scalePercent, 0},
         {"scale=-40", &Settings::scalePercent, 0},
     };
+    // A file of its own for each case: Qt keeps what it parsed of a path and
+    // takes a rewrite of the same size within the same second for unchanged.
+    int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        write(QByteArray(c.line) + "\n");
-        EXPECT_EQ(load().*c.field, c.expected);
+        const QString casePath = folder.filePath(QStringLiteral("case%1.conf").arg(index++));
+        QFile file(casePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(c.line) + "\n");
+        file.close();
+        EXPECT_EQ(load(casePath).*c.field, c.expected);
         EXPECT_EQ(stderrText, "");
     }
 
