@@ -24,7 +24,10 @@ mount -t proc proc "$root/proc"
 mounted=("$root/proc")
 cleanup() { for m in "${mounted[@]}"; do umount "$m"; done; }
 trap cleanup EXIT
-in_root() { chroot "$root" env -i HOME=/home/player LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+# Places inside the throw-away system, relative to its root.
+player_home=home/player
+elsewhere=tmp/elsewhere
+in_root() { chroot "$root" env -i HOME="/$player_home" LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games "$@"; }
 
 cp "$deb" "$root/tmp/"
@@ -32,10 +35,10 @@ in_root apt-get update -qq
 in_root apt-get install -y -qq "/tmp/$(basename "$deb")" >&2
 say "installed: $(in_root dpkg-query -W -f='${Package} ${Version}' kite3)"
 
-in_root sh -c 'mkdir -p /tmp/elsewhere && cd /tmp/elsewhere && kite3 --version'
-in_root sh -c 'cd /tmp/elsewhere && QT_QPA_PLATFORM=offscreen kite3 --screenshots shots >/dev/null 2>shots.log \
-               || { cat shots.log; exit 1; }; ls shots | wc -l'
-cp "$root/tmp/elsewhere/shots/06-room.png" "$(dirname "$deb")/fresh-debian-room.png"
+in_root sh -c "mkdir -p /$elsewhere && cd /$elsewhere && kite3 --version"
+in_root sh -c 'cd "/$1" && QT_QPA_PLATFORM=offscreen kite3 --screenshots shots >/dev/null 2>shots.log \
+               || { cat shots.log; exit 1; }; ls shots | wc -l' sh "$elsewhere"
+cp "$root/$elsewhere/shots/06-room.png" "$(dirname "$deb")/fresh-debian-room.png"
 say "the room as drawn there: $(dirname "$deb")/fresh-debian-room.png"
 
 if [ -n "$display" ]; then
@@ -44,7 +47,7 @@ if [ -n "$display" ]; then
     mounted=("$root/tmp/.X11-unix" "${mounted[@]}")
     command="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.example.kite3.desktop")"
     say "starting the menu entry's command '$command' on $display"
-    pid="$(in_root sh -c "cd / && DISPLAY=$display $command >/tmp/menu.log 2>&1 & echo \$!")"
+    pid="$(in_root sh -c "cd / && DISPLAY=$display $command >/$elsewhere/menu.log 2>&1 & echo \$!")"
     sleep 10
     say "it runs in $(readlink "/proc/$pid/cwd"), as $(readlink "/proc/$pid/exe")"
     DISPLAY="$display" import -window root "$(dirname "$deb")/fresh-debian-menu.png"
