@@ -72,8 +72,7 @@ int main(int argc, char* argv[])
     for (const auto& [letter, place] : settings.drives)
         drives.settings[letter] = place.toStdString();
     drives.home = QDir::homePath().toStdString();
-    kite::DiscDrives discDrives(std::move(drives));
-    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = &discDrives},
+    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = std::move(drives)},
                       settings.soundfont.toStdString());
     const auto save = [&settings] {
         if (!kite::saveSettings(settings))
@@ -88,7 +87,7 @@ int main(int argc, char* argv[])
         comfort.startFullscreen();
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, save, speech);
-    settingsWindow.attachMedia(game.qtMedia());
+    settingsWindow.attachMedia(game.realMedia());
     settingsWindow.attachComfort(comfort);
     game.start();
     return QApplication::exec();

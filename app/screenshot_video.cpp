@@ -1,8 +1,6 @@
 #include "app/screenshot_video.hpp"
 
-#include "platform/disc/disc_drives.hpp"
-#include "platform/qt/media/qt_media.hpp"
-#include "platform/qt/media/video_surface.hpp"
+#include "platform/qt/lazy_media.hpp"
 
 #include <QTimer>
 #include <QWidget>
@@ -25,18 +23,16 @@ bool shootPlayingVideo(QWidget* window, const QString& file)
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         return false;
     }
-    DiscDrives drives({{"G=" + image.toStdString()}, {}, {}}, [] { return std::string(); });
-    QtMedia media({}, [](const std::string&) {});
-    media.setDrives(&drives);
+    LazyMedia media({}, [](const std::string&) {});
+    media.useDiscDrives({{"G=" + image.toStdString()}, {}, {}});
 
     bool saved = false;
     // Half-way through the clip's fifteen frames. On the stack: when nothing
     // plays it never fires.
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        const auto* video = dynamic_cast<VideoSurface*>(
-            window->findChild<QWidget*>(VideoSurface::objectNameInWindow));
-        if (!video || video->frameCount() < 7)
+        const auto* video = window->findChild<QWidget*>(videoWidgetName);
+        if (!video || video->property(videoFramesProperty).toInt() < 7)
             return;
         look.stop();
         saved = window->grab().save(file);

@@ -5,7 +5,7 @@
 #include "core/main_window.hpp"
 #include "game/windows.hpp"
 #include "platform/qt/history_window.hpp"
-#include "platform/qt/media/fluid_midi.hpp"
+#include "platform/qt/lazy_media.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_window.hpp"
 
@@ -184,8 +184,8 @@ int writeScreenshots(const QString& folder)
 
     // As a player with a speech engine sees it; the gallery starts none.
     SettingsWindow::Facts facts;
-    if (const auto soundFont = FluidMidi::findSoundFont())
-        facts.soundFontInUse = QString::fromStdString(soundFont->string());
+    LazyMedia media({}, [](const std::string&) {});
+    facts.soundFontInUse = QString::fromStdString(media.soundFont().string());
     SettingsWindow settings(Settings{}, facts);
     settings.adjustSize();
     g.save(settings, "22-settings");

@@ -49,8 +49,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!done_ && event->type() == QEvent::Paint) {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->isWindow()) {
+            // Any widget: a window covered by an opaque child of its own
+            // gets no paint event itself.
+            if (qobject_cast<QWidget*>(watched)) {
                 done_ = true;
                 // The paint event is handled and the backing store flushed to
                 // the screen before a zero timer runs.

@@ -15,8 +15,14 @@ set(KITE_RELEASE_DATE "2026-12-13")
 set(KITE_INSTALL_BINDIR "games" CACHE STRING "Where the game's program is installed, below the prefix")
 set(KITE_INSTALL_DATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/kite3"
     CACHE STRING "Where the game's pictures, music and sounds are installed, below the prefix")
-# The installed program finds its data through this path from its own folder.
+# The media back end, a module the game loads on first use: a private
+# library, so in a folder of the game's own below the library folder.
+set(KITE_INSTALL_MODULEDIR "${CMAKE_INSTALL_LIBDIR}/kite3"
+    CACHE STRING "Where the game's media module is installed, below the prefix")
+# The installed program finds its data and its module through these paths
+# from its own folder.
 file(RELATIVE_PATH KITE_DATA_FROM_BINARY "/${KITE_INSTALL_BINDIR}" "/${KITE_INSTALL_DATADIR}")
+file(RELATIVE_PATH KITE_MODULE_FROM_BINARY "/${KITE_INSTALL_BINDIR}" "/${KITE_INSTALL_MODULEDIR}")
 
 # Included as "platform/version.hpp": the lowest layer, seen by every other.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.hpp.in

@@ -1,7 +1,7 @@
 #include "platform/qt/qt_game.hpp"
 
 #include "platform/qt/assets.hpp"
-#include "platform/qt/media/qt_media.hpp"
+#include "platform/qt/lazy_media.hpp"
 #include "platform/version.hpp"
 
 #include <QApplication>
@@ -45,10 +45,10 @@ QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path s
     if (!services.media) {
         const std::filesystem::path audio =
             std::filesystem::path(assetRoot().toStdString()) / "audio";
-        media_ = std::make_unique<QtMedia>(
+        media_ = std::make_unique<LazyMedia>(
             audio, [this](const std::string& message) { host.messageBox(message); },
-            std::move(soundFont));
-        media_->setDrives(services.drives);
+            std::move(soundFont), std::move(services.mediaModule));
+        media_->useDiscDrives(services.drives);
     }
     platform_ =
         std::make_unique<Platform>(Platform{services.random ? *services.random : clockRandom_,
@@ -59,6 +59,11 @@ QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path s
 }
 
 QtGame::~QtGame() = default;
+
+MediaModule* QtGame::realMedia() const
+{
+    return media_.get();
+}
 
 void QtGame::start()
 {

@@ -4,6 +4,7 @@
 // game; tests may hand in scripted services instead.
 
 #include "platform/application.hpp"
+#include "platform/disc/disc_drives.hpp"
 #include "platform/qt/clock_random.hpp"
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/qt_input_box.hpp"
@@ -15,8 +16,8 @@ class QApplication;
 
 namespace kite {
 
-class DriveResolver;
-class QtMedia;
+class LazyMedia;
+class MediaModule;
 
 // The program's name and version, for the command line's answers; needs no
 // application object.
@@ -31,7 +32,10 @@ public:
         InputBox* inputBox = nullptr;
         Media* media = nullptr;
         // Where the real media find the disc drives E: to I:.
-        DriveResolver* drives = nullptr;
+        DriveChoices drives = {};
+        // The real media's module; empty: beside the program or where it is
+        // installed.
+        std::filesystem::path mediaModule = {};
     };
     explicit QtGame(WindowFactory windows);
     // soundFont: the player's General MIDI soundfont for the real media back
@@ -45,12 +49,12 @@ public:
     QtHost host;
     Application& app() { return *app_; }
     // The real media back ends; null when the services brought their own.
-    QtMedia* qtMedia() const { return media_.get(); }
+    MediaModule* realMedia() const;
 
 private:
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
-    std::unique_ptr<QtMedia> media_;
+    std::unique_ptr<LazyMedia> media_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Application> app_;
 };

@@ -1,8 +1,7 @@
 #include "platform/qt/settings_controller.hpp"
 
+#include "platform/media_module.hpp"
 #include "platform/qt/comfort.hpp"
-#include "platform/qt/media/fluid_midi.hpp"
-#include "platform/qt/media/qt_media.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
 #include "platform/qt/window_view.hpp"
@@ -68,7 +67,7 @@ SettingsWindow* SettingsController::settingsWindow() const
     return window_;
 }
 
-void SettingsController::attachMedia(QtMedia* media)
+void SettingsController::attachMedia(MediaModule* media)
 {
     media_ = media;
     applySound();
@@ -128,13 +127,8 @@ void SettingsController::openSettingsWindow()
     if (!window_) {
         SettingsWindow::Facts facts;
         facts.speechUnavailable = speech_.unavailableReason();
-        // Before the music first plays: the one it will play with.
-        QString soundFont = media_ ? QString::fromStdString(media_->soundFontInUse().string())
-                                   : QString();
-        if (soundFont.isEmpty())
-            if (const auto found = FluidMidi::findSoundFont(settings_.soundfont.toStdString()))
-                soundFont = QString::fromStdString(found->string());
-        facts.soundFontInUse = soundFont;
+        if (media_)
+            facts.soundFontInUse = QString::fromStdString(media_->soundFont().string());
         window_ = new SettingsWindow(settings_, facts);
         window_->setAttribute(Qt::WA_DeleteOnClose);
         if (comfort_)

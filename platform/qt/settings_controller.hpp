@@ -20,7 +20,7 @@ class QPlainTextEdit;
 namespace kite {
 
 class Comfort;
-class QtMedia;
+class MediaModule;
 class SettingsWindow;
 class Speech;
 
@@ -34,7 +34,7 @@ public:
     SettingsController& operator=(const SettingsController&) = delete;
 
     // The music and the sound effects follow the volumes from now on.
-    void attachMedia(QtMedia* media);
+    void attachMedia(MediaModule* media);
     // The scale, fullscreen and auto speed are the comfort layer's: the
     // window hands their changes to it and shows the changes it makes.
     void attachComfort(Comfort& comfort);
@@ -62,7 +62,7 @@ private:
     Settings& settings_;
     std::function<void()> save_;
     Speech& speech_;
-    QtMedia* media_ = nullptr;
+    MediaModule* media_ = nullptr;
     Comfort* comfort_ = nullptr;
     QPointer<SettingsWindow> window_;
 };

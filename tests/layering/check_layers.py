@@ -19,6 +19,8 @@ QT = "<Qt>"  # Qt's own headers, such as <QWidget> or <QtCore/QString>
 LAYERS = {
     "platform": {"platform"},
     "platform/qt": {"platform/qt", "platform", QT},
+    # The media back end is a module the view loads: neither includes the other.
+    "platform/qt/media": {"platform/qt/media", "platform", QT},
     "core": {"core", "platform"},
     "home": {"home", "core", "platform"},
     "outings": {"outings", "core", "platform"},

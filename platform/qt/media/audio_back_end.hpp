@@ -46,6 +46,7 @@ public:
     void setLevels(const SoundLevels& levels);
     // The soundfont the music is played with, once a MIDI device has opened.
     std::optional<std::filesystem::path> soundFontInUse() const { return soundFontInUse_; }
+    const std::filesystem::path& chosenSoundFont() const { return chosenSoundFont_; }
 
     // The volumes at the back ends, as factors of 0 to 1: what the
     // synthesizer is set to once a MIDI device has opened, and what an open

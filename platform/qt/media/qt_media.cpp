@@ -1,6 +1,7 @@
 #include "platform/qt/media/qt_media.hpp"
 
 #include "platform/qt/media/audio_back_end.hpp"
+#include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/video_back_end.hpp"
 
 #include <utility>
@@ -32,14 +33,23 @@ void QtMedia::mciSendStringA(std::string_view command)
     run(command, false);
 }
 
+void QtMedia::useDiscDrives(const DriveChoices& choices)
+{
+    discDrives_ = std::make_unique<DiscDrives>(choices);
+    session_.setDrives(discDrives_.get());
+}
+
 void QtMedia::setSoundLevels(const SoundLevels& levels)
 {
     audio_->setLevels(levels);
 }
 
-std::filesystem::path QtMedia::soundFontInUse() const
+std::filesystem::path QtMedia::soundFont()
 {
-    return audio_->soundFontInUse().value_or(std::filesystem::path());
+    // Before the music has opened: the one it will open with.
+    if (const auto inUse = audio_->soundFontInUse())
+        return *inUse;
+    return FluidMidi::findSoundFont(audio_->chosenSoundFont()).value_or(std::filesystem::path());
 }
 
 void QtMedia::run(std::string_view command, bool reportFailure)

@@ -6,7 +6,7 @@
 // once per run; the commands then go on without sound.
 
 #include "platform/mci_session.hpp"
-#include "platform/media.hpp"
+#include "platform/media_module.hpp"
 #include "platform/qt/media/sound_levels.hpp"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ namespace kite {
 class AudioBackEnd;
 class VideoBackEnd;
 
-class QtMedia : public Media {
+class QtMedia : public MediaModule {
 public:
     // Shows a message box. It may be called from inside a timer's handler
     // and may run an event loop that sends further commands.
@@ -39,13 +39,12 @@ public:
     void mciExecute(std::string_view command) override;
     void mciSendStringA(std::string_view command) override;
 
-    void setSoundLevels(const SoundLevels& levels);
-    // Empty until the music has first been opened, or without a soundfont.
-    std::filesystem::path soundFontInUse() const;
+    void setSoundLevels(const SoundLevels& levels) override;
+    std::filesystem::path soundFont() override;
     const AudioBackEnd& audio() const { return *audio_; }
 
-    // Where the drive letters of "g:\program\..." lead; without drives no
-    // such file is found.
+    void useDiscDrives(const DriveChoices& choices) override;
+    // Any other resolver of drive letters, which outlives the back end.
     void setDrives(DriveResolver* drives) { session_.setDrives(drives); }
 
 private:
@@ -73,6 +72,7 @@ private:
     void run(std::string_view command, bool reportFailure);
 
     ReportError reportError_;
+    std::unique_ptr<DiscDrives> discDrives_;
     std::unique_ptr<AudioBackEnd> audio_;
     std::unique_ptr<VideoBackEnd> video_;
     Router backEnd_;

@@ -25,6 +25,8 @@ void VideoSurface::showFrame(const QVideoFrame& frame)
         return;
     image_ = std::move(image);
     ++frames_;
+    // Seen from outside the media module, where this class is unknown.
+    setProperty(videoFramesProperty, frames_);
     if (size() != image_.size())
         resize(image_.size());
     // The window restacks its controls when the game changes them; the video

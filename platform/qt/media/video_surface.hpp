@@ -3,6 +3,8 @@
 // at the video's own size, clipped to the window. It paints the frames
 // itself, so that the window can be grabbed to a picture while it plays.
 
+#include "platform/media_module.hpp"
+
 #include <QImage>
 #include <QVideoSink>
 #include <QWidget>
@@ -13,7 +15,7 @@ namespace kite {
 
 class VideoSurface : public QWidget {
 public:
-    static constexpr const char* objectNameInWindow = "kite-video";
+    static constexpr const char* objectNameInWindow = videoWidgetName;
 
     explicit VideoSurface(QWidget* window);
 

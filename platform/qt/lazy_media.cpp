@@ -1,0 +1,199 @@
+#include "platform/qt/lazy_media.hpp"
+
+#include "platform/mci_command.hpp"
+#include "platform/version.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <utility>
+
+namespace kite {
+
+namespace {
+
+// If no window paints (nothing is on screen), the commands wait no longer.
+constexpr int longestWaitMs = 250;
+
+// Calls back once, soon after the next frame of any window, or after the
+// longest wait.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(std::function<void()> then) : then_(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(longestWaitMs, this, [this] { fire(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // Any widget: a window covered by an opaque child of its own gets
+            // no paint event itself. The frame reaches the screen before a
+            // zero timer runs.
+            if (qobject_cast<QWidget*>(watched))
+                QTimer::singleShot(0, this, [this] { fire(); });
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (!then_)
+            return;
+        QCoreApplication::instance()->removeEventFilter(this);
+        std::exchange(then_, nullptr)();
+    }
+
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+LazyMedia::LazyMedia(std::filesystem::path audioFolder, ReportError reportError,
+                     std::filesystem::path soundFont, std::filesystem::path moduleFile)
+    : audioFolder_(std::move(audioFolder)),
+      soundFont_(std::move(soundFont)),
+      reportError_(std::move(reportError)),
+      moduleFile_(moduleFile.empty() ? installedModuleFile(QCoreApplication::applicationDirPath())
+                                     : std::move(moduleFile))
+{}
+
+void LazyMedia::useDiscDrives(const DriveChoices& choices)
+{
+    drives_ = choices;
+    if (media_)
+        media_->useDiscDrives(choices);
+}
+
+void LazyMedia::setSoundLevels(const SoundLevels& levels)
+{
+    levels_ = levels;
+    if (media_)
+        media_->setSoundLevels(levels);
+}
+
+std::filesystem::path LazyMedia::soundFont()
+{
+    load();
+    return media_ ? media_->soundFont() : std::filesystem::path();
+}
+
+// The module stays mapped: Qt Multimedia and GStreamer keep threads and
+// registrations for the life of the process.
+LazyMedia::~LazyMedia() = default;
+
+std::filesystem::path LazyMedia::installedModuleFile(const QString& programFolder)
+{
+    const QString name = QStringLiteral("kite-media.so");
+    const QString installed =
+        programFolder + QLatin1Char('/') +
+        QString::fromUtf8(moduleFolderFromBinary.data(), qsizetype(moduleFolderFromBinary.size())) +
+        QLatin1Char('/') + name;
+    const QString beside = programFolder + QLatin1Char('/') + name;
+    return QFileInfo(beside).isFile() ? beside.toStdString() : installed.toStdString();
+}
+
+void LazyMedia::mciExecute(std::string_view command)
+{
+    send(command, true);
+}
+
+void LazyMedia::mciSendStringA(std::string_view command)
+{
+    send(command, false);
+}
+
+void LazyMedia::send(std::string_view command, bool reportFailure)
+{
+    // Without the module the game goes on without sound.
+    if (tried_ && !media_)
+        return;
+    Pending pending{std::string(command), reportFailure};
+    if (loaded() && pending_.empty() && !flushing_) {
+        run(pending);
+        return;
+    }
+    pending_.push_back(std::move(pending));
+    // The game's window takes no input until such a command ends: it must
+    // not be left waiting in the queue.
+    if (parseMciCommand(command).command.wait) {
+        load();
+        return;
+    }
+    if (!tried_ && !frameWatch_)
+        loadAfterNextFrame();
+}
+
+void LazyMedia::loadAfterNextFrame()
+{
+    frameWatch_ = std::make_unique<FrameWatch>([this] {
+        // The watch is still on the stack: it goes after this event.
+        frameWatch_.release()->deleteLater();
+        load();
+    });
+}
+
+void LazyMedia::load()
+{
+    frameWatch_.reset();
+    if (!tried_) {
+        tried_ = true;
+        // Only the file named: never a library of that name found elsewhere.
+        const QString file =
+            QFileInfo(QString::fromStdString(moduleFile_.string())).absoluteFilePath();
+        QLibrary library(file);
+        const bool found = QFileInfo(file).isFile();
+        const auto create =
+            found ? reinterpret_cast<CreateMedia>(library.resolve(createMediaSymbol)) : nullptr;
+        if (create) {
+            media_.reset(create(audioFolder_.c_str(), soundFont_.c_str(), this));
+            if (drives_)
+                media_->useDiscDrives(*drives_);
+            if (levels_)
+                media_->setSoundLevels(*levels_);
+        } else {
+            const QString why = !found               ? QStringLiteral("no such file")
+                                : library.isLoaded() ? QStringLiteral("it has no entry point")
+                                                     : library.errorString();
+            std::fprintf(stderr, "kite3: cannot load the media module %s: %s\n", qPrintable(file),
+                         qPrintable(why));
+            reportError(missingModuleNotice);
+        }
+    }
+    // A message box of one command may let a timer send the next: that one
+    // joins the end of the queue, so the order holds.
+    if (flushing_)
+        return;
+    flushing_ = true;
+    while (!pending_.empty()) {
+        const Pending next = std::move(pending_.front());
+        pending_.pop_front();
+        run(next);
+    }
+    flushing_ = false;
+}
+
+void LazyMedia::run(const Pending& pending)
+{
+    if (!media_)
+        return;
+    if (pending.reportFailure)
+        media_->mciExecute(pending.command);
+    else
+        media_->mciSendStringA(pending.command);
+}
+
+void LazyMedia::reportError(const std::string& message)
+{
+    if (reportError_)
+        reportError_(message);
+}
+
+}  // namespace kite
