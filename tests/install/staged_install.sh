@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# staged_install.sh BUILD_DIR BUILT_PROGRAM VERSION APP_ID BINDIR DATADIR
+# staged_install.sh BUILD_DIR BUILT_PROGRAM VERSION APP_ID BINDIR DATADIR MODULEDIR
 # Installs BUILD_DIR under a temporary DESTDIR with prefix /usr, checks the
 # layout and the desktop files, then runs the installed program from an
 # unrelated folder and compares its pictures with the built program's.
 set -euo pipefail
 
-build="$1" built="$2" version="$3" id="$4" bindir="$5" datadir="$6"
+build="$1" built="$2" version="$3" id="$4" bindir="$5" datadir="$6" moduledir="$7"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
@@ -16,6 +16,7 @@ root="$scratch/stage/usr"
 
 expected=(
     "$bindir/kite3"
+    "$moduledir/kite-media.so"
     "$datadir/pictures/Form4/Picture1.svg"
     "$datadir/audio/media.mid"
     "$datadir/audio/ao.wav"
@@ -61,7 +62,8 @@ unset KITE_ASSETS
 grep -q "not found" "$scratch/installed.log" && { cat "$scratch/installed.log" >&2; fail "assets not found"; }
 
 # The installed program draws the same pictures as the built one: it found
-# its own copy of the assets. The credits roll on real timers, so their
+# its own copy of the assets, and its media module (the settings window
+# shows the soundfont the module finds, the opening window a playing video). The credits roll on real timers, so their
 # pictures differ from run to run.
 count=0
 for picture in "$scratch"/built/*.png; do
