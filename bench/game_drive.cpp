@@ -6,10 +6,13 @@
 //                       on 开始游戏 to the name box on screen, and from the
 //                       box's OK to the main window's first frame
 //   game_drive timers   when the ticks of a study week arrive
+//   game_drive scale    from a change of scale or of fullscreen to the main
+//                       window's next frame
 //   game_drive credits  how many ticks of the credits' strips are lost in
 //                       SECONDS (default 60) seconds
 
 #include "game/windows.hpp"
+#include "platform/qt/comfort.hpp"
 #include "platform/qt/qt_game.hpp"
 
 #include <QApplication>
@@ -76,12 +79,27 @@ public:
             if (auto* timer = qobject_cast<QTimer*>(watched))
                 ticks.push_back({timer, timer->interval(), Clock::now()});
         } else if (event->type() == QEvent::Paint) {
+            // Any widget of the window: a window covered by an opaque
+            // child of its own gets no paint event itself.
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->isWindow() && !painted_.contains(widget)) {
-                painted_[widget] = {};
-                QPointer<QWidget> guard(widget);
-                QTimer::singleShot(0, this, [this, widget, guard] {
-                    painted_[widget] = Clock::now();
+            QWidget* window = widget ? widget->window() : nullptr;
+            if (window && !framePending_) {
+                // One paint pass paints every widget that changed; the
+                // timer runs once it is over.
+                framePending_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    framePending_ = false;
+                    frames.push_back(Clock::now());
+                });
+            }
+            if (window && !painted_.contains(window)) {
+                painted_[window] = {};
+                // A later window may be given the same address.
+                connect(window, &QObject::destroyed, this,
+                        [this, window] { painted_.erase(window); });
+                QPointer<QWidget> guard(window);
+                QTimer::singleShot(0, this, [this, window, guard] {
+                    painted_[window] = Clock::now();
                     if (guard && onFirstFrame)
                         onFirstFrame(guard);
                 });
@@ -98,11 +116,22 @@ public:
         return it->second;
     }
 
+    // The first frame that reached the screen after a moment.
+    std::optional<Clock::time_point> frameAfter(Clock::time_point moment) const
+    {
+        for (const Clock::time_point frame : frames)
+            if (frame > moment)
+                return frame;
+        return std::nullopt;
+    }
+
     std::function<void(QWidget*)> onFirstFrame;
     std::vector<Tick> ticks;
+    std::vector<Clock::time_point> frames;
 
 private:
     std::map<const QWidget*, Clock::time_point> painted_;
+    bool framePending_ = false;
 };
 
 bool waitFor(const std::function<bool()>& done, int limitMs)
@@ -128,6 +157,8 @@ public:
     {
         qApp->installEventFilter(&recorder);
         recorder.onFirstFrame = [this](QWidget* window) { answer(window); };
+        // The windows at their design size, as beside the bare window.
+        game.host.comfort().setScalePercent(100);
         game.start();
     }
 
@@ -194,9 +225,12 @@ private:
     {
         if (auto* box = qobject_cast<QInputDialog*>(window)) {
             boxShown_ = Clock::now();
-            box->setTextValue("小明");
-            okPressed_ = Clock::now();
-            box->accept();
+            // No player types a name in less than a second.
+            QTimer::singleShot(1000, box, [this, box] {
+                box->setTextValue("小明");
+                okPressed_ = Clock::now();
+                box->accept();
+            });
         } else if (auto* message = qobject_cast<QMessageBox*>(window)) {
             std::fprintf(stderr, "game_drive: message: %s\n", qPrintable(message->text()));
             message->accept();
@@ -229,6 +263,32 @@ int memory()
     print("room_rss_kb", static_cast<double>(residentKilobytes()));
     // The music really plays from the media back end in the room.
     print("room_synthesizer_mapped", mapped("libfluidsynth") ? 1 : 0);
+    return 0;
+}
+
+// From a change of scale, or the switch to fullscreen and back, to the main
+// window's next frame, drawn afresh at its new size.
+int rescale()
+{
+    Player player;
+    player.toTheRoom();
+    QTest::qWait(500);
+    Comfort& comfort = player.game.host.comfort();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"scale_150_ms", [&] { comfort.setScalePercent(150); }},
+        {"scale_200_ms", [&] { comfort.setScalePercent(200); }},
+        {"scale_100_ms", [&] { comfort.setScalePercent(100); }},
+        {"fullscreen_on_ms", [&] { comfort.setFullscreen(true); }},
+        {"fullscreen_off_ms", [&] { comfort.setFullscreen(false); }},
+    };
+    for (const auto& [key, change] : changes) {
+        const auto changed = Clock::now();
+        change();
+        if (!waitFor([&] { return player.recorder.frameAfter(changed).has_value(); }, 10000))
+            fail("the main window did not paint after a change of scale");
+        print(key, msSince(changed, *player.recorder.frameAfter(changed)));
+        QTest::qWait(300);
+    }
     return 0;
 }
 
@@ -312,8 +372,10 @@ int main(int argc, char* argv[])
         return kite::memory();
     if (mode == "timers")
         return kite::timers();
+    if (mode == "scale")
+        return kite::rescale();
     if (mode == "credits")
         return kite::credits(argc > 2 ? std::atoi(argv[2]) : 60);
-    std::fprintf(stderr, "usage: game_drive memory|timers|credits [SECONDS]\n");
+    std::fprintf(stderr, "usage: game_drive memory|timers|scale|credits [SECONDS]\n");
     return 2;
 }

@@ -65,6 +65,9 @@ class Machine:
         home = self.root / "home"
         home.mkdir()
         (home / ".asoundrc").write_text("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+        # The windows at their design size, the bare window's size.
+        (self.root / "config" / "kite3").mkdir(parents=True)
+        (self.root / "config" / "kite3" / "kite3.conf").write_text("[General]\nscale=100\n")
         self.cwd = self.root / "play"
         self.cwd.mkdir()
         self.env = dict(os.environ)
@@ -173,6 +176,15 @@ def main():
                 without = drive_median("placeholders", key)
                 rows.append((label, f"{with_pictures:.1f} ms", f"without pictures {without:.1f} ms",
                              f"{with_pictures - without:+.1f} ms (goal <= +16 ms)"))
+
+            rescales = [key_values(run([drive, "scale"], machine.env, machine.cwd)) for _ in range(args.drive_runs)]
+            for key, label in (("scale_150_ms", "re-render: scale 100% -> 150%"),
+                               ("scale_200_ms", "re-render: scale 150% -> 200%"),
+                               ("scale_100_ms", "re-render: scale 200% -> 100%"),
+                               ("fullscreen_on_ms", "re-render: fullscreen on"),
+                               ("fullscreen_off_ms", "re-render: fullscreen off")):
+                rows.append((label, f"{median([r[key] for r in rescales]):.1f} ms", "to the next frame",
+                             "goal <= 16.7 ms (one frame)"))
 
             week = key_values(run([drive, "timers"], machine.env, machine.cwd))
             rows.append(("timers: study week, 1000 ms ticks", f"worst {week['week_worst_error_ms']:.1f} ms off",

@@ -1,60 +1,17 @@
 #include "platform/qt/lazy_media.hpp"
 
 #include "platform/mci_command.hpp"
+#include "platform/qt/frame_watch.hpp"
 #include "platform/version.hpp"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <utility>
 
 namespace kite {
-
-namespace {
-
-// If no window paints (nothing is on screen), the commands wait no longer.
-constexpr int longestWaitMs = 250;
-
-// Calls back once, soon after the next frame of any window, or after the
-// longest wait.
-class FrameWatch : public QObject {
-public:
-    explicit FrameWatch(std::function<void()> then) : then_(std::move(then))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(longestWaitMs, this, [this] { fire(); });
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            // Any widget: a window covered by an opaque child of its own gets
-            // no paint event itself. The frame reaches the screen before a
-            // zero timer runs.
-            if (qobject_cast<QWidget*>(watched))
-                QTimer::singleShot(0, this, [this] { fire(); });
-        }
-        return false;
-    }
-
-private:
-    void fire()
-    {
-        if (!then_)
-            return;
-        QCoreApplication::instance()->removeEventFilter(this);
-        std::exchange(then_, nullptr)();
-    }
-
-    std::function<void()> then_;
-};
-
-}  // namespace
 
 LazyMedia::LazyMedia(std::filesystem::path audioFolder, ReportError reportError,
                      std::filesystem::path soundFont, std::filesystem::path moduleFile)

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-class QObject;
-
 namespace kite {
+
+class FrameWatch;
 
 class LazyMedia : public MediaModule, private MediaModuleHost {
 public:
@@ -72,7 +72,7 @@ private:
     std::filesystem::path moduleFile_;
     std::optional<DriveChoices> drives_;
     std::optional<SoundLevels> levels_;
-    std::unique_ptr<QObject> frameWatch_;
+    std::unique_ptr<FrameWatch> frameWatch_;
     std::deque<Pending> pending_;
     std::unique_ptr<MediaModule> media_;
     bool tried_ = false;

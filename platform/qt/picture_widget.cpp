@@ -1,38 +1,13 @@
 #include "platform/qt/picture_widget.hpp"
 
+#include "platform/qt/picture_cache.hpp"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSet>
-#include <QSvgRenderer>
-
-#include <cstdio>
+#include <QPointer>
 
 namespace kite {
-
-namespace {
-
-// Files that turned out not to be pictures. They are told once and not read
-// again: one broken file may stand behind many widgets and many repaints.
-QSet<QString>& brokenPictures()
-{
-    static QSet<QString> files;
-    return files;
-}
-
-bool drawable(const QString& file, QSvgRenderer& renderer)
-{
-    if (file.isEmpty() || brokenPictures().contains(file))
-        return false;
-    if (renderer.load(file))
-        return true;
-    brokenPictures().insert(file);
-    std::fprintf(stderr, "kite3: the picture %s cannot be drawn; a placeholder stands in for it\n",
-                 qPrintable(file));
-    return false;
-}
-
-}  // namespace
 
 PictureWidget::PictureWidget(QString pictureFile, QString placeholderName, bool framed,
                              QWidget* parent)
@@ -47,42 +22,84 @@ void PictureWidget::setScale(double scale)
     if (scale == scale_)
         return;
     scale_ = scale;
-    cache_ = QPixmap();
     update();
 }
 
-void PictureWidget::renderCache()
+QSize PictureWidget::picturePixels() const
 {
-    // Drawn again from the SVG whenever the size or the screen's pixel ratio
-    // changes: never a stretched bitmap.
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (!cache_.isNull() && cache_.size() == pixels && cacheRatio_ == ratio)
-        return;
-    cacheRatio_ = ratio;
-    cache_ = QPixmap(pixels);
-    cache_.setDevicePixelRatio(ratio);
-    cache_.fill(Qt::transparent);
-    QPainter painter(&cache_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer renderer;
-    if (drawable(pictureFile_, renderer)) {
-        if (!framed_) {
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
-            return;
+    if (!framed_)
+        return size() * ratio;
+    // A picture box shows its picture at the picture's own size.
+    const std::optional<QSize> natural = PictureCache::shared().naturalSize(pictureFile_);
+    return natural ? PictureCache::boxedPixels(*natural, scale_, size(), ratio) : QSize();
+}
+
+bool PictureWidget::choosePicture()
+{
+    PictureCache& cache = PictureCache::shared();
+    const QSize pixels = picturePixels();
+    if (pixels.isEmpty())
+        return false;
+    if (!picture_.isNull() && picture_.size() == pixels && !standIn_)
+        return true;
+    if (const std::optional<QPixmap> drawn = cache.drawn(pictureFile_, pixels)) {
+        picture_ = *drawn;
+        standIn_ = false;
+        return true;
+    }
+    if (!picture_.isNull()) {
+        // A new size: the old drawing stretched stands in for this frame,
+        // and the sharp one follows between the next events.
+        standIn_ = true;
+        if (requested_ != pixels) {
+            requested_ = pixels;
+            QPointer<PictureWidget> self(this);
+            cache.drawSoon(pictureFile_, pixels,
+                           [self, pixels](const std::optional<QPixmap>& drawing) {
+                               if (!self || !drawing || self->picturePixels() != pixels)
+                                   return;
+                               self->picture_ = *drawing;
+                               self->standIn_ = false;
+                               self->update();
+                           });
         }
-        // A picture box shows its picture at the picture's own size, inside
-        // a thin sunken border.
-        const QSize natural = (renderer.defaultSize() * scale_).boundedTo(size());
-        const QPointF inset((width() - natural.width()) / 2, (height() - natural.height()) / 2);
-        painter.fillRect(rect(), palette().window());
-        renderer.render(&painter, QRectF(QPointF(inset), QSizeF(natural)));
-        painter.setPen(palette().mid().color());
-        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+        return true;
+    }
+    std::optional<QPixmap> drawn = cache.picture(pictureFile_, pixels);
+    if (!drawn)
+        return false;
+    picture_ = std::move(*drawn);
+    standIn_ = false;
+    return true;
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!choosePicture()) {
+        paintPlaceholder(painter);
         return;
     }
-    // Placeholder: a flat tile with the control's name, so layout and
-    // layering can be seen before the art arrives.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, standIn_);
+    if (!framed_) {
+        painter.drawPixmap(QRectF(rect()), picture_, QRectF(picture_.rect()));
+        return;
+    }
+    // Inside a thin sunken border, centred.
+    const QSizeF shown = QSizeF(picturePixels()) / devicePixelRatioF();
+    const QPointF inset((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    painter.fillRect(rect(), palette().window());
+    painter.drawPixmap(QRectF(inset, shown), picture_, QRectF(picture_.rect()));
+    painter.setPen(palette().mid().color());
+    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+}
+
+void PictureWidget::paintPlaceholder(QPainter& painter)
+{
+    // A flat tile with the control's name, so layout and layering can be
+    // seen before the art arrives.
+    painter.setRenderHint(QPainter::Antialiasing);
     const int hue = static_cast<int>(qHash(placeholderName_) % 360);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor::fromHsv(hue, 60, 235));
     painter.setPen(QColor::fromHsv(hue, 120, 120));
@@ -91,13 +108,6 @@ void PictureWidget::renderCache()
     small.setPixelSize(qMax(8, qMin(qRound(12 * scale_), height() / 2)));
     painter.setFont(small);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWrapAnywhere, placeholderName_);
-}
-
-void PictureWidget::paintEvent(QPaintEvent*)
-{
-    renderCache();
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, cache_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)

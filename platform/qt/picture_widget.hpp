@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace kite {
 
 class PictureWidget : public QWidget {
@@ -30,12 +32,20 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void renderCache();
+    // The size in device pixels the picture is drawn at.
+    QSize picturePixels() const;
+    // False when there is no picture to show.
+    bool choosePicture();
+    void paintPlaceholder(QPainter& painter);
 
     QString pictureFile_;
     QString placeholderName_;
-    QPixmap cache_;
-    qreal cacheRatio_ = 0;
+    // The drawing shown, shared with the picture cache.
+    QPixmap picture_;
+    // The drawing of another size, stretched until the right one is drawn.
+    bool standIn_ = false;
+    // The size asked of the picture cache, so that it is asked once.
+    QSize requested_;
     double scale_ = 1.0;
     bool framed_ = false;
     bool pressed_ = false;

@@ -1,15 +1,32 @@
 #include "platform/qt/qt_game.hpp"
 
 #include "platform/qt/assets.hpp"
+#include "platform/qt/frame_watch.hpp"
 #include "platform/qt/lazy_media.hpp"
 #include "platform/version.hpp"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 #include <utility>
 
 namespace kite {
+
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = assetFile(QString("icons/kite-%1.png").arg(size));
+        if (!file.isEmpty())
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
 
 void nameApplication()
 {
@@ -69,6 +86,9 @@ void QtGame::start()
 {
     app_->start();
     host.syncAll();
+    // Reading the icon's seven sizes would hold up the first window; every
+    // window, the open ones too, takes the application's icon.
+    afterNextFrame([] { QApplication::setWindowIcon(programIcon()); });
 }
 
 }  // namespace kite

@@ -1,10 +1,14 @@
 #include "platform/qt/qt_host.hpp"
 
+#include "platform/qt/frame_watch.hpp"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 namespace kite {
+
+QtHost::QtHost() = default;
 
 QtHost::~QtHost()
 {
@@ -40,6 +44,21 @@ void QtHost::windowShown(Form& form)
     view->raise();
     view->activateWindow();
     syncTimers();
+}
+
+void QtHost::syncBeforeModal()
+{
+    syncAll();
+    if (!app_)
+        return;
+    // A window still loading when the box opens comes up when it closes:
+    // its pictures are drawn once the box is on screen.
+    preparing_ = std::make_unique<FrameWatch>([this] {
+        const qreal ratio = qApp->devicePixelRatio();
+        for (const Form* form : app_->openWindows())
+            if (!views_.contains(form))
+                WindowView::preparePictures(*form, comfort_.shownScale(), ratio);
+    });
 }
 
 void QtHost::windowClosed(Form& form)

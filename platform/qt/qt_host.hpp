@@ -20,9 +20,11 @@ class QTimer;
 
 namespace kite {
 
+class FrameWatch;
+
 class QtHost : public Host {
 public:
-    QtHost() = default;
+    QtHost();
     ~QtHost() override;
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
@@ -32,7 +34,7 @@ public:
 
     void windowShown(Form& form) override;
     void windowClosed(Form& form) override;
-    void syncBeforeModal() override { syncAll(); }
+    void syncBeforeModal() override;
     void messageBox(std::string_view text) override;
     long long nativeHandle(const Form& form) override;
 
@@ -79,6 +81,8 @@ private:
     std::vector<std::function<void(const QString&)>> panelTextListeners_;
     std::vector<std::function<void(WindowView&)>> viewListeners_;
     Comfort comfort_{*this};
+    // Draws the pictures of a window still loading once a box is on screen.
+    std::unique_ptr<FrameWatch> preparing_;
 };
 
 }  // namespace kite

@@ -8,11 +8,7 @@
 
 namespace kite {
 
-QtSpeech::QtSpeech()
-{
-    if (QTextToSpeech::availableEngines().isEmpty())
-        failure_ = QStringLiteral("没有安装语音引擎(speech-dispatcher),无法朗读.");
-}
+QtSpeech::QtSpeech() = default;
 
 QtSpeech::~QtSpeech() = default;
 
@@ -28,6 +24,12 @@ bool QtSpeech::start()
         return true;
     if (!failure_.isEmpty())
         return false;
+    // Looked for on first use: the search for plugins stays out of the
+    // game's start.
+    if (QTextToSpeech::availableEngines().isEmpty()) {
+        failure_ = QStringLiteral("没有安装语音引擎(speech-dispatcher),无法朗读.");
+        return false;
+    }
     engine_ = std::make_unique<QTextToSpeech>();
     if (engine_->state() == QTextToSpeech::Error) {
         failure_ = QStringLiteral("语音引擎无法启动:") + engine_->errorString();

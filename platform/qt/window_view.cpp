@@ -3,14 +3,15 @@
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/focus_ring.hpp"
+#include "platform/qt/frame_watch.hpp"
 #include "platform/qt/hand_cursor.hpp"
+#include "platform/qt/picture_cache.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/scale.hpp"
 #include "platform/qt/scaled_style.hpp"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -37,22 +38,25 @@ QRect pixelRect(const Rect& r)
             r.height / twipsPerPixel};
 }
 
+QString pictureFile(const Form& form, const Control& c)
+{
+    if (c.picture.empty())
+        return QString();
+    return assetFile(
+        QString("pictures/%1/%2.svg")
+            .arg(QString::fromStdString(form.name), QString::fromStdString(c.picture)));
+}
+
+bool framed(const Control& c)
+{
+    return c.kind == ControlKind::PictureBox && c.border;
+}
+
 QString fromModel(const std::string& text)
 {
     // The model joins lines with CR LF; Qt wants LF.
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
         .replace("\r\n", "\n");
-}
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString file = assetFile(QString("icons/kite-%1.png").arg(size));
-        if (!file.isEmpty())
-            icon.addFile(file, QSize(size, size));
-    }
-    return icon;
 }
 
 }  // namespace
@@ -63,7 +67,6 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromStdString(form.caption));
-    setWindowIcon(programIcon());
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
@@ -167,13 +170,8 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
     }
     case ControlKind::PictureBox:
     case ControlKind::Image: {
-        const QString file = c.picture.empty()
-                                 ? QString()
-                                 : assetFile(QString("pictures/%1/%2.svg")
-                                                 .arg(QString::fromStdString(form_->name),
-                                                      QString::fromStdString(c.picture)));
-        auto* picture = new PictureWidget(file, QString::fromStdString(c.name),
-                                          c.kind == ControlKind::PictureBox && c.border, parent);
+        auto* picture = new PictureWidget(pictureFile(*form_, c), QString::fromStdString(c.name),
+                                          framed(c), parent);
         picture->onClick = forward;
         if (!c.tooltip.empty())
             picture->setToolTip(QString::fromStdString(c.tooltip));
@@ -257,8 +255,27 @@ void WindowView::setFullscreen(bool on)
     present();
 }
 
+void WindowView::preparePictures(const Form& form, double scale, qreal ratio)
+{
+    PictureCache& cache = PictureCache::shared();
+    for (const Control* c : form.controls()) {
+        if (!c->visible || (c->kind != ControlKind::Image && c->kind != ControlKind::PictureBox))
+            continue;
+        const QString file = pictureFile(form, *c);
+        const QSize box = scaledRect(pixelRect(c->rect), scale).size();
+        if (file.isEmpty() || box.isEmpty())
+            continue;
+        if (framed(*c))
+            cache.drawSoonInBox(file, scale, box, ratio);
+        else
+            cache.drawSoon(file, box * ratio);
+    }
+}
+
 void WindowView::present()
 {
+    // What no window shows any more is forgotten once this one is on screen.
+    afterNextFrame([] { PictureCache::shared().dropUnused(); });
     layOut();
     if (fullscreen_) {
         showFullScreen();

@@ -65,6 +65,11 @@ public:
     // Shows the window the way it is set: windowed or fullscreen.
     void present();
 
+    // Draws the pictures a window not shown yet shows first, between events,
+    // while the player is busy elsewhere (typing a name, reading a message):
+    // the window then comes up without drawing them.
+    static void preparePictures(const Form& form, double scale, qreal ratio);
+
     // The little mark in the panel's corner that says auto-advance is on.
     void setAutoMark(bool shown);
     bool autoMarkShown() const;

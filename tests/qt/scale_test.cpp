@@ -4,6 +4,7 @@
 #include "game_view_fixture.hpp"
 
 #include "platform/qt/assets.hpp"
+#include "platform/qt/picture_cache.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/scale.hpp"
 #include "platform/qt/settings.hpp"
@@ -154,6 +155,14 @@ TEST_F(ScaledViewTest, PicturesAreDrawnAgainFromTheirSvgNotStretched)
     const QImage small = portrait->grab().toImage();
 
     comfort().setScalePercent(200);
+    // The first frame stretches the old drawing; the sharp one follows
+    // between the next events.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return PictureCache::shared()
+            .drawn(assetFile("pictures/Form4/Image23.svg"), small.size() * 2)
+            .has_value();
+    }));
+    QTest::qWait(0);
     const QImage large =
         portrait->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(large.size(), small.size() * 2);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,6 +149,29 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->state.playerName, "王小 二");
     EXPECT_EQ(game.host.viewFor("Form2"), nullptr);
+}
+
+// The program's icon is read after the first frame, not before it, and every
+// window has it, the open ones as well as the ones that follow.
+TEST(ProgramIconTest, EveryWindowHasTheIconOnceTheFirstFrameIsOnScreen)
+{
+    QApplication::setWindowIcon(QIcon());
+    ScriptedRandom random;
+    ScriptedInputBox names;
+    RecordingMedia media;
+    QtGame game(makeWindow, QtGame::Services{&random, &names, &media});
+    game.start();
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "read before the first frame";
+    WindowView* first = game.host.viewFor("Form1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
+    EXPECT_FALSE(first->windowIcon().availableSizes().isEmpty());
+
+    game.app().click(*game.app().find("Form1"), *game.app().find("Form1")->find("Command1"));
+    game.host.syncAll();
+    WindowView* title = game.host.viewFor("Form2");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 
 // A click that opens a message box while a timer runs, as a failing music
