@@ -9,7 +9,9 @@
 
 namespace kite {
 
-FrameWatch::FrameWatch(std::function<void()> then) : then_(std::move(then))
+FrameWatch::FrameWatch(std::function<void()> then, QObject* parent)
+    : QObject(parent),
+      then_(std::move(then))
 {
     QCoreApplication::instance()->installEventFilter(this);
     QTimer::singleShot(longestWaitMs, this, [this] { fire(); });
@@ -44,7 +46,8 @@ void FrameWatch::fire()
 
 void afterNextFrame(std::function<void()> then)
 {
-    auto* watch = new FrameWatch(std::move(then));
+    // Gone with the application if no frame comes before it ends.
+    auto* watch = new FrameWatch(std::move(then), QCoreApplication::instance());
     watch->deleteWhenDone_ = true;
 }
 

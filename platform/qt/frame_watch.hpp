@@ -15,7 +15,7 @@ class FrameWatch : public QObject {
 public:
     static constexpr int longestWaitMs = 250;
 
-    explicit FrameWatch(std::function<void()> then);
+    explicit FrameWatch(std::function<void()> then, QObject* parent = nullptr);
     ~FrameWatch() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

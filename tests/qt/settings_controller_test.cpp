@@ -215,7 +215,8 @@ TEST_F(SettingsControllerTest, ScaleFullscreenAndAutoSpeedGoThroughTheComfortLay
 
 TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
 {
-    // Before any music has played: the player's choice, else Debian's.
+    // Before any music has played: the player's choice, else Debian's. The
+    // game hands the media its choice when it starts, as here.
     const std::optional<std::filesystem::path> debian = FluidMidi::findSoundFont();
     ASSERT_TRUE(debian) << "install timgm6mb-soundfont or fluid-soundfont-gm";
     auto shownSoundFont = [](SettingsController& c) {
@@ -225,6 +226,9 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
                 return label->text();
         return QString();
     };
+    const auto silent = [](const std::string&) {};
+    QtMedia debianMedia({}, silent);
+    controller.attachMedia(&debianMedia);
     EXPECT_EQ(shownSoundFont(controller), QString::fromStdString(debian->string()));
 
     const QString mine = folder.filePath("钢琴.sf2");
@@ -232,11 +236,15 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
     Settings chosen;
     chosen.soundfont = mine;
     SettingsController choosing(chosen, saveTo(chosen), speech);
+    QtMedia choosingMedia({}, silent, mine.toStdString());
+    choosing.attachMedia(&choosingMedia);
     EXPECT_EQ(shownSoundFont(choosing), mine);
 
     Settings wrong;
     wrong.soundfont = folder.filePath("kite3.conf");  // not a soundfont: Debian's plays
     SettingsController mistaken(wrong, saveTo(wrong), speech);
+    QtMedia mistakenMedia({}, silent, wrong.soundfont.toStdString());
+    mistaken.attachMedia(&mistakenMedia);
     EXPECT_EQ(shownSoundFont(mistaken), QString::fromStdString(debian->string()));
 }
 
