@@ -17,8 +17,10 @@ namespace {
 
 QIcon programIcon()
 {
+    // Every size goes to the window system each time a window is shown; the
+    // desktop's menus and docks take the larger ones from the icon theme.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128}) {
         const QString file = assetFile(QString("icons/kite-%1.png").arg(size));
         if (!file.isEmpty())
             icon.addFile(file, QSize(size, size));
@@ -86,7 +88,7 @@ void QtGame::start()
 {
     app_->start();
     host.syncAll();
-    // Reading the icon's seven sizes would hold up the first window; every
+    // Reading the icon's sizes would hold up the first window; every
     // window, the open ones too, takes the application's icon.
     afterNextFrame([] { QApplication::setWindowIcon(programIcon()); });
 }
