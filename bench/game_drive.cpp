@@ -333,6 +333,8 @@ int credits(int seconds)
 {
     Player player;
     player.waitForFrame("Form1");
+    // The credits come at the end of a game, long after the first window.
+    QTest::qWait(500);
     player.game.app().show("Form6");
     player.game.app().close(*player.game.app().find("Form1"));
     player.game.host.syncAll();

@@ -20,7 +20,13 @@ LazyMedia::LazyMedia(std::filesystem::path audioFolder, ReportError reportError,
       reportError_(std::move(reportError)),
       moduleFile_(moduleFile.empty() ? installedModuleFile(QCoreApplication::applicationDirPath())
                                      : std::move(moduleFile))
-{}
+{
+    firstFrame_ = std::make_unique<FrameWatch>([this] {
+        framed_ = true;
+        if (!pending_.empty())
+            load();
+    });
+}
 
 void LazyMedia::useDiscDrives(const DriveChoices& choices)
 {
@@ -78,28 +84,17 @@ void LazyMedia::send(std::string_view command, bool reportFailure)
         return;
     }
     pending_.push_back(std::move(pending));
-    // The game's window takes no input until such a command ends: it must
-    // not be left waiting in the queue.
-    if (parseMciCommand(command).command.wait) {
+    // Once the first frame is on screen, the module is loaded right here,
+    // where the command was sent, as a direct back end would: a window's
+    // timers then start after it, not while it loads. A command that waits
+    // for its own end must not be left in the queue either: the game's
+    // window takes no input until it ends.
+    if (framed_ || parseMciCommand(command).command.wait)
         load();
-        return;
-    }
-    if (!tried_ && !frameWatch_)
-        loadAfterNextFrame();
-}
-
-void LazyMedia::loadAfterNextFrame()
-{
-    frameWatch_ = std::make_unique<FrameWatch>([this] {
-        // The watch is still on the stack: it goes after this event.
-        frameWatch_.release()->deleteLater();
-        load();
-    });
 }
 
 void LazyMedia::load()
 {
-    frameWatch_.reset();
     if (!tried_) {
         tried_ = true;
         // Only the file named: never a library of that name found elsewhere.

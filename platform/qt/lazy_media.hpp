@@ -1,10 +1,11 @@
 #pragma once
 // The game's media commands, carried out by the media module (see
 // platform/media_module.hpp), which is loaded when the first command comes.
-// So that loading it never holds up a window, the first commands wait, in
-// order, until a window has painted its next frame; a command that waits for
-// its own end ("play Animation wait") loads the module at once. Without the
-// module the game goes on silently and the player is told once.
+// So that loading it never holds up the first window, commands sent before
+// any window has painted its first frame wait for it, in order; later ones,
+// and one that waits for its own end ("play Animation wait"), load the module
+// at once. Without the module the game goes on silently and the player is
+// told once.
 
 #include "platform/media_module.hpp"
 
@@ -63,7 +64,6 @@ private:
 
     void send(std::string_view command, bool reportFailure);
     void run(const Pending& pending);
-    void loadAfterNextFrame();
     void reportError(const std::string& message) override;
 
     std::filesystem::path audioFolder_;
@@ -72,9 +72,10 @@ private:
     std::filesystem::path moduleFile_;
     std::optional<DriveChoices> drives_;
     std::optional<SoundLevels> levels_;
-    std::unique_ptr<FrameWatch> frameWatch_;
+    std::unique_ptr<FrameWatch> firstFrame_;
     std::deque<Pending> pending_;
     std::unique_ptr<MediaModule> media_;
+    bool framed_ = false;
     bool tried_ = false;
     bool flushing_ = false;
 };

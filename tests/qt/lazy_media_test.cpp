@@ -3,6 +3,7 @@
 // commands keep their order across the wait, and a missing or broken module
 // leaves a silent game and one notice.
 
+#include "platform/qt/frame_watch.hpp"
 #include "platform/qt/lazy_media.hpp"
 #include "tests/media/scratch_folder.hpp"
 
@@ -77,6 +78,19 @@ TEST_F(LazyMediaCrossing, WithoutAnyWindowTheCommandsWaitNoLongerThanAMoment)
 {
     media.mciExecute("open one.mid");
     ASSERT_TRUE(QTest::qWaitFor([&] { return media.loaded(); }, 5000));
+    EXPECT_EQ(reports, (Lines{"created audio-folder", "execute open one.mid"}));
+}
+
+TEST_F(LazyMediaCrossing, AfterTheFirstFrameACommandLoadsTheModuleWhereItIsSent)
+{
+    QWidget window;
+    window.resize(100, 100);
+    window.show();
+    // The first frame, or the longest wait without one.
+    QTest::qWait(FrameWatch::longestWaitMs + 100);
+    EXPECT_FALSE(media.loaded()) << "loaded without a command";
+    media.mciExecute("open one.mid");
+    ASSERT_TRUE(media.loaded());
     EXPECT_EQ(reports, (Lines{"created audio-folder", "execute open one.mid"}));
 }
 
