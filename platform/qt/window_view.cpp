@@ -66,6 +66,10 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
       callbacks_(std::move(callbacks))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The canvas covers the window, and in fullscreen paintEvent fills the
+    // bands around it: the window's own background would only be painted
+    // over, a whole screen of it at every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromStdString(form.caption));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
