@@ -6,6 +6,7 @@
 #include <archive_entry.h>
 
 #include <memory>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -18,8 +19,20 @@ struct ArchiveCloser {
 };
 using Archive = std::unique_ptr<archive, ArchiveCloser>;
 
+// Only a file or a drive's block device holds an image: a pipe or a terminal
+// would keep the reader waiting for ever, and a device such as /dev/zero
+// never ends.
+bool mayHoldImage(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
+    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::block;
+}
+
 Archive openArchive(const std::filesystem::path& file)
 {
+    if (!mayHoldImage(file))
+        return nullptr;
     Archive a(archive_read_new());
     if (!a)
         return nullptr;

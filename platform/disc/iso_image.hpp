@@ -22,7 +22,8 @@ public:
     };
 
     // Reads the image's directory; nothing for a file that is not a readable
-    // ISO 9660 image.
+    // ISO 9660 image, and nothing, without reading, for a pipe or a character
+    // device (only a plain file or a block device holds an image).
     static std::optional<IsoImage> open(const std::filesystem::path& file);
 
     const std::vector<Entry>& entries() const { return entries_; }

@@ -126,8 +126,8 @@ inline std::string driveSpecProblem(std::string_view spec)
     return {};
 }
 
-inline std::string driveAssignmentProblem(const DriveChoices& choices,
-                                          std::string_view mountTable, std::string_view name)
+inline std::string driveAssignmentProblem(const DriveChoices& choices, std::string_view mountTable,
+                                          std::string_view name)
 {
     for (const std::string& spec : choices.commandLine)
         if (std::string p = driveSpecProblem(spec); !p.empty())
@@ -160,8 +160,8 @@ inline std::string driveAssignmentProblem(const DriveChoices& choices,
         if (!named.count(letter))
             mounted.push_back(place);
     }
-    const std::size_t freeLetters = static_cast<std::size_t>(lastDiscDrive - firstDiscDrive + 1) -
-                                    named.size();
+    const std::size_t freeLetters =
+        static_cast<std::size_t>(lastDiscDrive - firstDiscDrive + 1) - named.size();
     const std::size_t expected = std::min(freeLetters, unnamed.size());
     if (mounted.size() != expected || !std::equal(mounted.begin(), mounted.end(), unnamed.begin()))
         return "the mounted discs are not on the free letters in order";
@@ -171,8 +171,8 @@ inline std::string driveAssignmentProblem(const DriveChoices& choices,
     const bool placed = parsed && drives.count(parsed->drive);
     if (location.has_value() != placed)
         return "the name resolves where its drive has no place, or not where it has";
-    if (location && (location->drive != drives.at(parsed->drive) ||
-                     location->components != parsed->components))
+    if (location &&
+        (location->drive != drives.at(parsed->drive) || location->components != parsed->components))
         return "the name resolves to another place";
     return {};
 }

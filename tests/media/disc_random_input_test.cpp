@@ -33,8 +33,8 @@ public:
         std::string text = pick({"g:", "E:", "i:", "h:", "j:", "c:", "D:", "", ":", "gg"});
         for (int i = static_cast<int>(gen_() % 5); i > 0; --i) {
             text += pick({"\\", "/", "\\\\", ""});
-            text += pick({"program", "avi", "xtsele11.avi", "XTSELE12.AVI;1", ".", "..", "",
-                          "a b", "~", noise()});
+            text += pick({"program", "avi", "xtsele11.avi", "XTSELE12.AVI;1", ".", "..", "", "a b",
+                          "~", noise()});
         }
         return text;
     }
