@@ -194,18 +194,14 @@ inline std::optional<std::string> copiedBytes(const IsoImage& image, std::string
     return bytes;
 }
 
+// The folders and file of a recorded path, as the file system reads a path.
 inline std::vector<std::string> componentsOf(std::string_view recorded)
 {
     std::vector<std::string> parts;
-    for (std::string_view line = recorded; !line.empty();) {
-        const std::size_t slash = line.find('/');
-        const std::string_view part = line.substr(0, slash);
-        if (!part.empty() && part != ".")
-            parts.emplace_back(part);
-        if (slash == std::string_view::npos)
-            break;
-        line.remove_prefix(slash + 1);
-    }
+    for (const std::filesystem::path& part : std::filesystem::path(recorded))
+        if (std::string name = part.string();
+            name != "." && name.find_first_not_of('/') != std::string::npos)
+            parts.push_back(std::move(name));
     return parts;
 }
 

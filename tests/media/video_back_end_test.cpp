@@ -143,13 +143,7 @@ TEST_F(VideoTest, ASecondPlayStartsAgainFromTheBeginning)
     onDisc("cinepak_pcm.avi");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        open();
-        media.mciSendStringA("break animation on 114");
-        play();
-        ASSERT_NE(player(), nullptr);
-        EXPECT_EQ(player()->mediaStatus(), QMediaPlayer::EndOfMedia);
-        EXPECT_GT(surface()->frameCount(), 0);
-        media.mciSendStringA("close Animation");
+        expectPlaysToTheEnd();
     }
     // Played again without closing: from the start, to the end.
     open();

@@ -148,13 +148,7 @@ protected:
     void expectAGoodVideoStillPlays()
     {
         onDisc("cinepak_pcm.avi");
-        open('g');
-        media.mciSendStringA("break animation on 114");
-        play();
-        ASSERT_NE(player(), nullptr);
-        EXPECT_EQ(player()->mediaStatus(), QMediaPlayer::EndOfMedia);
-        EXPECT_GT(surface()->frameCount(), 0);
-        media.mciSendStringA("close Animation");
+        expectPlaysToTheEnd();
         EXPECT_EQ(surface(), nullptr);
         EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
     }

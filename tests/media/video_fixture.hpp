@@ -91,6 +91,18 @@ protected:
         media.mciSendStringA("play Animation wait");
     }
 
+    // Opens the video as the game does, plays it to its end and closes it.
+    void expectPlaysToTheEnd(char drive = 'g', const char* file = "11")
+    {
+        open(drive, file);
+        media.mciSendStringA("break animation on 114");
+        play();
+        ASSERT_NE(player(), nullptr);
+        EXPECT_EQ(player()->mediaStatus(), QMediaPlayer::EndOfMedia);
+        EXPECT_GT(surface()->frameCount(), 0);
+        media.mciSendStringA("close Animation");
+    }
+
     VideoSurface* surface() const
     {
         return dynamic_cast<VideoSurface*>(
