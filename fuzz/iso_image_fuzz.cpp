@@ -5,7 +5,11 @@
 // name; reads are repeatable, bounded, and agree with the copy the drives
 // hand out. Run it with TMPDIR on a memory file system (/dev/shm). Seeds:
 // small images from genisoimage (plain, -J, -R) without their first 32 KiB,
-// e.g. `tail -c +32769 small.iso > corpus/small`.
+// e.g. `tail -c +32769 small.iso > corpus/small`. Also set
+// ASAN_OPTIONS=max_allocation_size_mb=1024:allocator_may_return_null=1:
+// libarchive allocates the size a directory claims (up to 4 GiB) before it
+// finds the bytes missing; the system hands such memory out untouched, but
+// the sanitizer's bookkeeping makes each such input take seconds.
 
 #include "tests/media/disc_properties.hpp"
 
