@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace kite {
@@ -42,6 +43,20 @@ Archive openArchive(const std::filesystem::path& file)
     return a;
 }
 
+// Every entry of an image has a directory record of 34 bytes at least, so an
+// image lists at most a 34th of its size. A listing that goes on longer only
+// repeats itself: libarchive starts a damaged image over and over, for ever,
+// when a file's data is recorded at sector 0.
+std::uint64_t mostEntries(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    ::close(fd);
+    return end > 0 ? static_cast<std::uint64_t>(end) / 34 : 0;
+}
+
 // "./PROGRAM/AVI/X.AVI" and "PROGRAM/AVI/X.AVI" name the same entry.
 std::vector<std::string_view> splitPath(std::string_view path)
 {
@@ -66,12 +81,15 @@ std::optional<IsoImage> IsoImage::open(const std::filesystem::path& file)
     if (!a)
         return std::nullopt;
     IsoImage image(file);
+    const std::uint64_t most = mostEntries(file);
     archive_entry* entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(a.get(), &entry);
         if (status == ARCHIVE_EOF)
             break;
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+            return std::nullopt;
+        if (++image.headers_ > most)
             return std::nullopt;
         const char* path = archive_entry_pathname(entry);
         if (!path)
@@ -117,7 +135,8 @@ bool IsoImage::readEntry(std::string_view path, Sink sink) const
     if (!a)
         return false;
     archive_entry* entry = nullptr;
-    for (;;) {
+    // No further than the listing went when the image was opened.
+    for (std::uint64_t seen = 0; seen < headers_; ++seen) {
         const int status = archive_read_next_header(a.get(), &entry);
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             return false;
@@ -135,6 +154,7 @@ bool IsoImage::readEntry(std::string_view path, Sink sink) const
                 return false;
         }
     }
+    return false;
 }
 
 std::optional<std::string> IsoImage::readFile(std::string_view path, std::size_t maxBytes) const

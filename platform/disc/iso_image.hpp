@@ -46,6 +46,7 @@ private:
 
     std::filesystem::path file_;
     std::vector<Entry> entries_;
+    std::uint64_t headers_ = 0;  // what the listing gave, folders and nameless ones too
 };
 
 }  // namespace kite

@@ -1,9 +1,11 @@
 // Broken videos and discs, played for real: a video cut short or whose
-// header lies, a disc image cut short, a drive that is a device or a pipe.
+// header lies, a disc image cut short or damaged, a drive that is a device
+// or a pipe.
 // Each play returns by itself, nothing is said (the disc's commands are
 // silent), and a good video plays to its end afterwards.
 
 #include "platform/qt/media/video_back_end.hpp"
+#include "tests/media/iso_damage.hpp"
 #include "tests/media/video_fixture.hpp"
 
 #include <atomic>
@@ -175,28 +177,30 @@ TEST_F(VideoFaultTest, AVideoCutShortOrWithALyingHeaderEndsByItself)
     expectAGoodVideoStillPlays();
 }
 
-TEST_F(VideoFaultTest, AnImageCutShortGivesNoVideo)
+TEST_F(VideoFaultTest, AnImageCutShortOrDamagedGivesNoVideo)
 {
     // The test disc: volume descriptors in sectors 16 and 17, path tables,
     // then the directories in sectors 23 to 25; XTSELE11.AVI fills sectors
     // 26 to 53, XTSELE12.AVI (25104 bytes) starts at sector 54.
     const std::string image = fixtureBytes("disc.iso");
-    struct Cut {
+    struct Damage {
         const char* label;
-        std::size_t length;
+        std::string image;
         const char* file;
     };
-    const Cut cuts[] = {
-        {"before the volume descriptors", 8 * 2048, "11"},
-        {"inside the volume descriptors", 16 * 2048 + 1000, "11"},
-        {"inside the directories", 24 * 2048 + 100, "11"},
-        {"inside the opening video", 40 * 2048, "11"},
-        {"one byte short of the ending video", 54 * 2048 + 25104 - 1, "12"},
+    const Damage damages[] = {
+        {"cut before the volume descriptors", image.substr(0, 8 * 2048), "11"},
+        {"cut inside the volume descriptors", image.substr(0, 16 * 2048 + 1000), "11"},
+        {"cut inside the directories", image.substr(0, 24 * 2048 + 100), "11"},
+        {"cut inside the opening video", image.substr(0, 40 * 2048), "11"},
+        {"one byte short of the ending video", image.substr(0, 54 * 2048 + 25104 - 1), "12"},
+        {"the opening video recorded at sector 0",
+         test::withFileAtSector(image, "XTSELE11.AVI;1", 0), "12"},
     };
-    for (const Cut& cut : cuts) {
-        SCOPED_TRACE(cut.label);
-        const fs::path file = scratch.write("cut.iso", image.substr(0, cut.length));
-        const Outcome outcome = playFrom(file, cut.file);
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.label);
+        const fs::path file = scratch.write("damaged.iso", damage.image);
+        const Outcome outcome = playFrom(file, damage.file);
         EXPECT_FALSE(outcome.loaded) << "a part of a video was played";
         EXPECT_FALSE(outcome.hung);
         expectAGoodVideoStillPlays();
