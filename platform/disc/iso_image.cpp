@@ -6,7 +6,9 @@
 #include <archive_entry.h>
 
 #include <memory>
+#include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace kite {
@@ -18,8 +20,20 @@ struct ArchiveCloser {
 };
 using Archive = std::unique_ptr<archive, ArchiveCloser>;
 
+// Only a file or a drive's block device holds an image: a pipe or a terminal
+// would keep the reader waiting for ever, and a device such as /dev/zero
+// never ends.
+bool mayHoldImage(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(file, ec).type();
+    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::block;
+}
+
 Archive openArchive(const std::filesystem::path& file)
 {
+    if (!mayHoldImage(file))
+        return nullptr;
     Archive a(archive_read_new());
     if (!a)
         return nullptr;
@@ -27,6 +41,20 @@ Archive openArchive(const std::filesystem::path& file)
     if (archive_read_open_filename(a.get(), file.c_str(), 64 * 1024) != ARCHIVE_OK)
         return nullptr;
     return a;
+}
+
+// Every entry of an image has a directory record of 34 bytes at least, so an
+// image lists at most a 34th of its size. A listing that goes on longer only
+// repeats itself: libarchive starts a damaged image over and over, for ever,
+// when a file's data is recorded at sector 0.
+std::uint64_t mostEntries(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    ::close(fd);
+    return end > 0 ? static_cast<std::uint64_t>(end) / 34 : 0;
 }
 
 // "./PROGRAM/AVI/X.AVI" and "PROGRAM/AVI/X.AVI" name the same entry.
@@ -53,12 +81,15 @@ std::optional<IsoImage> IsoImage::open(const std::filesystem::path& file)
     if (!a)
         return std::nullopt;
     IsoImage image(file);
+    const std::uint64_t most = mostEntries(file);
     archive_entry* entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(a.get(), &entry);
         if (status == ARCHIVE_EOF)
             break;
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+            return std::nullopt;
+        if (++image.headers_ > most)
             return std::nullopt;
         const char* path = archive_entry_pathname(entry);
         if (!path)
@@ -104,7 +135,8 @@ bool IsoImage::readEntry(std::string_view path, Sink sink) const
     if (!a)
         return false;
     archive_entry* entry = nullptr;
-    for (;;) {
+    // No further than the listing went when the image was opened.
+    for (std::uint64_t seen = 0; seen < headers_; ++seen) {
         const int status = archive_read_next_header(a.get(), &entry);
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             return false;
@@ -122,6 +154,7 @@ bool IsoImage::readEntry(std::string_view path, Sink sink) const
                 return false;
         }
     }
+    return false;
 }
 
 std::optional<std::string> IsoImage::readFile(std::string_view path, std::size_t maxBytes) const

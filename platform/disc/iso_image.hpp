@@ -22,7 +22,8 @@ public:
     };
 
     // Reads the image's directory; nothing for a file that is not a readable
-    // ISO 9660 image.
+    // ISO 9660 image, and nothing, without reading, for a pipe or a character
+    // device (only a plain file or a block device holds an image).
     static std::optional<IsoImage> open(const std::filesystem::path& file);
 
     const std::vector<Entry>& entries() const { return entries_; }
@@ -45,6 +46,7 @@ private:
 
     std::filesystem::path file_;
     std::vector<Entry> entries_;
+    std::uint64_t headers_ = 0;  // what the listing gave, folders and nameless ones too
 };
 
 }  // namespace kite

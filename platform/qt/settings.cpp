@@ -36,6 +36,14 @@ bool boolValue(const QSettings& file, const QString& key, bool fallback)
     return fallback;
 }
 
+// An escape such as \xdefa decodes to half of a UTF-16 pair: no file has
+// such a name, and it cannot be written back, so it counts as no text.
+QString textValue(const QSettings& file, const QString& key)
+{
+    const QString text = file.value(key).toString();
+    return text.isValidUtf16() ? text : QString();
+}
+
 // QSettings reads almost anything as INI and flags only an unclosed
 // section, so a damaged file is recognised here: every line must be blank,
 // a comment, a [section] or key=value with its quotes closed, in UTF-8.
@@ -112,10 +120,10 @@ Settings loadSettings(const QString& path)
     settings.muted = boolValue(file, "muted", false);
     settings.autoSpeed = clampedInt(file, "autoSpeed", 100, 25, 400);
     settings.readAloud = boolValue(file, "readAloud", false);
-    settings.soundfont = file.value("soundfont").toString();
+    settings.soundfont = textValue(file, "soundfont");
     file.beginGroup("drives");
     for (char letter = 'E'; letter <= 'I'; ++letter) {
-        const QString value = file.value(QString(QChar(letter))).toString();
+        const QString value = textValue(file, QString(QChar(letter)));
         if (!value.isEmpty())
             settings.drives[letter] = value;
     }

@@ -1,6 +1,7 @@
 // ISO 9660 images read directly, without mounting them.
 
 #include "platform/disc/iso_image.hpp"
+#include "tests/media/iso_damage.hpp"
 #include "tests/media/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,19 @@ TEST(IsoImage, AFileCutShortInTheImageIsRefusedAndTheOthersStillRead)
     const std::optional<std::string> opening = image->find({"program", "avi", "xtsele11.avi"});
     ASSERT_TRUE(opening);
     EXPECT_EQ(image->readFile(*opening), contents(fixtures / "cinepak_pcm.avi"));
+}
+
+TEST(IsoImage, AnImageWhoseListingStartsOverIsRefused)
+{
+    // libarchive lists such an image from its start again, for ever.
+    test::ScratchFolder scratch("again");
+    const std::string disc = contents(fixtures / "disc.iso");
+    const std::string damaged = test::withFileAtSector(disc, "XTSELE11.AVI;1", 0);
+    ASSERT_NE(damaged, disc);
+    EXPECT_FALSE(IsoImage::open(scratch.write("again.iso", damaged)));
+    // Elsewhere, the same damage leaves an image that reads.
+    EXPECT_TRUE(IsoImage::open(
+        scratch.write("moved.iso", test::withFileAtSector(disc, "XTSELE11.AVI;1", 20))));
 }
 
 }  // namespace

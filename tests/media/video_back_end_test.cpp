@@ -3,113 +3,18 @@
 // break key and the close box end it at once, input meanwhile is dropped,
 // and a missing, refused or truncated file returns quietly.
 
-#include "platform/disc/disc_drives.hpp"
-#include "platform/qt/media/qt_media.hpp"
-#include "platform/qt/media/video_surface.hpp"
-#include "tests/media/scratch_folder.hpp"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMediaPlayer>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTimer>
-#include <QWidget>
-
-#include <gtest/gtest.h>
+#include "tests/media/video_fixture.hpp"
 
 #include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace kite {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path fixtures = KITE_VIDEO_FIXTURES;
-
-void sendKey(QWidget* target, Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
-void sendClick(QWidget* target)
-{
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    const QPointF global = target->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
-class VideoTest : public ::testing::Test {
-protected:
-    VideoTest()
-    {
-        window.setFixedSize(409, 254);
-        button.setGeometry(330, 200, 60, 24);
-        QObject::connect(&button, &QPushButton::clicked, [this] { ++buttonClicks; });
-        window.show();
-        media.setDrives(&drives);
-    }
-
-    // Puts a video on drive G:, a folder with the names the disc has.
-    void onDisc(const char* fixture, const char* name = "XTSELE11.AVI;1")
-    {
-        std::ifstream in(fixtures / fixture, std::ios::binary);
-        disc.write(fs::path("PROGRAM/AVI") / name, std::string(std::istreambuf_iterator<char>(in),
-                                                               std::istreambuf_iterator<char>()));
-    }
-
-    void open(char drive = 'g', const char* file = "11")
-    {
-        media.mciSendStringA(std::string("open ") + drive + ":\\program\\avi\\xtsele" + file +
-                             ".avi type AVIVideo alias Animation parent  " +
-                             std::to_string(window.winId()) + " style  1073741824");
-    }
-    // Plays as the game does, running during() once while the video plays.
-    void play(int afterMilliseconds = 0, std::function<void()> during = nullptr)
-    {
-        // On the stack: a play that returns at once never runs it later.
-        QTimer timer;
-        timer.setSingleShot(true);
-        if (during) {
-            QObject::connect(&timer, &QTimer::timeout, during);
-            timer.start(afterMilliseconds);
-        }
-        media.mciSendStringA("play Animation wait");
-    }
-
-    VideoSurface* surface() const
-    {
-        return dynamic_cast<VideoSurface*>(
-            window.findChild<QWidget*>(VideoSurface::objectNameInWindow));
-    }
-    QMediaPlayer* player() const
-    {
-        return surface() ? surface()->findChild<QMediaPlayer*>() : nullptr;
-    }
-
-    test::ScratchFolder disc{"disc"};
-    DiscDrives drives{
-        {{"G=" + disc.path().string(), "H=" + (fixtures / "disc.iso").string()}, {}, {}},
-        [] { return std::string(); }};
-    std::vector<std::string> reports;
-    QtMedia media{{}, [this](const std::string& m) { reports.push_back(m); }};
-    QWidget window;
-    QPushButton button{"结束", &window};
-    int buttonClicks = 0;
-};
+using test::sendClick;
+using test::sendKey;
+using test::VideoTest;
 
 TEST_F(VideoTest, EachCodecPlaysToTheEndInTheWindowsTopLeftCorner)
 {
@@ -238,13 +143,7 @@ TEST_F(VideoTest, ASecondPlayStartsAgainFromTheBeginning)
     onDisc("cinepak_pcm.avi");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        open();
-        media.mciSendStringA("break animation on 114");
-        play();
-        ASSERT_NE(player(), nullptr);
-        EXPECT_EQ(player()->mediaStatus(), QMediaPlayer::EndOfMedia);
-        EXPECT_GT(surface()->frameCount(), 0);
-        media.mciSendStringA("close Animation");
+        expectPlaysToTheEnd();
     }
     // Played again without closing: from the start, to the end.
     open();

@@ -3,6 +3,7 @@
 // stderr, never a crash.
 
 #include "platform/qt/settings.hpp"
+#include "tests/qt/settings_properties.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,22 @@ TEST_F(SettingsFile, OnlyTheDrivesEToIAreTaken)
     write("[drives]\nD=/media/d\nE=/media/e\nI=/media/i\nJ=/media/j\n");
     const std::map<char, QString> expected = {{'E', "/media/e"}, {'I', "/media/i"}};
     EXPECT_EQ(load().drives, expected);
+}
+
+TEST_F(SettingsFile, EscapesThatAreNotWholeCharactersAreNoPlace)
+{
+    // \xdefa and \xd800 are halves of UTF-16 pairs; \x4e2d is a whole one.
+    write("soundfont=\\xd800.sf2\n[drives]\nE=/media/e\nG=\\xdefault\nH=/\\x4e2d\n");
+    const Settings loaded = load();
+    EXPECT_EQ(loaded.soundfont, QString());
+    const std::map<char, QString> expected = {{'E', "/media/e"}, {'H', QString::fromUtf8("/中")}};
+    EXPECT_EQ(loaded.drives, expected);
+    EXPECT_EQ(stderrText, "");
+    // What is kept is written back as it was read, and read from the disk.
+    const QString again = folder.filePath("again.conf");
+    ASSERT_TRUE(saveSettings(loaded, again));
+    ASSERT_TRUE(test::touchFresh(again));
+    EXPECT_TRUE(sameSettings(load(again), loaded));
 }
 
 TEST_F(SettingsFile, SavingWhereNoFileCanBeMadeSaysSo)
