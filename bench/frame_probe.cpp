@@ -4,6 +4,8 @@
 // gets the line "frame_ns=<CLOCK_MONOTONIC> rss_kb=<VmRSS>"; with
 // KITE_PROBE_EXIT set the program ends right after.
 
+#include "tests/support/own_process.hpp"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -12,22 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 namespace {
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
 
 void report()
 {
@@ -36,7 +27,7 @@ void report()
     const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
     if (const char* out = std::getenv("KITE_PROBE_OUT")) {
         if (std::FILE* file = std::fopen(out, "w")) {
-            std::fprintf(file, "frame_ns=%lld rss_kb=%ld\n", ns, residentKilobytes());
+            std::fprintf(file, "frame_ns=%lld rss_kb=%ld\n", ns, kite::test::residentKilobytes());
             std::fclose(file);
         }
     }

@@ -14,6 +14,7 @@
 #include "game/windows.hpp"
 #include "platform/qt/comfort.hpp"
 #include "platform/qt/qt_game.hpp"
+#include "tests/support/own_process.hpp"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -26,7 +27,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -43,25 +43,8 @@ double msSince(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-bool mapped(const std::string& library)
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find(library) != std::string::npos)
-            return true;
-    return false;
-}
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
-}
+using test::mapped;
+using test::residentKilobytes;
 
 // Sees every event before its receiver: when each window first painted
 // (noted once the paint has reached the screen) and when each timer ticked.

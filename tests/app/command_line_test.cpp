@@ -40,7 +40,7 @@ TEST(CommandLine, AcceptedLinesGiveTheirOptions)
     const std::vector<Accepted> cases = {
         {{}, std::nullopt, {}, std::nullopt, false},
         {{"--screenshots", "shots"}, QStringLiteral("shots"), {}, std::nullopt, false},
-        {{"--screenshots=/tmp/a b"}, QStringLiteral("/tmp/a b"), {}, std::nullopt, false},
+        {{"--screenshots=my shots/a b"}, QStringLiteral("my shots/a b"), {}, std::nullopt, false},
         {{"--drive", "E=/media/cdrom"},
          std::nullopt,
          {QStringLiteral("E=/media/cdrom")},

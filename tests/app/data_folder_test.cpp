@@ -49,10 +49,10 @@ TEST(DataFolder, IsKite3InTheXdgDataFolder)
         QString folder;
     };
     const Case cases[] = {
-        {QByteArray("/data/player"), QByteArray("/home/player"),
-         QStringLiteral("/data/player/kite3")},
-        {std::nullopt, QByteArray("/home/player"),
-         QStringLiteral("/home/player/.local/share/kite3")},
+        {QByteArray("/example/data"), QByteArray("/example/player"),
+         QStringLiteral("/example/data/kite3")},
+        {std::nullopt, QByteArray("/example/player"),
+         QStringLiteral("/example/player/.local/share/kite3")},
         {QByteArray(""), QByteArray("/home/玩家"), QStringLiteral("/home/玩家/.local/share/kite3")},
     };
     for (const Case& c : cases) {

@@ -48,9 +48,9 @@ zcat "$root/share/man/man6/kite3.6.gz" | grep -q "kite3 $version" || fail "the m
 
 # From an unrelated folder, with a home of its own.
 elsewhere="$scratch/elsewhere"
-mkdir -p "$elsewhere" "$scratch/home"
+mkdir -p "$elsewhere" "$scratch/player"
 cd "$elsewhere"
-export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" XDG_CONFIG_HOME="$scratch/home/config"
+export HOME="$scratch/player" XDG_DATA_HOME="$scratch/player/data" XDG_CONFIG_HOME="$scratch/player/config"
 unset KITE_ASSETS
 
 [ "$("$root/$bindir/kite3" --version)" = "kite3 $version" ] || fail "--version does not print 'kite3 $version'"

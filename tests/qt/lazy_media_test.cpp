@@ -6,6 +6,7 @@
 #include "platform/qt/frame_watch.hpp"
 #include "platform/qt/lazy_media.hpp"
 #include "tests/media/scratch_folder.hpp"
+#include "tests/support/own_process.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -23,15 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-bool mapped(const std::string& library)
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find(library) != std::string::npos)
-            return true;
-    return false;
-}
+using test::mapped;
 
 // The stand-in module tells every call it receives as a message.
 class LazyMediaCrossing : public ::testing::Test {
