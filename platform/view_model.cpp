@@ -16,7 +16,8 @@ WindowModel viewModel(const Form& form)
         placeOf[static_cast<std::size_t>(c->index())] = static_cast<int>(model.controls.size());
         model.controls.push_back(ControlView{
             .index = c->index(),
-            .container = c->container ? placeOf[static_cast<std::size_t>(c->container->index())] : -1,
+            .container = c->container ? placeOf[static_cast<std::size_t>(c->container->index())]
+                                      : -1,
             .name = c->name,
             .kind = c->kind,
             .role = c->role,

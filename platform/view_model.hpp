@@ -17,7 +17,7 @@ struct ControlView {
     std::string name;
     ControlKind kind = ControlKind::Label;
     ControlRole role = ControlRole::None;
-    Rect rect;  // within the window's client area, in twips (containers added in)
+    Rect rect;         // within the window's client area, in twips (containers added in)
     std::string text;  // lines joined with CR LF, as the game writes them
     std::string picture;
     std::string tooltip;

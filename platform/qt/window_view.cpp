@@ -96,8 +96,7 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     // Containers come before their children in the model.
     for (const ControlView& v : window.controls) {
         Control* c = form.controls()[static_cast<std::size_t>(v.index)];
-        QWidget* parent =
-            v.container >= 0 ? widgets_.at(c->container) : canvas_;
+        QWidget* parent = v.container >= 0 ? widgets_.at(c->container) : canvas_;
         QWidget* widget = makeWidget(window, v, *c, parent);
         // A style is not inherited: the scroll bars and the viewport inside
         // a text box need it too.
@@ -128,8 +127,8 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
 
 WindowView::~WindowView() = default;
 
-QWidget* WindowView::makeWidget(const WindowModel& window, const ControlView& c,
-                                Control& control, QWidget* parent)
+QWidget* WindowView::makeWidget(const WindowModel& window, const ControlView& c, Control& control,
+                                QWidget* parent)
 {
     auto forward = [this, &control] {
         if (form_ && callbacks_.click)

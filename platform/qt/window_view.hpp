@@ -92,9 +92,8 @@ protected:
 private:
     QWidget* makeWidget(const WindowModel& window, const ControlView& c, Control& control,
                         QWidget* parent);
-    QWidget* makeWidgetOfKind(const WindowModel& window, const ControlView& c,
-                              QWidget* parent, const QString& text,
-                              const std::function<void()>& forward);
+    QWidget* makeWidgetOfKind(const WindowModel& window, const ControlView& c, QWidget* parent,
+                              const QString& text, const std::function<void()>& forward);
     void layOut();
     void applyShownScale(double scale);
     void placeAutoMark();

@@ -198,8 +198,7 @@ TEST(DescriptionsTest, EveryPictureOfEveryWindowIsDescribed)
         const Form* form = app.show(name);
         ASSERT_NE(form, nullptr) << name;
         for (const ControlView& c : viewModel(*form).controls) {
-            const bool picture =
-                c.kind == ControlKind::Image || c.kind == ControlKind::PictureBox;
+            const bool picture = c.kind == ControlKind::Image || c.kind == ControlKind::PictureBox;
             // The room's own objects are described by their tooltips.
             if (picture && c.tooltip.empty() && !c.picture.empty())
                 EXPECT_FALSE(c.description.empty()) << name << " " << c.name;
