@@ -200,8 +200,9 @@ TEST(DescriptionsTest, EveryPictureOfEveryWindowIsDescribed)
         for (const ControlView& c : viewModel(*form).controls) {
             const bool picture = c.kind == ControlKind::Image || c.kind == ControlKind::PictureBox;
             // The room's own objects are described by their tooltips.
-            if (picture && c.tooltip.empty() && !c.picture.empty())
+            if (picture && c.tooltip.empty() && !c.picture.empty()) {
                 EXPECT_FALSE(c.description.empty()) << name << " " << c.name;
+            }
         }
     }
 }
