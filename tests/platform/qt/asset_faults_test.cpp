@@ -146,7 +146,7 @@ TEST(UnreadableAssets, TheGameStartsWithPlaceholdersAndSaysSoOnce)
             ScriptedRandom random;
             ScriptedInputBox names;
             RecordingMedia media;
-            QtGame game(makeWindow, QtGame::Services{&random, &names, &media});
+            QtGame game(gameDesign(), QtGame::Services{&random, &names, &media});
             game.start();
             WindowView* title = game.host.viewFor("Form1");
             ASSERT_NE(title, nullptr);

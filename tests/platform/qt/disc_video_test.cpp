@@ -94,7 +94,7 @@ protected:
     Relay relay{media};
     ScriptedRandom random;
     ScriptedInputBox names;
-    QtGame game{makeWindow, QtGame::Services{&random, &names, &relay}};
+    QtGame game{gameDesign(), QtGame::Services{&random, &names, &relay}};
 };
 
 TEST_F(DiscWindowTest, TheOpeningPlaysInItsWindowWithTheButtonsBlockedUntilF3)

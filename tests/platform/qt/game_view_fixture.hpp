@@ -16,7 +16,7 @@ namespace kite::testing {
 
 class GameViewFixture : public ::testing::Test {
 protected:
-    GameViewFixture() : game(makeWindow, QtGame::Services{&random, &names, &media})
+    GameViewFixture() : game(gameDesign(), QtGame::Services{&random, &names, &media})
     {
         game.start();
     }

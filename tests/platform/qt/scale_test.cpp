@@ -18,6 +18,10 @@
 namespace kite {
 namespace {
 
+// The window the game is played in, at 100%: the default step suits it.
+const QSize mainWindowPixels(gameDesign().mainWidth / twipsPerPixel,
+                             gameDesign().mainHeight / twipsPerPixel);
+
 TEST(ScaleSteps, NearestUpAndDown)
 {
     struct Case {

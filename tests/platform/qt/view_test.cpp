@@ -125,7 +125,7 @@ TEST(NameBoxTest, TitleShowsPleaseWaitWhileTheRealBoxAsks)
 {
     ScriptedRandom random;
     RecordingMedia media;
-    QtGame game(makeWindow, QtGame::Services{&random, nullptr, &media});
+    QtGame game(gameDesign(), QtGame::Services{&random, nullptr, &media});
     game.start();
     game.app().click(*game.app().find("Form1"), *game.app().find("Form1")->find("Command1"));
     game.host.syncAll();
@@ -159,7 +159,7 @@ TEST(ProgramIconTest, EveryWindowHasTheIconOnceTheFirstFrameIsOnScreen)
     ScriptedRandom random;
     ScriptedInputBox names;
     RecordingMedia media;
-    QtGame game(makeWindow, QtGame::Services{&random, &names, &media});
+    QtGame game(gameDesign(), QtGame::Services{&random, &names, &media});
     game.start();
     EXPECT_TRUE(QApplication::windowIcon().isNull()) << "read before the first frame";
     WindowView* first = game.host.viewFor("Form1");
