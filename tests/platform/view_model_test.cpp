@@ -5,7 +5,7 @@
 #include "game/windows.hpp"
 #include "platform/application.hpp"
 #include "platform/view_model.hpp"
-#include "support/game_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <gtest/gtest.h>
