@@ -51,6 +51,7 @@ MainWindowHandlers build()
 const std::vector<NamedScene>& namedScenes()
 {
     static const std::vector<NamedScene> scenes = {
+        {"NewGame", Scene::NewGame},
         {"Tutorial", Scene::Tutorial},
         {"ShopAnswer", Scene::ShopAnswer},
         {"ShopFarewell", Scene::ShopFarewell},
