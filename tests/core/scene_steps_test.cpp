@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kite::testing {
@@ -86,21 +85,11 @@ std::map<int, StepOwner> expectedSteps()
     return steps;
 }
 
-// The scene of a registered step is the named entry at or before it.
 std::map<int, StepOwner> registeredSteps()
 {
-    std::map<int, std::string> entries;
-    for (const NamedScene& scene : namedScenes())
-        entries[scene.entry.firstStep] = std::string(scene.name);
-    std::map<int, int> rows;
-    for (const SceneBranch& branch : mainWindowHandlers().scenes)
-        ++rows[branch.step];
     std::map<int, StepOwner> steps;
-    for (const auto& [step, count] : rows) {
-        auto entry = entries.upper_bound(step);
-        const std::string scene = entry == entries.begin() ? "?" : std::prev(entry)->second;
-        steps[step] = {scene, count > 1};
-    }
+    for (const SceneStep& step : mainWindowHandlers().scenes.steps())
+        steps[step.step] = {std::string(step.scene), step.line.when != nullptr};
     return steps;
 }
 
@@ -117,6 +106,33 @@ TEST(SceneStepsTest, EverySceneKeepsItsStepNumbers)
     }
     for (const auto& [step, owner] : registered)
         EXPECT_TRUE(expected.contains(step)) << "step " << step << " of " << owner << " is new";
+}
+
+TEST(SceneStepsTest, EachStepIsRegisteredOnceInOrder)
+{
+    const std::vector<SceneStep>& steps = mainWindowHandlers().scenes.steps();
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_LT(steps[i - 1].step, steps[i].step)
+            << steps[i - 1].scene << " and " << steps[i].scene << " at step " << steps[i].step;
+    }
+    for (const SceneStep& step : steps) {
+        EXPECT_NE(step.line.action, nullptr) << "step " << step.step;
+        if (step.line.when) {
+            EXPECT_NE(step.line.otherwise, nullptr) << "step " << step.step;
+        }
+    }
+}
+
+TEST(SceneStepsTest, EachSceneHasOneNameAndItsEntryPlaysItsFirstLine)
+{
+    const std::map<int, StepOwner> registered = registeredSteps();
+    std::set<std::string_view> names;
+    for (const NamedScene& scene : mainWindowHandlers().scenes.scenes()) {
+        EXPECT_TRUE(names.insert(scene.name).second) << scene.name << " is named twice";
+        const auto found = registered.find(scene.entry.firstStep);
+        EXPECT_TRUE(found != registered.end() && found->second.scene == scene.name)
+            << scene.name << " does not start at step " << scene.entry.firstStep;
+    }
 }
 
 }  // namespace
