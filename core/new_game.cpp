@@ -49,12 +49,8 @@ void endTutorial(MainWindow& w)
     MainWindow::enable(w.Command11);
 }
 
-const SceneTable firstQuestion = {"NewGame",
-                                  Scene::NewGame,
-                                  {
-                                      {askFirstTime},
-                                      {takeFirstTimeAnswer},
-                                  }};
+const SceneTable firstQuestion = {
+    "NewGame", Scene::NewGame, {{askFirstTime}, {takeFirstTimeAnswer}}};
 
 const SceneTable tutorial = {
     "Tutorial",

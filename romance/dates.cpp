@@ -44,15 +44,14 @@ void arriveHome(MainWindow& w)
     endDateScene(w);
 }
 
-// The girl's greeting at the door; the backdrop then decides what follows.
-const SceneTable date = {"Date",
-                         Scene::Date,
-                         {
-                             {[](MainWindow& w) {
-                                 w.say(w.girl(":hi!"));
-                                 openDateScene(w);
-                             }},
-                         }};
+void greetAtTheDate(MainWindow& w)
+{
+    w.say(w.girl(":hi!"));
+    openDateScene(w);
+}
+
+// Her greeting; the talk follows, or after a confession its scene.
+const SceneTable date = {"Date", Scene::Date, {{greetAtTheDate}}};
 
 const SceneTable dateTalk = {
     "DateTalk",
