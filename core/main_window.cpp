@@ -4,7 +4,6 @@
 #include "platform/application.hpp"
 #include "platform/version.hpp"
 
-#include <algorithm>
 #include <array>
 
 namespace kite {
@@ -301,16 +300,7 @@ void MainWindow::pressContinue()
 {
     if (state.stamina > 100)
         state.stamina = 100;
-    ++state.step;
-    const auto& scenes = handlers_.scenes;
-    auto it = std::lower_bound(scenes.begin(), scenes.end(), state.step,
-                               [](const SceneBranch& b, int step) { return b.step < step; });
-    for (; it != scenes.end() && it->step == state.step; ++it) {
-        if (!it->when || it->when(state)) {
-            it->action(*this);
-            return;
-        }
-    }
+    handlers_.scenes.playNextStep(*this);
 }
 
 std::string lines(std::initializer_list<std::string_view> parts)

@@ -106,8 +106,8 @@ public:
     void keyDown(int keyCode) override;
     void tick(Control& timer) override;
 
-    // The Continue button's press: cap stamina, advance the step, play the
-    // one branch registered for it.
+    // The Continue button's press: stamina is capped at 100, then the scene
+    // engine plays the next step.
     void pressContinue();
 
     // Helpers for handlers and scene steps.

@@ -49,77 +49,71 @@ void endTutorial(MainWindow& w)
     MainWindow::enable(w.Command11);
 }
 
-const std::vector<SceneBranch> tutorial = {
-    {1, nullptr, askFirstTime},
-    {2, nullptr, takeFirstTimeAnswer},
-    {100, nullptr,
-     [](MainWindow& w) { w.say("现在的位置是主角的家,在这里你可以用鼠标选取你想调查的物件!"); }},
-    {101, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "当你用鼠标移动到可以选取的物件时,会自动显示出此物件的名称,你就可以用鼠标点击来使用它!");
-     }},
-    {102, nullptr,
-     [](MainWindow& w) { w.say("比如,你想了解自己各方面的能力可以单击<书籍资料>就可以了!"); }},
-    {103, nullptr,
-     [](MainWindow& w) {
-         w.say("其它常用的物件有:<记事簿>,<电话>,<写字台抽屉>,<单人床>...还有些小秘密呢...");
-     }},
-    {104, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "游戏是以主角在学校学习来提升各方面的能力的,单击右方<学校>按钮就可以安排学习内容,一般来说安排一次的学习内容将连续进行数天,中途是不可以改变的.");
-     }},
-    {105, nullptr,
-     [](MainWindow& w) {
-         w.say("所以因在了解主角各项能力的情况下,视具体情况来定课程,以便提高相应的能力!");
-     }},
-    {106, nullptr,
-     [](MainWindow& w) { w.say("学习中可能失败,成功将会有^0^的标记,失败会有*_*的标记!"); }},
-    {107, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "当然,并非所有的能力都是由学习来提高的,<离家出走>可以提高<成熟度>,<打工>可以提高<金钱>数,商店可以买一些<药品>...");
-     }},
-    {108, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "三年高校生活结束后就会根据主角能力发生结局,这可是看你的成就了(此版本中将不再给出<成家立业>的功能,到结束时将自动出现结局.)!");
-     }},
-    {109, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "好了!其它我就不多说了,自己研究吧^-^!若你的成绩很好可要把你的存档文件寄给我呀,那我就在以后的版本中增加难度..哈..哈..");
-     }},
-    {110, nullptr, [](MainWindow& w) { w.say("OK!让我们开始吧!"); }},
-    {111, nullptr, [](MainWindow& w) { w.say("叮咚!"); }},
-    {112, nullptr, [](MainWindow& w) { w.say("嗯?!这个时候有谁会来..."); }},
-    {113, nullptr,
-     [](MainWindow& w) {
-         w.say("阿..是..是灵儿...");
-         MainWindow::show(w.Image23);
-     }},
-    {114, nullptr,
-     [](MainWindow& w) {
-         w.say("灵儿:" + w.state.playerName + "同学,真巧这次我们有被分在一个班了.");
-     }},
-    {115, nullptr, [](MainWindow& w) { w.say("是..是呀..真巧...不是吗...*_*"); }},
-    {116, nullptr, [](MainWindow& w) { w.say("灵儿:今后我们可要一起努力喽!可不要被我比下去了!"); }},
-    {117, nullptr, [](MainWindow& w) { w.say("会的..我会努力的...(不知道是努力学习,还是...)"); }},
-    {118, nullptr, [](MainWindow& w) { w.say("灵儿:那我先走了!再见!"); }},
-    {119, nullptr,
-     [](MainWindow& w) {
-         w.say("呼!灵儿是越来越可爱了,我一定要努力才行呢!");
-         MainWindow::hide(w.Image23);
-     }},
-    {120, nullptr, endTutorial},
-};
+const SceneTable firstQuestion = {
+    "NewGame", Scene::NewGame, {{askFirstTime}, {takeFirstTimeAnswer}}};
+
+const SceneTable tutorial = {
+    "Tutorial",
+    Scene::Tutorial,
+    {
+        {[](MainWindow& w) {
+            w.say("现在的位置是主角的家,在这里你可以用鼠标选取你想调查的物件!");
+        }},
+        {[](MainWindow& w) {
+            w.say(
+                "当你用鼠标移动到可以选取的物件时,会自动显示出此物件的名称,你就可以用鼠标点击来使用它!");
+        }},
+        {[](MainWindow& w) { w.say("比如,你想了解自己各方面的能力可以单击<书籍资料>就可以了!"); }},
+        {[](MainWindow& w) {
+            w.say("其它常用的物件有:<记事簿>,<电话>,<写字台抽屉>,<单人床>...还有些小秘密呢...");
+        }},
+        {[](MainWindow& w) {
+            w.say(
+                "游戏是以主角在学校学习来提升各方面的能力的,单击右方<学校>按钮就可以安排学习内容,一般来说安排一次的学习内容将连续进行数天,中途是不可以改变的.");
+        }},
+        {[](MainWindow& w) {
+            w.say("所以因在了解主角各项能力的情况下,视具体情况来定课程,以便提高相应的能力!");
+        }},
+        {[](MainWindow& w) { w.say("学习中可能失败,成功将会有^0^的标记,失败会有*_*的标记!"); }},
+        {[](MainWindow& w) {
+            w.say(
+                "当然,并非所有的能力都是由学习来提高的,<离家出走>可以提高<成熟度>,<打工>可以提高<金钱>数,商店可以买一些<药品>...");
+        }},
+        {[](MainWindow& w) {
+            w.say(
+                "三年高校生活结束后就会根据主角能力发生结局,这可是看你的成就了(此版本中将不再给出<成家立业>的功能,到结束时将自动出现结局.)!");
+        }},
+        {[](MainWindow& w) {
+            w.say(
+                "好了!其它我就不多说了,自己研究吧^-^!若你的成绩很好可要把你的存档文件寄给我呀,那我就在以后的版本中增加难度..哈..哈..");
+        }},
+        {[](MainWindow& w) { w.say("OK!让我们开始吧!"); }},
+        {[](MainWindow& w) { w.say("叮咚!"); }},
+        {[](MainWindow& w) { w.say("嗯?!这个时候有谁会来..."); }},
+        {[](MainWindow& w) {
+            w.say("阿..是..是灵儿...");
+            MainWindow::show(w.Image23);
+        }},
+        {[](MainWindow& w) {
+            w.say("灵儿:" + w.state.playerName + "同学,真巧这次我们有被分在一个班了.");
+        }},
+        {[](MainWindow& w) { w.say("是..是呀..真巧...不是吗...*_*"); }},
+        {[](MainWindow& w) { w.say("灵儿:今后我们可要一起努力喽!可不要被我比下去了!"); }},
+        {[](MainWindow& w) { w.say("会的..我会努力的...(不知道是努力学习,还是...)"); }},
+        {[](MainWindow& w) { w.say("灵儿:那我先走了!再见!"); }},
+        {[](MainWindow& w) {
+            w.say("呼!灵儿是越来越可爱了,我一定要努力才行呢!");
+            MainWindow::hide(w.Image23);
+        }},
+        {endTutorial},
+    }};
 
 }  // namespace
 
 void addNewGame(MainWindowHandlers& handlers)
 {
-    handlers.addScene(tutorial);
+    handlers.scenes.add(firstQuestion);
+    handlers.scenes.add(tutorial);
 }
 
 }  // namespace kite

@@ -5,6 +5,7 @@
 namespace kite {
 
 namespace Scene {
+inline constexpr SceneEntry NewGame{1};  // the first press of 继续 in a new game
 inline constexpr SceneEntry Tutorial{100};
 }  // namespace Scene
 

@@ -2,16 +2,10 @@
 // Every feature's handlers and scene tables, put together for the main window.
 
 #include "core/handlers.hpp"
-#include "core/scene.hpp"
-
-#include <vector>
 
 namespace kite {
 
 // The tables of every feature of the main window, built once.
 const MainWindowHandlers& mainWindowHandlers();
-
-// Every scene entry that a jump may name, with its name.
-const std::vector<NamedScene>& namedScenes();
 
 }  // namespace kite

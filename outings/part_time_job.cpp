@@ -1,7 +1,7 @@
 #include "outings/part_time_job.hpp"
 
 #include "core/calendar.hpp"
-#include "core/first_meeting.hpp"
+#include "core/girls.hpp"
 #include "core/main_window.hpp"
 
 #include <vector>
@@ -74,50 +74,51 @@ void partWithXiaomei(MainWindow& w)
     partAfterFirstMeeting(w, "小美:bye!", w.Image20, 1);
 }
 
-const std::vector<SceneBranch> workWeek = {
-    {550, nullptr, askToWork},
-    {551, nullptr, answerWork},
-    {552, nullptr, [](MainWindow& w) { w.say("嘿哟...嘿哟..."); }},
-    {553, nullptr, [](MainWindow& w) { w.say("这...简直...就不是人干的活..."); }},
-    {554, nullptr, [](MainWindow& w) { w.say("(就这样,过了一个星期...)"); }},
-    {555, nullptr, [](MainWindow& w) { w.say(w.hero(":我...我实在无法忍受了...我不干了...")); }},
-    {556, nullptr,
-     [](MainWindow& w) { w.say("打工一周得到金钱: " + num(w.state.jobWage) + " 元"); }},
-    {557, nullptr, payWeek},
-};
+const SceneTable workWeek = {
+    "WorkWeek",
+    Scene::WorkWeek,
+    {
+        {askToWork},
+        {answerWork},
+        {[](MainWindow& w) { w.say("嘿哟...嘿哟..."); }},
+        {[](MainWindow& w) { w.say("这...简直...就不是人干的活..."); }},
+        {[](MainWindow& w) { w.say("(就这样,过了一个星期...)"); }},
+        {[](MainWindow& w) { w.say(w.hero(":我...我实在无法忍受了...我不干了...")); }},
+        {[](MainWindow& w) { w.say("打工一周得到金钱: " + num(w.state.jobWage) + " 元"); }},
+        {payWeek},
+    }};
 
-const std::vector<SceneBranch> meetingXiaomei = {
-    {1400, nullptr, [](MainWindow& w) { w.say(w.hero(":命苦阿,赚钱也不容易...")); }},
-    {1401, nullptr, [](MainWindow& w) { w.say("女生:hi!"); }},
-    {1402, nullptr,
-     [](MainWindow& w) {
-         w.say(w.hero(":咦?"));
-         MainWindow::show(w.Image20);
-     }},
-    {1403, nullptr, [](MainWindow& w) { w.say("女生:你也是出来打工的吗?"); }},
-    {1404, nullptr, [](MainWindow& w) { w.say(w.hero(":恩!")); }},
-    {1405, nullptr,
-     [](MainWindow& w) { w.say("女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"); }},
-    {1406, nullptr, [](MainWindow& w) { w.say(w.hero(":你这么小也出来打工?")); }},
-    {1407, nullptr,
-     [](MainWindow& w) { w.say("小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"); }},
-    {1408, nullptr, [](MainWindow& w) { w.say("小美:我是在XX中学读书的,你呢?"); }},
-    {1409, nullptr, [](MainWindow& w) { w.say(w.hero(":真巧!我们是同校!")); }},
-    {1410, nullptr,
-     [](MainWindow& w) {
-         w.say("小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!).");
-     }},
-    {1411, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯!我会的.")); }},
-    {1412, nullptr, partWithXiaomei},
-};
+const SceneTable meetingXiaomei = {
+    "MeetingXiaomei",
+    Scene::MeetingXiaomei,
+    {
+        {[](MainWindow& w) { w.say(w.hero(":命苦阿,赚钱也不容易...")); }},
+        {[](MainWindow& w) { w.say("女生:hi!"); }},
+        {[](MainWindow& w) {
+            w.say(w.hero(":咦?"));
+            MainWindow::show(w.Image20);
+        }},
+        {[](MainWindow& w) { w.say("女生:你也是出来打工的吗?"); }},
+        {[](MainWindow& w) { w.say(w.hero(":恩!")); }},
+        {[](MainWindow& w) { w.say("女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"); }},
+        {[](MainWindow& w) { w.say(w.hero(":你这么小也出来打工?")); }},
+        {[](MainWindow& w) { w.say("小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"); }},
+        {[](MainWindow& w) { w.say("小美:我是在XX中学读书的,你呢?"); }},
+        {[](MainWindow& w) { w.say(w.hero(":真巧!我们是同校!")); }},
+        {[](MainWindow& w) {
+            w.say("小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!).");
+        }},
+        {[](MainWindow& w) { w.say(w.hero(":嗯!我会的.")); }},
+        {partWithXiaomei},
+    }};
 
 }  // namespace
 
 void addPartTimeJob(MainWindowHandlers& handlers)
 {
     handlers.clicks.emplace("Command4", goToWork);
-    handlers.addScene(workWeek);
-    handlers.addScene(meetingXiaomei);
+    handlers.scenes.add(workWeek);
+    handlers.scenes.add(meetingXiaomei);
 }
 
 }  // namespace kite

@@ -1,7 +1,7 @@
 #include "outings/run_away.hpp"
 
 #include "core/calendar.hpp"
-#include "core/first_meeting.hpp"
+#include "core/girls.hpp"
 #include "core/main_window.hpp"
 #include "outings/street_fight.hpp"
 
@@ -182,63 +182,66 @@ void partWithYueru(MainWindow& w)
     MainWindow::enable(w.Picture1);
 }
 
-const std::vector<SceneBranch> road = {
-    {300, nullptr, answerRunAway},
-    {350, yueruAhead, meetYueru},
-    {350, otherwise<yueruAhead>, setOut},
-    {400, nullptr, [](MainWindow& w) { w.say("嗨!小子,有钱有表交出来!!"); }},
-    {401, nullptr, [](MainWindow& w) { w.say(w.hero(":??")); }},
-    {402, nullptr, [](MainWindow& w) { w.say("不良少年:你小子听到没有?我在跟你讲话呢!"); }},
-    {403, nullptr,
-     [](MainWindow& w) {
-         w.say(w.hero(":今天怎么这么倒霉,惨了惨了..."));
-         MainWindow::show(w.Image15);
+const std::vector<SceneTable> road = {
+    {"RunAwayAnswer", Scene::RunAwayAnswer, {{answerRunAway}}},
+    {"SettingOut", Scene::SettingOut, {{yueruAhead, meetYueru, setOut}}},
+    {"Thugs",
+     Scene::Thugs,
+     {
+         {[](MainWindow& w) { w.say("嗨!小子,有钱有表交出来!!"); }},
+         {[](MainWindow& w) { w.say(w.hero(":??")); }},
+         {[](MainWindow& w) { w.say("不良少年:你小子听到没有?我在跟你讲话呢!"); }},
+         {[](MainWindow& w) {
+             w.say(w.hero(":今天怎么这么倒霉,惨了惨了..."));
+             MainWindow::show(w.Image15);
+         }},
+         {askFightOrFlee},
+         {answerFightOrFlee},
+         {homeAfterFlight},
      }},
-    {404, nullptr, askFightOrFlee},
-    {405, nullptr, answerFightOrFlee},
-    {406, nullptr, homeAfterFlight},
-    {500, nullptr, collectSpoils},
-    {501, nullptr, homeAfterVictory},
-    {510, nullptr, [](MainWindow& w) { w.say("大哥...你要什么你就拿去吧..."); }},
-    {511, nullptr,
-     [](MainWindow& w) {
-         w.say("我为什么这么倒霉?!哎...赶快回去吧...");
-         MainWindow::hide(w.Image15);
+    {"Spoils", Scene::Spoils, {{collectSpoils}, {homeAfterVictory}}},
+    {"HomeAfterDefeat",
+     Scene::HomeAfterDefeat,
+     {
+         {[](MainWindow& w) { w.say("大哥...你要什么你就拿去吧..."); }},
+         {[](MainWindow& w) {
+             w.say("我为什么这么倒霉?!哎...赶快回去吧...");
+             MainWindow::hide(w.Image15);
+         }},
+         {homeAfterDefeat},
      }},
-    {512, nullptr, homeAfterDefeat},
 };
 
-const std::vector<SceneBranch> meetingYueru = {
-    {1450, nullptr, [](MainWindow& w) { w.say(w.hero(":离家出走一点也不好玩.")); }},
-    {1451, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯?!前面发生什么事了?")); }},
-    {1452, nullptr,
-     [](MainWindow& w) { w.say(w.hero(":好像..不良少年又在干坏事了,欺负人家小女孩!")); }},
-    {1453, nullptr, [](MainWindow& w) { w.say(w.hero(":喂!你们干什么?")); }},
-    {1454, nullptr, [](MainWindow& w) { w.say("不良少年:小子你不要多管闲事!"); }},
-    {1455, nullptr, [](MainWindow& w) { w.say("女生:他们敲诈我,快帮帮我!"); }},
-    {1456, nullptr,
-     [](MainWindow& w) { w.say(w.hero(":又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!")); }},
-    {1457, nullptr, [](MainWindow& w) { w.say("不良少年:欠扁!给我上..."); }},
-    {1458, nullptr, [](MainWindow& w) { w.say("哐嘡哐嘡...扑哧扑哧...噢~哇!!"); }},
-    {1459, nullptr,
-     [](MainWindow& w) { w.say("不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."); }},
-    {1460, nullptr,
-     [](MainWindow& w) {
-         w.say("女生:谢谢你..");
-         MainWindow::show(w.Image22);
-     }},
-    {1461, nullptr, [](MainWindow& w) { w.say(w.hero(":没关系,这些家伙老被我扁了...")); }},
-    {1462, nullptr, [](MainWindow& w) { w.say("女生:我叫 林月如,这次真太感激你了,若不是你..."); }},
-    {1463, nullptr,
-     [](MainWindow& w) { w.say(w.hero(":我叫") + w.state.playerName + ".在XX上学..."); }},
-    {1464, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)");
-     }},
-    {1465, nullptr, [](MainWindow& w) { w.say(w.hero(":好的!")); }},
-    {1466, nullptr, partWithYueru},
-};
+const SceneTable meetingYueru = {
+    "MeetingYueru",
+    Scene::MeetingYueru,
+    {
+        {[](MainWindow& w) { w.say(w.hero(":离家出走一点也不好玩.")); }},
+        {[](MainWindow& w) { w.say(w.hero(":嗯?!前面发生什么事了?")); }},
+        {[](MainWindow& w) { w.say(w.hero(":好像..不良少年又在干坏事了,欺负人家小女孩!")); }},
+        {[](MainWindow& w) { w.say(w.hero(":喂!你们干什么?")); }},
+        {[](MainWindow& w) { w.say("不良少年:小子你不要多管闲事!"); }},
+        {[](MainWindow& w) { w.say("女生:他们敲诈我,快帮帮我!"); }},
+        {[](MainWindow& w) {
+            w.say(w.hero(":又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!"));
+        }},
+        {[](MainWindow& w) { w.say("不良少年:欠扁!给我上..."); }},
+        {[](MainWindow& w) { w.say("哐嘡哐嘡...扑哧扑哧...噢~哇!!"); }},
+        {[](MainWindow& w) { w.say("不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."); }},
+        {[](MainWindow& w) {
+            w.say("女生:谢谢你..");
+            MainWindow::show(w.Image22);
+        }},
+        {[](MainWindow& w) { w.say(w.hero(":没关系,这些家伙老被我扁了...")); }},
+        {[](MainWindow& w) { w.say("女生:我叫 林月如,这次真太感激你了,若不是你..."); }},
+        {[](MainWindow& w) { w.say(w.hero(":我叫") + w.state.playerName + ".在XX上学..."); }},
+        {[](MainWindow& w) {
+            w.say(
+                "月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)");
+        }},
+        {[](MainWindow& w) { w.say(w.hero(":好的!")); }},
+        {partWithYueru},
+    }};
 
 }  // namespace
 
@@ -246,8 +249,9 @@ void addRunAway(MainWindowHandlers& handlers)
 {
     handlers.clicks.emplace("Command11", askToRunAway);
     handlers.ticks.emplace("Timer6", walkOneDay);
-    handlers.addScene(road);
-    handlers.addScene(meetingYueru);
+    for (const SceneTable& scene : road)
+        handlers.scenes.add(scene);
+    handlers.scenes.add(meetingYueru);
 }
 
 }  // namespace kite

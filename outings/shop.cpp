@@ -1,6 +1,6 @@
 #include "outings/shop.hpp"
 
-#include "core/first_meeting.hpp"
+#include "core/girls.hpp"
 #include "core/main_window.hpp"
 
 #include <vector>
@@ -73,46 +73,48 @@ void partWithChenPei(MainWindow& w)
     partAfterFirstMeeting(w, "佩:那我先走了.谢谢你!", w.Image21, 1);
 }
 
-const std::vector<SceneBranch> shopScenes = {
-    {200, nullptr, answerOffer},
-    {250, nullptr, leaveShop},
+const std::vector<SceneTable> shopScenes = {
+    {"ShopAnswer", Scene::ShopAnswer, {{answerOffer}}},
+    {"ShopFarewell", Scene::ShopFarewell, {{leaveShop}}},
 };
 
-const std::vector<SceneBranch> meetingChenPei = {
-    {1350, nullptr, [](MainWindow& w) { w.say("(点击右方<继续>按钮!)"); }},
-    {1351, nullptr, [](MainWindow& w) { w.say(w.hero(":今天商店的人可真多呀!")); }},
-    {1352, nullptr, [](MainWindow& w) { w.say(w.hero(":看看有什么可以买的?!")); }},
-    {1353, nullptr, [](MainWindow& w) { w.say("女生:哇~~"); }},
-    {1354, nullptr, [](MainWindow& w) { w.say("女生:啊~~不好了,有人偷钱包..."); }},
-    {1355, nullptr, [](MainWindow& w) { w.say(w.hero(":嗯?!!")); }},
-    {1356, nullptr, [](MainWindow& w) { w.say(w.hero(":看你往哪里跑!!")); }},
-    {1357, nullptr, [](MainWindow& w) { w.say("霹雳啪啦...乒乒乓乓...扑哧扑哧...哇~~~啊~~~"); }},
-    {1358, nullptr, [](MainWindow& w) { w.say("......"); }},
-    {1359, nullptr,
-     [](MainWindow& w) {
-         w.say(w.hero(":小姐,你..你的钱包...(扑哧..倒下去了!)"));
-         MainWindow::show(w.Image21);
-     }},
-    // "?\?" keeps the compiler from reading a trigraph in "??!".
-    {1360, nullptr, [](MainWindow& w) { w.say("女生:你..你没事吧?\?!!"); }},
-    {1361, nullptr, [](MainWindow& w) { w.say(w.hero(":没..没事...(这么快就醒过来了?!)")); }},
-    {1362, nullptr, [](MainWindow& w) { w.say(w.hero(":不..不过还是让那小偷跑了...")); }},
-    {1363, nullptr, [](MainWindow& w) { w.say("女生:没关系,谢谢你!"); }},
-    {1364, nullptr,
-     [](MainWindow& w) {
-         w.say("女生:我叫 陈佩,是XX中学的,下次我一定来感谢你(得到佩的电话号码)!");
-     }},
-    {1365, nullptr, [](MainWindow& w) { w.say(w.hero(":噢?!竟和我是一所学校的!!")); }},
-    {1366, nullptr, partWithChenPei},
-};
+const SceneTable meetingChenPei = {
+    "MeetingChenPei",
+    Scene::MeetingChenPei,
+    {
+        {[](MainWindow& w) { w.say("(点击右方<继续>按钮!)"); }},
+        {[](MainWindow& w) { w.say(w.hero(":今天商店的人可真多呀!")); }},
+        {[](MainWindow& w) { w.say(w.hero(":看看有什么可以买的?!")); }},
+        {[](MainWindow& w) { w.say("女生:哇~~"); }},
+        {[](MainWindow& w) { w.say("女生:啊~~不好了,有人偷钱包..."); }},
+        {[](MainWindow& w) { w.say(w.hero(":嗯?!!")); }},
+        {[](MainWindow& w) { w.say(w.hero(":看你往哪里跑!!")); }},
+        {[](MainWindow& w) { w.say("霹雳啪啦...乒乒乓乓...扑哧扑哧...哇~~~啊~~~"); }},
+        {[](MainWindow& w) { w.say("......"); }},
+        {[](MainWindow& w) {
+            w.say(w.hero(":小姐,你..你的钱包...(扑哧..倒下去了!)"));
+            MainWindow::show(w.Image21);
+        }},
+        // "?\?" keeps the compiler from reading a trigraph in "??!".
+        {[](MainWindow& w) { w.say("女生:你..你没事吧?\?!!"); }},
+        {[](MainWindow& w) { w.say(w.hero(":没..没事...(这么快就醒过来了?!)")); }},
+        {[](MainWindow& w) { w.say(w.hero(":不..不过还是让那小偷跑了...")); }},
+        {[](MainWindow& w) { w.say("女生:没关系,谢谢你!"); }},
+        {[](MainWindow& w) {
+            w.say("女生:我叫 陈佩,是XX中学的,下次我一定来感谢你(得到佩的电话号码)!");
+        }},
+        {[](MainWindow& w) { w.say(w.hero(":噢?!竟和我是一所学校的!!")); }},
+        {partWithChenPei},
+    }};
 
 }  // namespace
 
 void addShop(MainWindowHandlers& handlers)
 {
     handlers.clicks.emplace("Command2", enterShop);
-    handlers.addScene(shopScenes);
-    handlers.addScene(meetingChenPei);
+    for (const SceneTable& scene : shopScenes)
+        handlers.scenes.add(scene);
+    handlers.scenes.add(meetingChenPei);
 }
 
 }  // namespace kite

@@ -5,6 +5,8 @@
 #include "platform/platform.hpp"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kite {
@@ -67,38 +69,87 @@ void carryOutChoice(MainWindow& w)
     startTurn(w.Timer7);
 }
 
-// Always all four ticks, even when the blow has already beaten the thugs.
-void heroTurn(MainWindow& w)
+// A sound of the fight: the commands that open and play it, and the one
+// that closes it at the end of the turn.
+struct Sound {
+    std::string_view open;
+    std::string_view play;
+    std::string_view close;
+};
+
+// The strike's sound is the same for both sides; each has a cry of its own.
+constexpr Sound strikeSound = {"open dao.wav", "Play dao.wav", "close dao.wav"};
+
+// One side's part of an exchange: four ticks of its timer, a second apart.
+// Tick 1 the strike begins, tick 2 the blow lands, tick 3 the striker steps
+// back, tick 4 the sounds close and the turn ends.
+struct Turn {
+    Control MainWindow::*timer;
+    int GameState::*tick;
+    // Whose pictures: the figures the strike hides and shows, then those
+    // the step back hides and shows, each in that order.
+    std::vector<Control MainWindow::*> strikeHides;
+    std::vector<Control MainWindow::*> strikeShows;
+    std::vector<Control MainWindow::*> stepBackHides;
+    std::vector<Control MainWindow::*> stepBackShows;
+    // Whose numbers: the cry played with the blow, the divisor of the
+    // hero's martial in the blow, where the damage is kept and whose
+    // stamina it takes.
+    Sound cry;
+    int divisor;
+    int GameState::*damage;
+    int GameState::*struckStamina;
+    // Whose text: the blow's line, after the hero's name and before the damage.
+    std::string_view blowLine;
+    // The hero hands over to the thugs; the thugs' turn ends the exchange
+    // and decides the fight.
+    bool decidesTheFight;
+};
+
+void playSound(MainWindow& w, const Sound& sound)
 {
-    GameState& s = w.state;
-    switch (++s.heroAttackTick) {
-    case 1:
-        MainWindow::show(w.Image14);
-        w.mciExecute("open dao.wav");
-        w.mciExecute("Play dao.wav");
-        break;
-    case 2:
-        w.mciExecute("open ao1.wav");
-        w.mciExecute("Play ao1.wav");
-        s.heroDamage = blow(w, 3);
-        w.say(s.playerName + " 攻击敌人,敌人损失体力: " + num(s.heroDamage));
-        s.enemyStamina -= s.heroDamage;
-        break;
-    case 3:
-        MainWindow::hide(w.Image14);
-        MainWindow::hide(w.Image13);
-        MainWindow::show(w.Image12);
-        break;
-    case 4:
-        w.mciExecute("close dao.wav");
-        w.mciExecute("close ao1.wav");
-        w.Timer7.setTimerEnabled(false);
-        w.say("敌人向 " + s.playerName + " 攻击!");
-        startTurn(w.Timer8);
-        break;
-    default: break;
-    }
+    w.mciExecute(sound.open);
+    w.mciExecute(sound.play);
 }
+
+void showFigures(MainWindow& w, const std::vector<Control MainWindow::*>& hides,
+                 const std::vector<Control MainWindow::*>& shows)
+{
+    for (Control MainWindow::*figure : hides)
+        MainWindow::hide(w.*figure);
+    for (Control MainWindow::*figure : shows)
+        MainWindow::show(w.*figure);
+}
+
+const Turn heroTurn = {
+    .timer = &MainWindow::Timer7,
+    .tick = &GameState::heroAttackTick,
+    .strikeHides = {},
+    .strikeShows = {&MainWindow::Image14},
+    .stepBackHides = {&MainWindow::Image14, &MainWindow::Image13},
+    .stepBackShows = {&MainWindow::Image12},
+    .cry = {"open ao1.wav", "Play ao1.wav", "close ao1.wav"},
+    .divisor = 3,
+    .damage = &GameState::heroDamage,
+    .struckStamina = &GameState::enemyStamina,
+    .blowLine = " 攻击敌人,敌人损失体力: ",
+    .decidesTheFight = false,
+};
+
+const Turn thugsTurn = {
+    .timer = &MainWindow::Timer8,
+    .tick = &GameState::enemyAttackTick,
+    .strikeHides = {&MainWindow::Image15},
+    .strikeShows = {&MainWindow::Image16, &MainWindow::Image17},
+    .stepBackHides = {&MainWindow::Image17, &MainWindow::Image16},
+    .stepBackShows = {&MainWindow::Image15},
+    .cry = {"open ao.wav", "Play ao.wav", "close ao.wav"},
+    .divisor = 2,
+    .damage = &GameState::enemyDamage,
+    .struckStamina = &GameState::stamina,
+    .blowLine = " 被敌人攻击,损失体力: ",
+    .decidesTheFight = true,
+};
 
 void winFight(MainWindow& w)
 {
@@ -128,65 +179,76 @@ bool defeated(const GameState& s)
     return nextPressPlays(s, Scene::HomeAfterDefeat);
 }
 
-void thugsTurn(MainWindow& w)
+void handOverToThugs(MainWindow& w)
+{
+    w.say("敌人向 " + w.state.playerName + " 攻击!");
+    startTurn(w.*thugsTurn.timer);
+}
+
+void endExchange(MainWindow& w)
+{
+    GameState& s = w.state;
+    // After a defeat the way home comes next, not a new exchange.
+    if (!defeated(s))
+        goTo(w, Scene::FightExchange);
+    s.heroAttackTick = 0;
+    s.enemyAttackTick = 0;
+    MainWindow::enable(w.Command17);
+}
+
+// Always all four ticks, even when the hero's blow has already beaten the
+// thugs: the thugs' turn finds that out before its first tick.
+void playTurn(MainWindow& w, const Turn& turn)
 {
     GameState& s = w.state;
     // An exact 0 is not enough to beat them.
-    if (s.enemyStamina < 0) {
+    if (turn.decidesTheFight && s.enemyStamina < 0) {
         winFight(w);
         return;
     }
-    switch (++s.enemyAttackTick) {
+    switch (++(s.*turn.tick)) {
     case 1:
-        MainWindow::hide(w.Image15);
-        MainWindow::show(w.Image16);
-        MainWindow::show(w.Image17);
-        w.mciExecute("open dao.wav");
-        w.mciExecute("Play dao.wav");
+        showFigures(w, turn.strikeHides, turn.strikeShows);
+        playSound(w, strikeSound);
         break;
     case 2:
-        w.mciExecute("open ao.wav");
-        w.mciExecute("Play ao.wav");
-        s.enemyDamage = blow(w, 2);
-        w.say(s.playerName + " 被敌人攻击,损失体力: " + num(s.enemyDamage));
-        s.stamina -= s.enemyDamage;
+        playSound(w, turn.cry);
+        s.*turn.damage = blow(w, turn.divisor);
+        w.say(s.playerName + std::string(turn.blowLine) + num(s.*turn.damage));
+        s.*turn.struckStamina -= s.*turn.damage;
         break;
-    case 3:
-        MainWindow::hide(w.Image17);
-        MainWindow::hide(w.Image16);
-        MainWindow::show(w.Image15);
-        break;
+    case 3: showFigures(w, turn.stepBackHides, turn.stepBackShows); break;
     case 4:
-        w.mciExecute("close dao.wav");
-        w.mciExecute("close ao.wav");
-        w.Timer8.setTimerEnabled(false);
-        // After a defeat the way home comes next, not a new exchange.
-        if (!defeated(s))
-            goTo(w, Scene::FightExchange);
-        s.heroAttackTick = 0;
-        s.enemyAttackTick = 0;
-        MainWindow::enable(w.Command17);
+        w.mciExecute(strikeSound.close);
+        w.mciExecute(turn.cry.close);
+        (w.*turn.timer).setTimerEnabled(false);
+        if (turn.decidesTheFight)
+            endExchange(w);
+        else
+            handOverToThugs(w);
         break;
     default: break;
     }
     // The penalties of a defeat are taken once, when it is first found;
     // the rest of the turn still plays out.
-    if (s.stamina <= 0 && !defeated(s))
+    if (turn.decidesTheFight && s.stamina <= 0 && !defeated(s))
         loseFight(w);
 }
 
-const std::vector<SceneBranch> exchange = {
-    {410, nullptr, showStatus},
-    {411, nullptr, carryOutChoice},
-};
+const SceneTable exchange = {"FightExchange",
+                             Scene::FightExchange,
+                             {
+                                 {showStatus},
+                                 {carryOutChoice},
+                             }};
 
 }  // namespace
 
 void addStreetFight(MainWindowHandlers& handlers)
 {
-    handlers.ticks.emplace("Timer7", heroTurn);
-    handlers.ticks.emplace("Timer8", thugsTurn);
-    handlers.addScene(exchange);
+    handlers.ticks.emplace("Timer7", [](MainWindow& w) { playTurn(w, heroTurn); });
+    handlers.ticks.emplace("Timer8", [](MainWindow& w) { playTurn(w, thugsTurn); });
+    handlers.scenes.add(exchange);
 }
 
 }  // namespace kite

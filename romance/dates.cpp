@@ -1,8 +1,8 @@
 #include "romance/dates.hpp"
 
+#include "core/girls.hpp"
 #include "core/main_window.hpp"
 #include "romance/confession.hpp"
-#include "romance/girls.hpp"
 #include "romance/telephone.hpp"
 
 #include <vector>
@@ -44,39 +44,43 @@ void arriveHome(MainWindow& w)
     endDateScene(w);
 }
 
-const std::vector<SceneBranch> date = {
-    {700, nullptr,
-     [](MainWindow& w) {
-         w.say(w.girl(":hi!"));
-         openDateScene(w);
-     }},
-    {701, nullptr, [](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "你..你好..."); }},
-    {702, nullptr,
-     [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,叫我出来有什么事吗?"); }},
-    {703, nullptr,
-     [](MainWindow& w) { w.say(w.hero(":我..我只是想和") + w.state.girlName + "同学..."); }},
-    {704, nullptr, [](MainWindow& w) { w.say(w.hero(":聊..聊天..希望你不会介意...")); }},
-    {705, nullptr, [](MainWindow& w) { w.say(w.girl(":没关系,我也真巧没事的,还闲着无聊呢!")); }},
-    {706, nullptr,
-     [](MainWindow& w) { w.say(w.hero(":(") + w.state.girlName + "同学真是越来越可爱了...)"); }},
-    {707, nullptr,
-     [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你怎么了?"); }},
-    {708, nullptr, [](MainWindow& w) { w.say(w.hero(":噢!没..没什么...")); }},
-    {709, nullptr,
-     [](MainWindow& w) { w.say("(就这样和" + w.state.girlName + "同学一直聊了这些事...)"); }},
-    {710, nullptr, [](MainWindow& w) { w.say(w.girl(":时间差不多了,我想我也该回家了.")); }},
-    {711, nullptr,
-     [](MainWindow& w) {
-         w.say(lines({"(愿意送" + w.state.girlName + "同学一起回家,还是不送呢?)",
-                      "(单击右方<是>/<否>按钮再按<继续>来决定.)"}));
-         MainWindow::enable(w.Option1);
-         MainWindow::enable(w.Option2);
-         w.state.walkHomeRoll = w.draw(2, 0);
-     }},
-    {712, sheIsUpset, sheLooksUpset},
-    {712, otherwise<sheIsUpset>, sheLooksHappy},
-    {713, nullptr, arriveHome},
-};
+void greetAtTheDate(MainWindow& w)
+{
+    w.say(w.girl(":hi!"));
+    openDateScene(w);
+}
+
+// Her greeting; the talk follows, or after a confession its scene.
+const SceneTable date = {"Date", Scene::Date, {{greetAtTheDate}}};
+
+const SceneTable dateTalk = {
+    "DateTalk",
+    Scene::DateTalk,
+    {
+        {[](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "你..你好..."); }},
+        {[](MainWindow& w) {
+            w.say(w.girl(":") + w.state.playerName + "同学,叫我出来有什么事吗?");
+        }},
+        {[](MainWindow& w) { w.say(w.hero(":我..我只是想和") + w.state.girlName + "同学..."); }},
+        {[](MainWindow& w) { w.say(w.hero(":聊..聊天..希望你不会介意...")); }},
+        {[](MainWindow& w) { w.say(w.girl(":没关系,我也真巧没事的,还闲着无聊呢!")); }},
+        {[](MainWindow& w) {
+            w.say(w.hero(":(") + w.state.girlName + "同学真是越来越可爱了...)");
+        }},
+        {[](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你怎么了?"); }},
+        {[](MainWindow& w) { w.say(w.hero(":噢!没..没什么...")); }},
+        {[](MainWindow& w) { w.say("(就这样和" + w.state.girlName + "同学一直聊了这些事...)"); }},
+        {[](MainWindow& w) { w.say(w.girl(":时间差不多了,我想我也该回家了.")); }},
+        {[](MainWindow& w) {
+            w.say(lines({"(愿意送" + w.state.girlName + "同学一起回家,还是不送呢?)",
+                         "(单击右方<是>/<否>按钮再按<继续>来决定.)"}));
+            MainWindow::enable(w.Option1);
+            MainWindow::enable(w.Option2);
+            w.state.walkHomeRoll = w.draw(2, 0);
+        }},
+        {sheIsUpset, sheLooksUpset, sheLooksHappy},
+        {arriveHome},
+    }};
 
 }  // namespace
 
@@ -98,7 +102,8 @@ void openDateScene(MainWindow& w)
 
 void addDates(MainWindowHandlers& handlers)
 {
-    handlers.addScene(date);
+    handlers.scenes.add(date);
+    handlers.scenes.add(dateTalk);
 }
 
 }  // namespace kite

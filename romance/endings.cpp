@@ -51,12 +51,12 @@ void leaveForEndingAnimation(MainWindow& w)
     app.close(w);
 }
 
-const std::vector<SceneBranch> endings = {
-    {950, nullptr, happyEnding},
-    {951, nullptr, marriageEnding},
-    {953, nullptr, breakUpEnding},
-    {955, nullptr, lifeAloneEnding},
-    {960, nullptr, leaveForEndingAnimation},
+const std::vector<SceneTable> endings = {
+    {"HappyEnding", Scene::HappyEnding, {{happyEnding}}},
+    {"MarriageEnding", Scene::MarriageEnding, {{marriageEnding}}},
+    {"BreakUpEnding", Scene::BreakUpEnding, {{breakUpEnding}}},
+    {"LifeAloneEnding", Scene::LifeAloneEnding, {{lifeAloneEnding}}},
+    {"EndingAnimation", Scene::EndingAnimation, {{leaveForEndingAnimation}}},
 };
 
 }  // namespace
@@ -70,7 +70,8 @@ void closeEnding(MainWindow& w)
 
 void addEndings(MainWindowHandlers& handlers)
 {
-    handlers.addScene(endings);
+    for (const SceneTable& ending : endings)
+        handlers.scenes.add(ending);
 }
 
 }  // namespace kite

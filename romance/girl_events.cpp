@@ -1,8 +1,7 @@
 #include "romance/girl_events.hpp"
 
-#include "core/calendar.hpp"
+#include "core/girls.hpp"
 #include "core/main_window.hpp"
-#include "romance/girls.hpp"
 
 #include <string_view>
 #include <vector>
@@ -10,16 +9,6 @@
 namespace kite {
 
 namespace {
-
-// Makes the girl of the index the one who speaks; false for no such girl.
-bool setSceneGirl(MainWindow& w, int index)
-{
-    const Girl* girl = girlByIndex(index);
-    if (!girl)
-        return false;
-    w.state.girlName = girl->name;
-    return true;
-}
 
 // The room closes on a sound at the door or on the phone; Continue plays the rest.
 void openGirlEvent(MainWindow& w, std::string_view sound, SceneEntry scene)
@@ -39,78 +28,58 @@ void endVisit(MainWindow& w)
     w.state.favour += w.draw(2, 1);
 }
 
-const std::vector<SceneBranch> doorbellVisit = {
-    {1000, nullptr, [](MainWindow& w) { w.say("嗯?这个时候有谁会来呢?"); }},
-    {1001, nullptr,
-     [](MainWindow& w) {
-         w.say("啊...是..是..");
-         pickEventGirl(w);
-     }},
-    {1002, nullptr, [](MainWindow& w) { w.say(w.girl(":hi!")); }},
-    // The hero's greeting: her name, no colon.
-    {1003, nullptr, [](MainWindow& w) { w.say(w.girl("同学,你..你好...")); }},
-    {1004, nullptr,
-     [](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你有空吗?"); }},
-    {1005, nullptr, [](MainWindow& w) { w.say("有..有空"); }},
-    {1006, nullptr, [](MainWindow& w) { w.say(w.girl(":那..那你能陪我出去玩吗?")); }},
-    // "?\?" keeps the compiler from reading a trigraph in "??!".
-    {1007, nullptr, [](MainWindow& w) { w.say("那当然..?\?!!"); }},
-    {1008, nullptr,
-     [](MainWindow& w) { w.say("(稍稍摆点男子汉的架子,不能让她觉得我太随便才好.)"); }},
-    {1009, nullptr,
-     [](MainWindow& w) { w.say("让..让我想想...(作者:这种违心的举动都做得出,真丢脸啊!)"); }},
-    {1010, nullptr, [](MainWindow& w) { w.say(w.girl(":若不方便的话..")); }},
-    {1011, nullptr, [](MainWindow& w) { w.say("没..我没事的.."); }},
-    {1012, nullptr, [](MainWindow& w) { w.say(w.girl(":那我们走吧.")); }},
-    {1013, nullptr, [](MainWindow& w) { w.say("好..好吧!"); }},
-    {1014, nullptr, endVisit},
-};
+const SceneTable doorbellVisit = {
+    "DoorbellVisit",
+    Scene::DoorbellVisit,
+    {
+        {[](MainWindow& w) { w.say("嗯?这个时候有谁会来呢?"); }},
+        {[](MainWindow& w) {
+            w.say("啊...是..是..");
+            pickEventGirl(w);
+        }},
+        {[](MainWindow& w) { w.say(w.girl(":hi!")); }},
+        // The hero's greeting: her name, no colon.
+        {[](MainWindow& w) { w.say(w.girl("同学,你..你好...")); }},
+        {[](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你有空吗?"); }},
+        {[](MainWindow& w) { w.say("有..有空"); }},
+        {[](MainWindow& w) { w.say(w.girl(":那..那你能陪我出去玩吗?")); }},
+        // "?\?" keeps the compiler from reading a trigraph in "??!".
+        {[](MainWindow& w) { w.say("那当然..?\?!!"); }},
+        {[](MainWindow& w) { w.say("(稍稍摆点男子汉的架子,不能让她觉得我太随便才好.)"); }},
+        {[](MainWindow& w) { w.say("让..让我想想...(作者:这种违心的举动都做得出,真丢脸啊!)"); }},
+        {[](MainWindow& w) { w.say(w.girl(":若不方便的话..")); }},
+        {[](MainWindow& w) { w.say("没..我没事的.."); }},
+        {[](MainWindow& w) { w.say(w.girl(":那我们走吧.")); }},
+        {[](MainWindow& w) { w.say("好..好吧!"); }},
+        {endVisit},
+    }};
 
-const std::vector<SceneBranch> incomingCall = {
-    {1100, nullptr, [](MainWindow& w) { w.say("电话铃响了,谁的电话呢?"); }},
-    {1101, nullptr, [](MainWindow& w) { w.say("喂!我是" + w.state.playerName + "."); }},
-    {1102, nullptr, [](MainWindow& w) { w.say(w.girl(":hi,是我!")); }},
-    {1103, nullptr, [](MainWindow& w) { w.say("是..是" + w.state.girlName + "同学."); }},
-    {1104, nullptr,
-     [](MainWindow& w) { w.say(w.girl(":我这里有一些习题不会做,你能过来帮我看看吗?")); }},
-    {1105, nullptr,
-     [](MainWindow& w) {
-         w.say("(哦?\?!!不知道她是真的不会做还是对我有点意思呢?!哈..说不定..哈..");
-     }},
-    {1106, nullptr, [](MainWindow& w) { w.say(w.girl(":喂?你怎么了?")); }},
-    {1107, nullptr, [](MainWindow& w) { w.say("噢!没..没什么..(作者:又开始自作多情了!)"); }},
-    {1108, nullptr, [](MainWindow& w) { w.say("我..我这就过来..bye!"); }},
-    {1109, nullptr,
-     [](MainWindow& w) {
-         w.say("(就这样," + w.state.playerName + "兴高采烈的往" + w.state.girlName + "家去了...)");
-     }},
-    {1110, nullptr,
-     [](MainWindow& w) {
-         w.say("(不过,回来后好像也并不怎么开心...)");
-         endGirlEvent(w);
-     }},
-};
+const SceneTable incomingCall = {
+    "IncomingCall",
+    Scene::IncomingCall,
+    {
+        {[](MainWindow& w) { w.say("电话铃响了,谁的电话呢?"); }},
+        {[](MainWindow& w) { w.say("喂!我是" + w.state.playerName + "."); }},
+        {[](MainWindow& w) { w.say(w.girl(":hi,是我!")); }},
+        {[](MainWindow& w) { w.say("是..是" + w.state.girlName + "同学."); }},
+        {[](MainWindow& w) { w.say(w.girl(":我这里有一些习题不会做,你能过来帮我看看吗?")); }},
+        {[](MainWindow& w) {
+            w.say("(哦?\?!!不知道她是真的不会做还是对我有点意思呢?!哈..说不定..哈..");
+        }},
+        {[](MainWindow& w) { w.say(w.girl(":喂?你怎么了?")); }},
+        {[](MainWindow& w) { w.say("噢!没..没什么..(作者:又开始自作多情了!)"); }},
+        {[](MainWindow& w) { w.say("我..我这就过来..bye!"); }},
+        {[](MainWindow& w) {
+            w.say("(就这样," + w.state.playerName + "兴高采烈的往" + w.state.girlName +
+                  "家去了...)");
+        }},
+        {[](MainWindow& w) {
+            w.say("(不过,回来后好像也并不怎么开心...)");
+            endGirlEvent(w);
+        }},
+    }};
 
 }  // namespace
-
-void pickEventGirl(MainWindow& w)
-{
-    w.state.randomGirl = w.draw(5, 1);
-    if (setSceneGirl(w, w.state.randomGirl))
-        MainWindow::show(w.*girlByIndex(w.state.randomGirl)->portrait);
-}
-
-void endGirlEvent(MainWindow& w)
-{
-    ++w.state.day;
-    MainWindow::hide(w.portraits());
-    MainWindow::disable(w.Command17);
-    MainWindow::enable(w.Picture1);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command4);
-    refreshDate(w);
-}
 
 void startDoorbellVisit(MainWindow& w)
 {
@@ -127,8 +96,8 @@ void startIncomingCall(MainWindow& w)
 
 void addGirlEvents(MainWindowHandlers& handlers)
 {
-    handlers.addScene(doorbellVisit);
-    handlers.addScene(incomingCall);
+    handlers.scenes.add(doorbellVisit);
+    handlers.scenes.add(incomingCall);
 }
 
 }  // namespace kite

@@ -1,7 +1,6 @@
 #pragma once
 // The girls' own initiatives once the hero knows all of them: a visit at
-// the door (steps 1000 to 1014) and a phone call (steps 1100 to 1110), and
-// the operations the meetings on the way to and from school share with them.
+// the door (steps 1000 to 1014) and a phone call (steps 1100 to 1110).
 
 #include "core/handlers.hpp"
 
@@ -14,12 +13,6 @@ inline constexpr SceneEntry IncomingCall{1100};
 
 class MainWindow;
 
-// Draws one of the five girls with equal chances, shows her portrait and
-// makes her the girl of the scene.
-void pickEventGirl(MainWindow& w);
-// Closes a visit, a call or a meeting: one day passes, the portraits go,
-// the room and 学校, 商店, 打工 come back (离家出走 does not).
-void endGirlEvent(MainWindow& w);
 // The doorbell rings; the next Continue plays the visit.
 void startDoorbellVisit(MainWindow& w);
 // The phone rings and the caller is drawn; the next Continue plays the call.

@@ -17,16 +17,18 @@ void callNow(MainWindow& w)
     w.state.confessionPhase = 1;
 }
 
-const std::vector<SceneBranch> announcement = {
-    {800, nullptr, [](MainWindow& w) { w.say("你的得分是: " + num(w.state.finalScore)); }},
-    {801, nullptr, [](MainWindow& w) { w.say("你的成熟度是: " + num(w.state.maturity)); }},
-    {802, nullptr,
-     [](MainWindow& w) {
-         w.say(
-             "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,当然即使失败对你也是收获...)");
-     }},
-    {803, nullptr, callNow},
-};
+const SceneTable announcement = {
+    "Announcement",
+    Scene::Announcement,
+    {
+        {[](MainWindow& w) { w.say("你的得分是: " + num(w.state.finalScore)); }},
+        {[](MainWindow& w) { w.say("你的成熟度是: " + num(w.state.maturity)); }},
+        {[](MainWindow& w) {
+            w.say(
+                "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,当然即使失败对你也是收获...)");
+        }},
+        {callNow},
+    }};
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void endSchoolYears(MainWindow& w)
 
 void addGraduation(MainWindowHandlers& handlers)
 {
-    handlers.addScene(announcement);
+    handlers.scenes.add(announcement);
 }
 
 }  // namespace kite

@@ -1,10 +1,10 @@
 #include "romance/telephone.hpp"
 
 #include "core/calendar.hpp"
+#include "core/girls.hpp"
 #include "core/main_window.hpp"
 #include "romance/confession.hpp"
 #include "romance/dates.hpp"
-#include "romance/girls.hpp"
 
 #include <string>
 #include <vector>
@@ -84,31 +84,32 @@ bool sheAccepts(const GameState& s)
     return s.dateAnswerRoll >= 1;
 }
 
-const std::vector<SceneBranch> call = {
-    {600, finalCallDue, connectFinalCall},
-    {600, otherwise<finalCallDue>, [](MainWindow& w) { w.say("嘟...嘟..."); }},
-    {601, nullptr, [](MainWindow& w) { w.say(w.girl(":喂!")); }},
-    {602, nullptr, [](MainWindow& w) { w.say("hi!是..是我..."); }},
-    {603, nullptr,
-     [](MainWindow& w) { w.say(w.girl(":哦?!是 ") + w.state.playerName + "同学,找我有事吗?"); }},
-    {604, nullptr, [](MainWindow& w) { w.say("没..没什么事..我想问你有空吗?"); }},
-    {605, nullptr, [](MainWindow& w) { w.say("我..我想约你出去玩!"); }},
-    {606, nullptr,
-     [](MainWindow& w) {
-         w.say(w.girl(":是这样嘛,让我想想..."));
-         w.state.dateAnswerRoll = w.draw(3, 0);
-     }},
-    {607, sheAccepts,
-     [](MainWindow& w) {
-         w.say(w.girl(":好吧!你等我哟!(咔嚓!)"));
-         goTo(w, Scene::Date);
-     }},
-    {607, otherwise<sheAccepts>,
-     [](MainWindow& w) { w.say(w.girl(":对不起!我已经有约了,下次吧!")); }},
-    {608, nullptr, [](MainWindow& w) { w.say("是这样阿...那..那就下次吧..."); }},
-    {609, nullptr, [](MainWindow& w) { w.say(w.girl(":嗯!再见!")); }},
-    {610, nullptr, hangUp},
-};
+const SceneTable call = {
+    "Call",
+    Scene::Call,
+    {
+        {finalCallDue, connectFinalCall, [](MainWindow& w) { w.say("嘟...嘟..."); }},
+        {[](MainWindow& w) { w.say(w.girl(":喂!")); }},
+        {[](MainWindow& w) { w.say("hi!是..是我..."); }},
+        {[](MainWindow& w) {
+            w.say(w.girl(":哦?!是 ") + w.state.playerName + "同学,找我有事吗?");
+        }},
+        {[](MainWindow& w) { w.say("没..没什么事..我想问你有空吗?"); }},
+        {[](MainWindow& w) { w.say("我..我想约你出去玩!"); }},
+        {[](MainWindow& w) {
+            w.say(w.girl(":是这样嘛,让我想想..."));
+            w.state.dateAnswerRoll = w.draw(3, 0);
+        }},
+        {sheAccepts,
+         [](MainWindow& w) {
+             w.say(w.girl(":好吧!你等我哟!(咔嚓!)"));
+             goTo(w, Scene::Date);
+         },
+         [](MainWindow& w) { w.say(w.girl(":对不起!我已经有约了,下次吧!")); }},
+        {[](MainWindow& w) { w.say("是这样阿...那..那就下次吧..."); }},
+        {[](MainWindow& w) { w.say(w.girl(":嗯!再见!")); }},
+        {hangUp},
+    }};
 
 }  // namespace
 
@@ -142,7 +143,7 @@ void addTelephone(MainWindowHandlers& handlers)
     handlers.clicks.emplace("Image27", dial<3>);
     handlers.clicks.emplace("Image28", dial<4>);
     handlers.clicks.emplace("Image29", dial<5>);
-    handlers.addScene(call);
+    handlers.scenes.add(call);
 }
 
 }  // namespace kite

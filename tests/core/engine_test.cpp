@@ -1,7 +1,10 @@
-#include "game/scene_tables.hpp"
+#include "core/scene.hpp"
 #include "tests/support/game_fixture.hpp"
 
-#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kite::testing {
 namespace {
@@ -55,22 +58,66 @@ TEST_F(EngineTest, FreshGameFirstPressPlaysStepOne)
     EXPECT_NE(w().Text1.text.find("你是否是第一次玩此游戏?"), std::string::npos);
 }
 
-TEST(SceneTableTest, SortedAndTwoEntryStepsHaveConditions)
+// A small engine of its own: two scenes, the second with a line that
+// depends on the money.
+bool rich(const GameState& s)
 {
-    const auto& scenes = mainWindowHandlers().scenes;
-    std::map<int, std::vector<const SceneBranch*>> byStep;
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        if (i > 0) {
-            EXPECT_LE(scenes[i - 1].step, scenes[i].step);
-        }
-        EXPECT_NE(scenes[i].action, nullptr) << "step " << scenes[i].step;
-        byStep[scenes[i].step].push_back(&scenes[i]);
-    }
-    for (const auto& [step, entries] : byStep) {
-        EXPECT_LE(entries.size(), 2u) << "step " << step;
-        if (entries.size() == 2) {
-            EXPECT_NE(entries[0]->when, nullptr) << "step " << step << " needs a condition";
-        }
+    return s.money > 0;
+}
+
+SceneEngine smallEngine()
+{
+    SceneEngine engine;
+    engine.add(
+        {"Later",
+         SceneEntry{20},
+         {{[](MainWindow& w) { w.say("later"); }},
+          {rich, [](MainWindow& w) { w.say("rich"); }, [](MainWindow& w) { w.say("poor"); }}}});
+    engine.add({"First",
+                SceneEntry{10},
+                {{[](MainWindow& w) { w.say("one"); }}, {[](MainWindow& w) { w.say("two"); }}}});
+    return engine;
+}
+
+TEST(SceneEngineTest, LinesTakeTheStepsFromTheEntryOnInStepOrder)
+{
+    const SceneEngine engine = smallEngine();
+    std::vector<std::pair<int, std::string_view>> steps;
+    for (const SceneStep& step : engine.steps())
+        steps.emplace_back(step.step, step.scene);
+    EXPECT_EQ(steps, (std::vector<std::pair<int, std::string_view>>{
+                         {10, "First"}, {11, "First"}, {20, "Later"}, {21, "Later"}}));
+    ASSERT_EQ(engine.scenes().size(), 2u);
+    EXPECT_EQ(engine.scenes()[0].name, "Later");
+    EXPECT_EQ(engine.scenes()[1].entry, SceneEntry{10});
+}
+
+TEST_F(EngineTest, EachPressPlaysTheLineOfTheNextStep)
+{
+    const SceneEngine engine = smallEngine();
+    const struct {
+        int money;
+        SceneEntry from;
+        int presses;
+        int step;
+        std::string text;
+    } cases[] = {
+        {0, SceneEntry{10}, 1, 10, "one"},
+        {0, SceneEntry{10}, 2, 11, "two"},
+        {0, SceneEntry{20}, 2, 21, "poor"},
+        {5, SceneEntry{20}, 2, 21, "rich"},
+        // A step without a line only moves the step on.
+        {0, SceneEntry{10}, 3, 12, "two"},
+        {0, SceneEntry{30}, 1, 30, "before"},
+    };
+    for (const auto& c : cases) {
+        state().money = c.money;
+        w().say("before");
+        goTo(w(), c.from);
+        for (int i = 0; i < c.presses; ++i)
+            engine.playNextStep(w());
+        EXPECT_EQ(state().step, c.step) << c.from.firstStep << " + " << c.presses;
+        EXPECT_EQ(w().Text1.text, c.text) << c.from.firstStep << " + " << c.presses;
     }
 }
 

@@ -25,20 +25,9 @@ namespace {
 std::set<int> registeredSteps()
 {
     std::set<int> steps;
-    for (const SceneBranch& branch : mainWindowHandlers().scenes)
-        steps.insert(branch.step);
+    for (const SceneStep& step : mainWindowHandlers().scenes.steps())
+        steps.insert(step.step);
     return steps;
-}
-
-TEST(SceneFlowTest, EveryNamedSceneStartsOnARegisteredStep)
-{
-    const std::set<int> steps = registeredSteps();
-    std::set<int> firstSteps;
-    for (const NamedScene& scene : namedScenes()) {
-        EXPECT_TRUE(steps.contains(scene.entry.firstStep)) << scene.name;
-        EXPECT_TRUE(firstSteps.insert(scene.entry.firstStep).second)
-            << scene.name << " is named twice";
-    }
 }
 
 TEST(SceneFlowTest, EachOutcomeClassHasItsOwnConfessionScene)
@@ -192,11 +181,7 @@ struct Trigger {
 std::vector<Trigger> triggers()
 {
     std::vector<Trigger> all;
-    std::set<int> steps;
-    for (const SceneBranch& branch : mainWindowHandlers().scenes) {
-        if (!steps.insert(branch.step).second)
-            continue;
-        const int step = branch.step;
+    for (const int step : registeredSteps()) {
         all.push_back(
             {"Continue to step " + std::to_string(step), [step](Application& app, MainWindow& w) {
                  goTo(w, SceneEntry{step});

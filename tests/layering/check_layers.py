@@ -26,7 +26,7 @@ LAYERS = {
     "home": {"home", "core", "platform"},
     "outings": {"outings", "core", "platform"},
     "romance": {"romance", "core", "platform"},
-    "school": {"school", "romance", "core", "platform"},
+    "school": {"school", "core", "platform"},
     "frontend": {"frontend", "platform"},
     "game": {"game", "home", "outings", "romance", "school", "frontend", "core", "platform"},
     "app": {"app", "game", "core", "platform/qt", "platform", QT},

@@ -22,7 +22,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_allowed_includes_pass(self):
         cases = [
             ("core/a.cpp", '#include "platform/form.hpp"\n'),
-            ("school/a.cpp", '#include "romance/girls.hpp"\n'),
+            ("school/a.cpp", '#include "core/girls.hpp"\n'),
             ("platform/qt/a.cpp", '#include "platform/form.hpp"\n#include <QWidget>\n'),
             ("game/a.cpp", '#include "outings/shop.hpp"\n#include <vector>\n'),
             ("tests/a.cpp", '#include "platform/qt/x.hpp"\n#include "fixture.hpp"\n'),
@@ -38,6 +38,7 @@ class CheckLayersTest(unittest.TestCase):
             ("platform/a.hpp", '#include "core/main_window.hpp"\n', "platform/ may not include core/"),
             ("platform/a.hpp", '  #  include "platform/qt/x.hpp"\n', "may not include platform/qt/"),
             ("romance/a.cpp", '#include "school/course_table.hpp"\n', "romance/ may not include school/"),
+            ("school/a.cpp", '#include "romance/girl_events.hpp"\n', "school/ may not include romance/"),
             ("frontend/a.cpp", '#include "core/main_window.hpp"\n', "frontend/ may not include core/"),
             ("core/a.cpp", "#include <QString>\n", "core/ may not include Qt"),
             ("tools/a.cpp", "#include <QtCore/QString>\n", "tools/ may not include Qt"),

@@ -2,7 +2,7 @@
 // The hero in his room after the tutorial, with helpers that pick up the
 // phone, dial a girl and play the call up to her answer.
 
-#include "romance/girls.hpp"
+#include "core/girls.hpp"
 #include "tests/school/school_fixture.hpp"
 
 #include <array>

@@ -1,0 +1,11 @@
+#pragma once
+// School: the school day and its six courses, the study week, and the
+// meetings on the way to and from school.
+
+#include "core/handlers.hpp"
+
+namespace kite {
+
+void addSchool(MainWindowHandlers& handlers);
+
+}  // namespace kite
