@@ -17,7 +17,7 @@ const QString lockedTitle = QStringLiteral("？？？");
 const QString lockedNote = QStringLiteral("未解锁");
 
 // Adds one group of entries under a girl; answers how many are reached.
-int addGroup(QTreeWidgetItem& girl, const QString& name,
+int addGroup(QTreeWidgetItem& girl, const QString& name, const QBrush& locked,
              const std::vector<AlbumWindow::Entry>& entries)
 {
     auto* group = new QTreeWidgetItem(&girl, {name});
@@ -28,7 +28,8 @@ int addGroup(QTreeWidgetItem& girl, const QString& name,
             group, {open ? entry.title : lockedTitle,
                     open ? QStringLiteral("首次达成 ") + entry.reached : lockedNote});
         if (!open)
-            item->setForeground(0, item->foreground(0).color().lighter(250));
+            for (int column : {0, 1})
+                item->setForeground(column, locked);
         reached += open ? 1 : 0;
     }
     group->setText(1, QStringLiteral("%1 / %2").arg(reached).arg(entries.size()));
@@ -71,12 +72,13 @@ AlbumWindow::AlbumWindow(std::function<std::vector<Page>()> pages, double scale,
 void AlbumWindow::refresh()
 {
     tree_->clear();
+    const QBrush locked = palette().brush(QPalette::Disabled, QPalette::Text);
     int reached = 0;
     int total = 0;
     for (const Page& page : pages_ ? pages_() : std::vector<Page>{}) {
         auto* girl = new QTreeWidgetItem(tree_, {page.girl});
-        const int here = addGroup(*girl, QStringLiteral("表白"), page.outcomes) +
-                         addGroup(*girl, QStringLiteral("结局"), page.endings);
+        const int here = addGroup(*girl, QStringLiteral("表白"), locked, page.outcomes) +
+                         addGroup(*girl, QStringLiteral("结局"), locked, page.endings);
         const int count = static_cast<int>(page.outcomes.size() + page.endings.size());
         girl->setText(1, QStringLiteral("%1 / %2").arg(here).arg(count));
         reached += here;
