@@ -116,7 +116,9 @@ std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
     std::vector<SaveManagerWindow::Row> rows;
     for (const ShelfEntry& entry : entries_) {
         SaveManagerWindow::Row row;
-        row.name = kindName(entry.kind);
+        row.key = QString::fromStdString(entry.file.string());
+        row.name = entry.beforeConfession ? QStringLiteral("自动存档(表白前)")
+                                          : kindName(entry.kind);
         if (entry.record) {
             row.gameDate = fromUtf8(gameDateOf(*entry.record));
             row.figures = fromUtf8(figuresOf(*entry.record));

@@ -46,7 +46,9 @@ Failure AutosaveWatch::observe(const MainWindow& w)
     const Moment now{s.year, s.month, s.day, confession};
     if (saved_.contains(now) || !whyNotSavable(s).empty())
         return {};
-    Failure failure = shelf_.autosave(recordFromState(s));
+    Failure failure = shelf_.autosave(recordFromState(s), confession
+                                                              ? SaveShelf::Moment::BeforeConfession
+                                                              : SaveShelf::Moment::Day);
     if (failure.empty())
         saved_.insert(now);
     return failure;

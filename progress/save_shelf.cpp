@@ -26,26 +26,41 @@ struct ShelfFolder {
 constexpr ShelfFolder autosaves{ShelfKind::Autosave, "autosave", "auto-"};
 constexpr ShelfFolder backups{ShelfKind::Backup, "backup", "backup-"};
 constexpr std::string_view recordSuffix = ".rec";
+// Marks the autosave of the moment the confession call is due.
+constexpr std::string_view confessionMark = "-before-confession";
+
+struct ShelfName {
+    long long serial = 0;
+    bool beforeConfession = false;
+};
 
 const ShelfFolder& folderOf(ShelfKind kind)
 {
     return kind == ShelfKind::Autosave ? autosaves : backups;
 }
 
-// The serial of one of our file names ("auto-000012.rec"); nothing for any
-// other file, a killed save's temporary file among them.
-std::optional<long long> serialOf(const ShelfFolder& shelf, const fs::path& file)
+// What one of our file names says ("auto-000012.rec",
+// "auto-000013-before-confession.rec"); nothing for any other file, a killed
+// save's temporary file among them.
+std::optional<ShelfName> parseName(const ShelfFolder& shelf, const fs::path& file)
 {
-    const std::string name = file.filename().string();
+    std::string_view name;
+    const std::string whole = file.filename().string();
+    name = whole;
     if (!name.starts_with(shelf.prefix) || !name.ends_with(recordSuffix))
         return std::nullopt;
-    const char* first = name.data() + shelf.prefix.size();
-    const char* last = name.data() + name.size() - recordSuffix.size();
-    long long serial = 0;
-    const auto [end, error] = std::from_chars(first, last, serial);
-    if (error != std::errc() || end != last || first == last || serial <= 0)
+    name.remove_prefix(shelf.prefix.size());
+    name.remove_suffix(recordSuffix.size());
+    ShelfName parsed;
+    if (shelf.kind == ShelfKind::Autosave && name.ends_with(confessionMark)) {
+        parsed.beforeConfession = true;
+        name.remove_suffix(confessionMark.size());
+    }
+    const char* last = name.data() + name.size();
+    const auto [end, error] = std::from_chars(name.data(), last, parsed.serial);
+    if (error != std::errc() || end != last || name.empty() || parsed.serial <= 0)
         return std::nullopt;
-    return serial;
+    return parsed;
 }
 
 std::chrono::system_clock::time_point writtenAt(const fs::path& file)
@@ -58,12 +73,13 @@ std::chrono::system_clock::time_point writtenAt(const fs::path& file)
         std::chrono::file_clock::to_sys(time));
 }
 
-ShelfEntry entryOf(ShelfKind kind, const fs::path& file, long long serial)
+ShelfEntry entryOf(ShelfKind kind, const fs::path& file, ShelfName name)
 {
     ShelfEntry entry;
     entry.kind = kind;
     entry.file = file;
-    entry.serial = serial;
+    entry.serial = name.serial;
+    entry.beforeConfession = name.beforeConfession;
     entry.written = writtenAt(file);
     SaveRecord record;
     entry.problem = readSaveFile(file, record);
@@ -79,18 +95,18 @@ std::vector<ShelfEntry> entriesOf(const fs::path& root, const ShelfFolder& shelf
     std::error_code ec;
     for (fs::directory_iterator it(root / shelf.folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (const auto serial = serialOf(shelf, it->path()))
-            found.push_back(entryOf(shelf.kind, it->path(), *serial));
+        if (const auto name = parseName(shelf, it->path()))
+            found.push_back(entryOf(shelf.kind, it->path(), *name));
     }
     std::sort(found.begin(), found.end(),
               [](const ShelfEntry& a, const ShelfEntry& b) { return a.serial < b.serial; });
     return found;
 }
 
-std::string fileName(const ShelfFolder& shelf, long long serial)
+std::string fileName(const ShelfFolder& shelf, long long serial, std::string_view mark)
 {
     std::ostringstream name;
-    name << shelf.prefix << std::setw(6) << std::setfill('0') << serial << recordSuffix;
+    name << shelf.prefix << std::setw(6) << std::setfill('0') << serial << mark << recordSuffix;
     return name.str();
 }
 
@@ -109,7 +125,7 @@ std::vector<ShelfEntry> SaveShelf::entries() const
     std::vector<ShelfEntry> all;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(notebookFile(), ec)))
-        all.push_back(entryOf(ShelfKind::Notebook, notebookFile(), 0));
+        all.push_back(entryOf(ShelfKind::Notebook, notebookFile(), {}));
     for (const ShelfFolder* shelf : {&autosaves, &backups}) {
         std::vector<ShelfEntry> kind = entriesOf(folder_, *shelf);
         all.insert(all.end(), kind.begin(), kind.end());
@@ -126,19 +142,21 @@ std::vector<ShelfEntry> SaveShelf::entries() const
     return all;
 }
 
-Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record)
+Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark)
 {
     const ShelfFolder& shelf = folderOf(kind);
     std::vector<ShelfEntry> existing = entriesOf(folder_, shelf);
     if (!existing.empty() && existing.back().record &&
-        existing.back().record->values == record.values)
+        existing.back().record->values == record.values &&
+        existing.back().beforeConfession == !mark.empty())
         return {};
     std::error_code ec;
     fs::create_directories(folder_ / shelf.folder, ec);
     if (ec)
         return "无法建立文件夹 " + std::string(shelf.folder);
     const long long serial = existing.empty() ? 1 : existing.back().serial + 1;
-    if (Failure failure = writeSaveFile(folder_ / shelf.folder / fileName(shelf, serial), record);
+    if (Failure failure =
+            writeSaveFile(folder_ / shelf.folder / fileName(shelf, serial, mark), record);
         !failure.empty())
         return failure;
     // The new record is whole on the disk before the oldest goes.
@@ -148,9 +166,10 @@ Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record)
     return {};
 }
 
-Failure SaveShelf::autosave(const SaveRecord& record)
+Failure SaveShelf::autosave(const SaveRecord& record, Moment moment)
 {
-    return keepInto(ShelfKind::Autosave, record);
+    return keepInto(ShelfKind::Autosave, record,
+                    moment == Moment::BeforeConfession ? confessionMark : std::string_view());
 }
 
 Failure SaveShelf::keepBackup()
@@ -158,7 +177,7 @@ Failure SaveShelf::keepBackup()
     SaveRecord current;
     if (!readSaveFile(notebookFile(), current).empty())
         return {};
-    return keepInto(ShelfKind::Backup, current);
+    return keepInto(ShelfKind::Backup, current, {});
 }
 
 Failure SaveShelf::restore(const ShelfEntry& entry)
@@ -194,6 +213,9 @@ Failure SaveShelf::importFrom(const fs::path& file)
     if (Failure failure = readSaveFile(file, record); !failure.empty())
         return failure;
     // The player's record is never replaced without being kept.
+    SaveRecord current;
+    if (readSaveFile(notebookFile(), current).empty() && current.values == record.values)
+        return {};
     if (Failure failure = keepBackup(); !failure.empty())
         return failure;
     return writeSaveFile(notebookFile(), record);

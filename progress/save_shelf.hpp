@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kite {
@@ -25,6 +26,8 @@ struct ShelfEntry {
     // the notebook's record.
     long long serial = 0;
     std::chrono::system_clock::time_point written;
+    // The autosave kept when the confession call was due.
+    bool beforeConfession = false;
     // The record, when the file holds a loadable one; otherwise why not.
     std::optional<SaveRecord> record;
     Failure problem;
@@ -48,14 +51,15 @@ public:
     // Writes a new autosave and drops the oldest beyond `kept`. Never
     // touches "kite3.rec". A record equal to the newest autosave is not
     // written again.
-    Failure autosave(const SaveRecord& record);
+    enum class Moment { Day, BeforeConfession };
+    Failure autosave(const SaveRecord& record, Moment moment = Moment::Day);
     // Keeps the notebook's record as a backup before something replaces it.
     // Nothing to do when there is no loadable record or the newest backup
     // already holds the same one.
     Failure keepBackup();
 
     // Puts the entry's record into "kite3.rec"; the record it replaces is
-    // kept as a backup first.
+    // kept as a backup first, unless it is the same record.
     Failure restore(const ShelfEntry& entry);
     // Removes an autosave or a backup; the notebook's record stays.
     Failure remove(const ShelfEntry& entry);
@@ -66,7 +70,7 @@ public:
     Failure importFrom(const std::filesystem::path& file);
 
 private:
-    Failure keepInto(ShelfKind kind, const SaveRecord& record);
+    Failure keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark);
 
     std::filesystem::path folder_;
 };

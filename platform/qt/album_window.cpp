@@ -72,7 +72,7 @@ AlbumWindow::AlbumWindow(std::function<std::vector<Page>()> pages, double scale,
 void AlbumWindow::refresh()
 {
     tree_->clear();
-    const QBrush locked = palette().brush(QPalette::Disabled, QPalette::Text);
+    const QBrush locked(Qt::gray);
     int reached = 0;
     int total = 0;
     for (const Page& page : pages_ ? pages_() : std::vector<Page>{}) {
@@ -81,10 +81,13 @@ void AlbumWindow::refresh()
                          addGroup(*girl, QStringLiteral("结局"), locked, page.endings);
         const int count = static_cast<int>(page.outcomes.size() + page.endings.size());
         girl->setText(1, QStringLiteral("%1 / %2").arg(here).arg(count));
+        // The girls with something reached open; the others stay folded.
+        girl->setExpanded(here > 0);
+        for (int group = 0; group < girl->childCount(); ++group)
+            girl->child(group)->setExpanded(true);
         reached += here;
         total += count;
     }
-    tree_->expandAll();
     summary_->setText(QStringLiteral("已达成 %1 / %2").arg(reached).arg(total));
 }
 

@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace kite {
@@ -83,12 +82,20 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
 void SaveManagerWindow::refresh()
 {
     const int chosen = chosenRow();
+    const QString chosenKey = chosen >= 0 && chosen < static_cast<int>(rows_.size())
+                                  ? rows_[std::size_t(chosen)].key
+                                  : QString();
     rows_ = actions_.rows ? actions_.rows() : std::vector<Row>{};
     list_->clear();
-    for (const Row& row : rows_)
+    int again = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
         new QTreeWidgetItem(list_, {row.name, row.gameDate, row.figures, row.written});
+        if (!chosenKey.isEmpty() && row.key == chosenKey)
+            again = static_cast<int>(i);
+    }
     if (!rows_.empty())
-        list_->setCurrentItem(list_->topLevelItem(std::clamp(chosen, 0, int(rows_.size()) - 1)));
+        list_->setCurrentItem(list_->topLevelItem(again));
     chosenChanged();
 }
 

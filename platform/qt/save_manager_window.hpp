@@ -18,6 +18,7 @@ namespace kite {
 class SaveManagerWindow : public QDialog {
 public:
     struct Row {
+        QString key;       // the same record keeps the same key
         QString name;      // "笔记本存档", "自动存档", "备份"
         QString gameDate;  // empty when the record cannot be read
         QString figures;   // or why the record cannot be read
@@ -36,7 +37,8 @@ public:
 
     SaveManagerWindow(Actions actions, double scale, QWidget* parent = nullptr);
 
-    // Reads the rows again, keeping the chosen one where it can.
+    // Reads the rows again; the record chosen stays chosen while it is
+    // there.
     void refresh();
 
     // Where the player picks a file to export to or import from; the file

@@ -139,11 +139,12 @@ TEST_F(ProgressKeepingTest, RestoreLoadsAtOnceWhereTheNotebookCouldLoad)
     ASSERT_EQ(readSaveFile("kite3.rec", record), "");
     EXPECT_EQ(gameDateOf(record), "1999 年 9 月 1 日");
 
-    // With the notebook open, the restore loads as 读取进度 does.
+    // With the notebook open, the restore loads as 读取进度 does. The
+    // record chosen stays chosen though the list has grown above it.
     clickObject(main().Image3);
     const int last = window.list()->topLevelItemCount() - 1;
     ASSERT_EQ(column(*window.list(), 0)[last], "自动存档");
-    choose(window, last);
+    EXPECT_EQ(window.list()->indexOfTopLevelItem(window.list()->currentItem()), last);
     QTest::mouseClick(window.restoreButton(), Qt::LeftButton);
     EXPECT_EQ(window.message()->text(), "已放入 kite3.rec 并读取,请继续吧。");
     EXPECT_EQ(main().state.day, 1);

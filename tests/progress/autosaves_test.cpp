@@ -55,6 +55,7 @@ TEST_F(AutosaveWatchTest, OnceADayInTheRoomAndNeverIntoTheNotebookRecord)
     const std::vector<ShelfEntry> kept = entriesOf(shelf, ShelfKind::Autosave);
     ASSERT_TRUE(kept.front().record);
     EXPECT_EQ(kept.front().record->values, recordFromState(state()).values);
+    EXPECT_FALSE(kept.front().beforeConfession);
 
     // Back on a day already autosaved, after a load, say.
     state().day = 1;
@@ -97,8 +98,10 @@ TEST_F(AutosaveBeforeConfession, KeptOnceWhenTheCallIsDueAndNotAfterwards)
     EXPECT_EQ(watch.observe(w()), "");
     EXPECT_EQ(watch.observe(w()), "");
     EXPECT_EQ(autosaveDates(shelf), std::vector<std::string>{"2002 年 7 月 2 日"});
-    const SaveRecord kept = *entriesOf(shelf, ShelfKind::Autosave).front().record;
-    EXPECT_EQ(kept.values, recordFromState(state()).values);
+    const ShelfEntry kept = entriesOf(shelf, ShelfKind::Autosave).front();
+    ASSERT_TRUE(kept.record);
+    EXPECT_EQ(kept.record->values, recordFromState(state()).values);
+    EXPECT_TRUE(kept.beforeConfession);
 
     phone(3);
     playFinalCall();

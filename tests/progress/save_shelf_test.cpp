@@ -68,6 +68,19 @@ TEST_F(AutosaveRotation, TheSameRecordTwiceInARowIsKeptOnce)
     EXPECT_EQ(firstValues(shelf, ShelfKind::Autosave), (std::vector<float>{1, 2, 1}));
 }
 
+TEST_F(AutosaveRotation, TheConfessionsAutosaveIsMarkedEvenWhenTheRecordIsTheDays)
+{
+    ASSERT_EQ(shelf.autosave(recordFrom(1)), "");
+    ASSERT_EQ(shelf.autosave(recordFrom(1), SaveShelf::Moment::BeforeConfession), "");
+    const std::vector<ShelfEntry> kept = entriesOf(shelf, ShelfKind::Autosave);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0].beforeConfession);
+    EXPECT_EQ(kept[0].file.filename(), "auto-000002-before-confession.rec");
+    EXPECT_FALSE(kept[1].beforeConfession);
+    ASSERT_EQ(shelf.autosave(recordFrom(2)), "");
+    EXPECT_EQ(entriesOf(shelf, ShelfKind::Autosave).front().serial, 3);
+}
+
 TEST_F(AutosaveRotation, AFailingDiskKeepsTheTenThereAndSaysWhy)
 {
     for (int i = 1; i <= 10; ++i)
@@ -240,6 +253,14 @@ TEST_F(ShelfActions, RestoreReplacesTheNotebookRecordAndKeepsTheOldOneAsABackup)
     ASSERT_EQ(shelf.restore(only(ShelfKind::Backup)), "");
     EXPECT_EQ(readBytes(notebook), notebookFile(recordFrom(500)));
     EXPECT_EQ(firstValues(shelf, ShelfKind::Backup), (std::vector<float>{7, 500}));
+}
+
+TEST_F(ShelfActions, RestoringTheRecordTheNotebookHoldsKeepsNoBackup)
+{
+    writeBytes(notebook, bytesOf(recordFrom(7)));
+    ASSERT_EQ(shelf.restore(only(ShelfKind::Autosave)), "");
+    EXPECT_TRUE(entriesOf(shelf, ShelfKind::Backup).empty());
+    EXPECT_EQ(readBytes(notebook), bytesOf(recordFrom(7)));
 }
 
 TEST_F(ShelfActions, RestoringTheOldestOfTenBackupsStillWorks)
