@@ -65,9 +65,16 @@ ProgressKeeping::ProgressKeeping(QtGame& game, fs::path folder, std::function<Al
       today_(today ? std::move(today) : localToday)
 {
     warn("the endings album could not be read", loadAlbum(albumFile_, album_));
-    game_.host.addClickListener(
-        [this](Form& form, Control& control) { beforeClick(form, control); });
-    game_.host.addEventListener([this] { afterEvent(); });
+    // The host outlives this: its listeners reach it only while it lives.
+    const std::weak_ptr<ProgressKeeping*> self = self_;
+    game_.host.addClickListener([self](Form& form, Control& control) {
+        if (const auto keeping = self.lock())
+            (*keeping)->beforeClick(form, control);
+    });
+    game_.host.addEventListener([self] {
+        if (const auto keeping = self.lock())
+            (*keeping)->afterEvent();
+    });
 }
 
 ProgressKeeping::~ProgressKeeping()

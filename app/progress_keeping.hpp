@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kite {
@@ -71,6 +72,7 @@ private:
     std::vector<ShelfEntry> entries_;
     QPointer<SaveManagerWindow> manager_;
     QPointer<AlbumWindow> albumWindow_;
+    std::shared_ptr<ProgressKeeping*> self_ = std::make_shared<ProgressKeeping*>(this);
 };
 
 }  // namespace kite

@@ -44,9 +44,8 @@ const ShelfFolder& folderOf(ShelfKind kind)
 // save's temporary file among them.
 std::optional<ShelfName> parseName(const ShelfFolder& shelf, const fs::path& file)
 {
-    std::string_view name;
     const std::string whole = file.filename().string();
-    name = whole;
+    std::string_view name = whole;
     if (!name.starts_with(shelf.prefix) || !name.ends_with(recordSuffix))
         return std::nullopt;
     name.remove_prefix(shelf.prefix.size());

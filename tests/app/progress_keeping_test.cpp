@@ -105,6 +105,17 @@ TEST_F(ProgressKeepingTest, AutosavesFromTheRoomListedByF2WhichNeverReachesTheGa
     EXPECT_FALSE(fs::exists("kite3.rec"));
 }
 
+TEST_F(ProgressKeepingTest, AKeeperGoneBeforeTheGameIsNoLongerCalled)
+{
+    fs::create_directory("elsewhere");
+    {
+        ProgressKeeping gone{game, "elsewhere"};
+    }
+    toRoom();
+    EXPECT_TRUE(SaveShelf("elsewhere").entries().empty());
+    EXPECT_EQ(SaveShelf(".").entries().size(), 1u);
+}
+
 TEST_F(ProgressKeepingTest, TheNotebooksSaveKeepsTheRecordItReplaces)
 {
     toRoom();
