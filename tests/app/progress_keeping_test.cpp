@@ -4,11 +4,11 @@
 // record as 读取进度 does where the player could press it.
 
 #include "app/progress_keeping.hpp"
-#include "home/room_fixture.hpp"
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/speech.hpp"
 #include "progress/atomic_file.hpp"
-#include "qt/game_view_fixture.hpp"
+#include "tests/home/room_fixture.hpp"
+#include "tests/platform/qt/game_view_fixture.hpp"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -3,7 +3,7 @@
 // into the notebook's record.
 
 #include "progress/autosaves.hpp"
-#include "shelf_fixture.hpp"
+#include "tests/progress/shelf_fixture.hpp"
 #include "tests/romance/confession_fixture.hpp"
 
 namespace kite::testing {

@@ -1,9 +1,9 @@
 // The endings album: filled by games that reach each confession outcome,
 // kept with the day first reached, and kept on disk across games.
 
-#include "home/file_faults.hpp"
 #include "progress/endings_album.hpp"
-#include "shelf_fixture.hpp"
+#include "tests/home/file_faults.hpp"
+#include "tests/progress/shelf_fixture.hpp"
 #include "tests/romance/confession_fixture.hpp"
 
 namespace kite::testing {

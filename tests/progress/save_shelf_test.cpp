@@ -2,8 +2,8 @@
 // the notebook's record never touched by an autosave, and restore, delete,
 // export and import with good files and broken ones.
 
-#include "home/file_faults.hpp"
-#include "shelf_fixture.hpp"
+#include "tests/home/file_faults.hpp"
+#include "tests/progress/shelf_fixture.hpp"
 
 #include <chrono>
 #include <cmath>

@@ -2,8 +2,8 @@
 // A save shelf in a fresh working folder, and records that tell themselves
 // apart.
 
-#include "home/room_fixture.hpp"
 #include "progress/save_shelf.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <algorithm>
 #include <vector>
