@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
+#include "app/progress_keeping.hpp"
 #include "app/screenshots.hpp"
 #include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
@@ -13,6 +14,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 int main(int argc, char* argv[])
@@ -89,6 +91,8 @@ int main(int argc, char* argv[])
     kite::SettingsController settingsWindow(settings, save, speech);
     settingsWindow.attachMedia(game.realMedia());
     settingsWindow.attachComfort(comfort);
+    kite::ProgressKeeping progress(game, std::filesystem::path("."));
+    progress.addToMenu(settingsWindow);
     game.start();
     return QApplication::exec();
 }

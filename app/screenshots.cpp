@@ -1,5 +1,6 @@
 #include "app/screenshots.hpp"
 
+#include "app/progress_keeping.hpp"
 #include "app/screenshot_video.hpp"
 
 #include "core/main_window.hpp"
@@ -15,6 +16,7 @@
 #include <QInputDialog>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -96,6 +98,57 @@ public:
 private:
     QString folder_;
 };
+
+// A record of the hero on a day with the given figures.
+SaveRecord recordOn(int year, int month, int day, int stamina, int intellect, int money)
+{
+    GameState s;
+    s.year = year;
+    s.month = month;
+    s.day = day;
+    s.stamina = stamina;
+    s.intellect = intellect;
+    s.charm = intellect / 2;
+    s.martial = 20;
+    s.favour = intellect / 3;
+    s.money = money;
+    return recordFromState(s);
+}
+
+// The save manager and the endings album over records and an album of their
+// own, never the player's.
+void shootProgressWindows(Gallery& g)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        ++g.failures;
+        return;
+    }
+    const std::filesystem::path folder = scratch.path().toStdString();
+    SaveShelf shelf(folder);
+    const std::filesystem::path notebook = shelf.notebookFile();
+    bool written = shelf.autosave(recordOn(2000, 3, 4, 80, 40, 120)).empty() &&
+                   writeSaveFile(notebook, recordOn(2000, 3, 9, 65, 46, 90)).empty() &&
+                   shelf.keepBackup().empty() &&
+                   writeSaveFile(notebook, recordOn(2000, 3, 15, 100, 52, 300)).empty() &&
+                   shelf.autosave(recordOn(2000, 3, 16, 100, 55, 300)).empty();
+    EndingsAlbum album;
+    album.reachOutcome(1, 3, {2026, 12, 1});
+    album.reachEnding(1, 2, {2026, 12, 1});
+    album.reachOutcome(4, 6, {2026, 12, 13});
+    album.reachEnding(4, 4, {2026, 12, 13});
+    written = written && saveAlbum(folder / albumFileName, album).empty();
+    if (!written) {
+        qCWarning(lcGallery, "could not write the records of the save manager's picture");
+        ++g.failures;
+        return;
+    }
+    ProgressKeeping keeping(g.game, folder);
+    keeping.openSaveManager();
+    g.save(*keeping.saveManager(), "23-save-manager");
+    keeping.openAlbum();
+    g.save(*keeping.albumWindow(), "24-endings-album");
+}
 
 }  // namespace
 
@@ -189,6 +242,8 @@ int writeScreenshots(const QString& folder)
     SettingsWindow settings(Settings{}, facts);
     settings.adjustSize();
     g.save(settings, "22-settings");
+
+    shootProgressWindows(g);
     return g.failures;
 }
 

@@ -122,22 +122,41 @@ void QtHost::addViewListener(std::function<void(WindowView& view)> listener)
     viewListeners_.push_back(std::move(listener));
 }
 
+void QtHost::addClickListener(std::function<void(Form&, Control&)> listener)
+{
+    clickListeners_.push_back(std::move(listener));
+}
+
+void QtHost::addEventListener(std::function<void()> listener)
+{
+    eventListeners_.push_back(std::move(listener));
+}
+
+void QtHost::eventHandled()
+{
+    for (const auto& listener : eventListeners_)
+        listener();
+    syncAll();
+}
+
 void QtHost::click(Form& form, Control& control)
 {
+    for (const auto& listener : clickListeners_)
+        listener(form, control);
     app_->click(form, control);
-    syncAll();
+    eventHandled();
 }
 
 void QtHost::key(Form& form, int keyCode)
 {
     app_->key(form, keyCode);
-    syncAll();
+    eventHandled();
 }
 
 void QtHost::closeBox(Form& form)
 {
     app_->closeBox(form);
-    syncAll();
+    eventHandled();
 }
 
 Form* QtHost::formBySerial(int serial) const
@@ -161,7 +180,7 @@ void QtHost::tick(int formSerial, int controlIndex)
     if (!timer->timerRunning())
         return;
     app_->tick(*form, *timer);
-    syncAll();
+    eventHandled();
 }
 
 void QtHost::syncTimers()

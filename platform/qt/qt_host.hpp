@@ -60,12 +60,18 @@ public:
     void addPanelTextListener(std::function<void(const QString& text)> listener);
     // Called for every game window once its view exists, before it shows.
     void addViewListener(std::function<void(WindowView& view)> listener);
+    // Called with every click just before it reaches the game.
+    void addClickListener(std::function<void(Form& form, Control& control)> listener);
+    // Called once the game has handled an event (a click, a key, a close
+    // box, a tick), before the views show what it did.
+    void addEventListener(std::function<void()> listener);
 
 private:
     void click(Form& form, Control& control);
     void key(Form& form, int keyCode);
     void closeBox(Form& form);
     void tick(int formSerial, int controlIndex);
+    void eventHandled();
     void syncTimers();
     Form* formBySerial(int serial) const;
 
@@ -80,6 +86,8 @@ private:
     int modalDepth_ = 0;
     std::vector<std::function<void(const QString&)>> panelTextListeners_;
     std::vector<std::function<void(WindowView&)>> viewListeners_;
+    std::vector<std::function<void(Form&, Control&)>> clickListeners_;
+    std::vector<std::function<void()>> eventListeners_;
     Comfort comfort_{*this};
     // Draws the pictures of a window still loading once a box is on screen.
     std::unique_ptr<FrameWatch> preparing_;

@@ -67,6 +67,11 @@ SettingsWindow* SettingsController::settingsWindow() const
     return window_;
 }
 
+void SettingsController::addMenuWindow(MenuWindow window)
+{
+    menuWindows_.push_back(std::move(window));
+}
+
 void SettingsController::attachMedia(MediaModule* media)
 {
     media_ = media;
@@ -175,6 +180,13 @@ bool SettingsController::keyPressed(QWidget* widget, QKeyEvent& event)
         toggleMute();
         return true;
     }
+    for (const MenuWindow& window : menuWindows_) {
+        if (event.key() == window.key) {
+            if (!event.isAutoRepeat())
+                window.open();
+            return true;
+        }
+    }
     return false;
 }
 
@@ -189,8 +201,15 @@ bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)
         return true;
     QMenu menu(view);
     QAction* open = menu.addAction(QStringLiteral("设置... (F1)"));
-    if (menu.exec(event.globalPos()) == open)
+    std::vector<std::pair<QAction*, std::function<void()>>> others;
+    for (const MenuWindow& window : menuWindows_)
+        others.emplace_back(menu.addAction(window.menuText), window.open);
+    QAction* chosen = menu.exec(event.globalPos());
+    if (chosen && chosen == open)
         openSettingsWindow();
+    for (const auto& [action, openIt] : others)
+        if (chosen && chosen == action)
+            openIt();
     return true;
 }
 

@@ -2,7 +2,8 @@
 // Carries out the player's settings around the game's windows: the volumes
 // and mute (M), the settings window (F1, or a right click on a window's bare
 // background), read-aloud of new message text and of buttons reached with the
-// keyboard. It watches the game's windows through an application-wide event
+// keyboard; it also opens the other windows handed to it by their keys and
+// from the same menu. It watches the game's windows through an application-wide event
 // filter and keeps the keys it uses from ever reaching the game.
 
 #include "platform/qt/settings.hpp"
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QContextMenuEvent;
 class QFocusEvent;
@@ -48,6 +50,15 @@ public:
     void openSettingsWindow();
     SettingsWindow* settingsWindow() const;
 
+    // Another window of the features around the game, opened by a key of
+    // its own and from the right-click menu, below the settings.
+    struct MenuWindow {
+        QString menuText;  // "存档管理... (F2)"
+        int key = 0;       // Qt::Key_F2
+        std::function<void()> open;
+    };
+    void addMenuWindow(MenuWindow window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,6 +76,7 @@ private:
     MediaModule* media_ = nullptr;
     Comfort* comfort_ = nullptr;
     QPointer<SettingsWindow> window_;
+    std::vector<MenuWindow> menuWindows_;
 };
 
 }  // namespace kite

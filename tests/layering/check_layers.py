@@ -28,8 +28,10 @@ LAYERS = {
     "romance": {"romance", "core", "platform"},
     "school": {"school", "core", "platform"},
     "frontend": {"frontend", "platform"},
+    # Around the game: watches the main window, never changes a rule.
+    "progress": {"progress", "core", "platform"},
     "game": {"game", "home", "outings", "romance", "school", "frontend", "core", "platform"},
-    "app": {"app", "game", "core", "platform/qt", "platform", QT},
+    "app": {"app", "game", "progress", "core", "platform/qt", "platform", QT},
     "tools": {"tools", "game", "home", "outings", "romance", "school", "frontend", "core",
               "platform"},
 }

@@ -1,0 +1,13 @@
+#include "game/girl_names.hpp"
+
+#include "core/girls.hpp"
+
+namespace kite {
+
+std::string_view girlName(int index)
+{
+    const Girl* girl = girlByIndex(index);
+    return girl ? girl->name : std::string_view();
+}
+
+}  // namespace kite

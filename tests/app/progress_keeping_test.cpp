@@ -1,0 +1,227 @@
+// Autosaves, backups, the save manager (F2) and the endings album (F4) on
+// the Qt view: the keys open the windows and never reach the game, the
+// notebook's save keeps the record it replaces, and a restore loads the
+// record as 读取进度 does where the player could press it.
+
+#include "app/progress_keeping.hpp"
+#include "platform/qt/settings_controller.hpp"
+#include "platform/qt/speech.hpp"
+#include "progress/atomic_file.hpp"
+#include "tests/home/room_fixture.hpp"
+#include "tests/platform/qt/game_view_fixture.hpp"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace kite::testing {
+namespace {
+
+class SilentSpeech : public Speech {
+public:
+    QString unavailableReason() override { return {}; }
+    void say(const QString&) override {}
+};
+
+QStringList column(const QTreeWidget& list, int col)
+{
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        texts << list.topLevelItem(i)->text(col);
+    return texts;
+}
+
+class ProgressKeepingTest : public GameViewFixture {
+protected:
+    ProgressKeepingTest() { keeping.addToMenu(controller); }
+
+    void press(const char* control)
+    {
+        auto* button = widget<QAbstractButton>("Form4", control);
+        ASSERT_NE(button, nullptr) << control;
+        ASSERT_TRUE(button->isEnabled()) << control;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void clickObject(Control& object)
+    {
+        QWidget* picture = view("Form4").widgetFor(object);
+        ASSERT_NE(picture, nullptr);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    }
+    // A new game played through the opening question and the tutorial.
+    void toRoom()
+    {
+        toMainWindow();
+        press("Command17");
+        QTest::mouseClick(widget<QAbstractButton>("Form4", "Option1"), Qt::LeftButton);
+        for (int i = 0; i < 22; ++i)
+            press("Command17");
+        ASSERT_TRUE(main().Command3.enabled) << "the hero stands in his room";
+    }
+    void rest(int days)
+    {
+        random.push(0.5);
+        random.push((days - 1 + 0.5) / 5);
+        clickObject(main().Image6);
+    }
+    SaveManagerWindow& manager()
+    {
+        QTest::keyClick(&view("Form4"), Qt::Key_F2);
+        EXPECT_NE(keeping.saveManager(), nullptr);
+        return *keeping.saveManager();
+    }
+    void choose(SaveManagerWindow& window, int row)
+    {
+        window.list()->setCurrentItem(window.list()->topLevelItem(row));
+    }
+
+    WorkFolder folder;
+    // An album from earlier games: 月如's third outcome and its ending.
+    const Failure albumOnDisk =
+        replaceFile(albumFileName, "outcome 3 3 2026-12-13\nending 3 2 2026-12-13\n");
+    SilentSpeech speech;
+    Settings settings;
+    SettingsController controller{settings, {}, speech};
+    ProgressKeeping keeping{game, "."};
+};
+
+TEST_F(ProgressKeepingTest, AutosavesFromTheRoomListedByF2WhichNeverReachesTheGame)
+{
+    toRoom();
+    rest(3);
+    const int step = main().state.step;
+    const std::string said = main().Text1.text;
+    SaveManagerWindow& window = manager();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(main().state.step, step);
+    EXPECT_EQ(main().Text1.text, said);
+    EXPECT_EQ(column(*window.list(), 0), (QStringList{"自动存档", "自动存档"}));
+    EXPECT_EQ(column(*window.list(), 1), (QStringList{"1999 年 9 月 4 日", "1999 年 9 月 1 日"}));
+    EXPECT_TRUE(column(*window.list(), 2).first().startsWith("体力 100  智力 "));
+    EXPECT_FALSE(fs::exists("kite3.rec"));
+}
+
+TEST_F(ProgressKeepingTest, AKeeperGoneBeforeTheGameIsNoLongerCalled)
+{
+    fs::create_directory("elsewhere");
+    {
+        ProgressKeeping gone{game, "elsewhere"};
+    }
+    toRoom();
+    EXPECT_TRUE(SaveShelf("elsewhere").entries().empty());
+    EXPECT_EQ(SaveShelf(".").entries().size(), 1u);
+}
+
+TEST_F(ProgressKeepingTest, TheNotebooksSaveKeepsTheRecordItReplaces)
+{
+    toRoom();
+    clickObject(main().Image3);
+    press("Command15");
+    EXPECT_TRUE(!fs::exists("backup") || fs::is_empty("backup")) << "nothing to keep yet";
+    rest(2);
+    clickObject(main().Image3);
+    press("Command15");
+    SaveManagerWindow& window = manager();
+    EXPECT_EQ(column(*window.list(), 0).first(), "笔记本存档");
+    EXPECT_EQ(column(*window.list(), 1).first(), "1999 年 9 月 3 日");
+    const QStringList kinds = column(*window.list(), 0);
+    ASSERT_TRUE(kinds.contains("备份"));
+    EXPECT_EQ(column(*window.list(), 1)[kinds.indexOf("备份")], "1999 年 9 月 1 日");
+}
+
+TEST_F(ProgressKeepingTest, RestoreLoadsAtOnceWhereTheNotebookCouldLoad)
+{
+    toRoom();
+    rest(3);
+    SaveManagerWindow& window = manager();
+    ASSERT_EQ(column(*window.list(), 1).last(), "1999 年 9 月 1 日");
+
+    // The notebook is closed: the record waits in kite3.rec.
+    choose(window, window.list()->topLevelItemCount() - 1);
+    QTest::mouseClick(window.restoreButton(), Qt::LeftButton);
+    EXPECT_TRUE(window.message()->text().contains("读取进度"))
+        << window.message()->text().toStdString();
+    EXPECT_EQ(main().state.day, 4);
+    SaveRecord record;
+    ASSERT_EQ(readSaveFile("kite3.rec", record), "");
+    EXPECT_EQ(gameDateOf(record), "1999 年 9 月 1 日");
+
+    // With the notebook open, the restore loads as 读取进度 does. The
+    // record chosen stays chosen though the list has grown above it.
+    clickObject(main().Image3);
+    const int last = window.list()->topLevelItemCount() - 1;
+    ASSERT_EQ(column(*window.list(), 0)[last], "自动存档");
+    EXPECT_EQ(window.list()->indexOfTopLevelItem(window.list()->currentItem()), last);
+    QTest::mouseClick(window.restoreButton(), Qt::LeftButton);
+    EXPECT_EQ(window.message()->text(), "已放入 kite3.rec 并读取,请继续吧。");
+    EXPECT_EQ(main().state.day, 1);
+    EXPECT_EQ(main().Text1.text.rfind("读取上一次的游戏进度,已经完成", 0), 0u) << main().Text1.text;
+    EXPECT_FALSE(main().Command16.enabled);
+}
+
+TEST_F(ProgressKeepingTest, DeleteAndImportThroughTheWindow)
+{
+    toRoom();
+    writeBytes("broken.rec", {1, 2, 3});
+    SaveManagerWindow& window = manager();
+    window.confirm = [](const QString&) { return true; };
+    window.chooseFile = [](bool) { return QStringLiteral("broken.rec"); };
+    QTest::mouseClick(window.importButton(), Qt::LeftButton);
+    EXPECT_EQ(window.message()->text(), "导入失败:存档文件不完整,只有 3 个字节,存档没有改变。");
+    EXPECT_FALSE(fs::exists("kite3.rec"));
+
+    ASSERT_EQ(window.list()->topLevelItemCount(), 1);
+    choose(window, 0);
+    EXPECT_TRUE(window.removeButton()->isEnabled());
+    QTest::mouseClick(window.removeButton(), Qt::LeftButton);
+    EXPECT_EQ(window.message()->text(), "已删除。");
+    EXPECT_EQ(window.list()->topLevelItemCount(), 0);
+}
+
+TEST_F(ProgressKeepingTest, F4ShowsTheAlbumWithEveryGirlAndTheLockedEntries)
+{
+    ASSERT_EQ(albumOnDisk, "");
+    toMainWindow();
+    const int step = main().state.step;
+    QTest::keyClick(&view("Form4"), Qt::Key_F4);
+    EXPECT_EQ(main().state.step, step);
+    AlbumWindow* album = keeping.albumWindow();
+    ASSERT_NE(album, nullptr);
+    QTreeWidget& tree = *album->tree();
+    EXPECT_EQ(column(tree, 0), (QStringList{"灵儿", "丽", "月如", "佩", "小美"}));
+    QTreeWidgetItem* yueru = tree.topLevelItem(2);
+    EXPECT_EQ(yueru->text(1), "2 / 11");
+    EXPECT_EQ(yueru->child(0)->child(2)->text(0), "愿意继续了解对方");
+    EXPECT_EQ(yueru->child(0)->child(2)->text(1), "首次达成 2026-12-13");
+    EXPECT_EQ(yueru->child(0)->child(0)->text(0), "？？？");
+    EXPECT_EQ(yueru->child(1)->child(1)->text(0), "两年后结婚");
+    EXPECT_EQ(tree.topLevelItem(0)->text(1), "0 / 11");
+}
+
+TEST_F(ProgressKeepingTest, TheRightClickMenuOffersBothWindowsBelowTheSettings)
+{
+    toMainWindow();
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                offered << action->text();
+            menu->setActiveAction(menu->actions().at(1));
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            view("Form4").mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&view("Form4"), &event);
+    QApplication::processEvents();
+    EXPECT_EQ(offered, (QStringList{"设置... (F1)", "存档管理... (F2)", "结局回顾... (F4)"}));
+    ASSERT_NE(keeping.saveManager(), nullptr);
+    EXPECT_TRUE(keeping.saveManager()->isVisible());
+}
+
+}  // namespace
+}  // namespace kite::testing
