@@ -60,6 +60,8 @@ QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{})
 {}
 
 QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont)
+    : ownSettings_(services.settings ? nullptr : std::make_unique<PlayerSettings>(runOnlyStore_)),
+      settings_(services.settings ? services.settings : ownSettings_.get())
 {
     if (!services.media) {
         const std::filesystem::path audio =
@@ -75,6 +77,7 @@ QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path s
                                             services.media ? *services.media : *media_, host});
     app_ = std::make_unique<Application>(*platform_, std::move(windows));
     host.attach(*app_);
+    comfort_ = std::make_unique<Comfort>(host, *settings_);
 }
 
 QtGame::~QtGame() = default;
