@@ -167,7 +167,9 @@ bool saveSettings(const Settings& settings, const QString& path)
     QSettings file(path, QSettings::IniFormat);
     forEachSetting(settings, Writer{file});
     file.sync();
-    return file.status() == QSettings::NoError;
+    // A damaged file read on the way leaves a format error behind, though
+    // it was written anew all the same; only a refused write is a failure.
+    return file.status() != QSettings::AccessError;
 }
 
 bool SettingsFile::save(const Settings& settings)

@@ -210,7 +210,9 @@ TEST_F(SettingsFileTest, TheGameStartsFromTheDefaultsOverADamagedFileAndMendsItO
     EXPECT_EQ(stderrLines(), 1) << stderrText;
     EXPECT_TRUE(settings.current() == Settings{});
 
+    ::testing::internal::CaptureStderr();
     settings.edit([](Settings& s) { s.effectsVolume = 40; });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // written whole, no complaint
     ASSERT_TRUE(test::touchFresh(path()));
     Settings expected;
     expected.effectsVolume = 40;
