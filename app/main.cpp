@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
         settings.setFullscreenForThisRun(true);
     drives.settings = settings.current().drives;
     drives.home = QDir::homePath().toStdString();
-    kite::QtGame game(kite::makeWindow,
+    kite::QtGame game(kite::gameDesign(),
                       kite::QtGame::Services{.drives = std::move(drives), .settings = &settings},
                       settings.current().soundfont);
     kite::QtSpeech speech;

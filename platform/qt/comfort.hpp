@@ -8,12 +8,15 @@
 #include "platform/qt/pace.hpp"
 #include "platform/qt/panel_history.hpp"
 
+#include <QSize>
+
 namespace kite {
 
 struct Comfort {
-    Comfort(QtHost& host, PlayerSettings& settings)
+    // mainWindow: the size at 100% of the window the game is played in.
+    Comfort(QtHost& host, PlayerSettings& settings, QSize mainWindow)
         : pace(host, settings),
-          display(host, settings),
+          display(host, settings, mainWindow),
           history(host)
     {}
 

@@ -9,12 +9,12 @@
 
 namespace kite {
 
-DisplayScale::DisplayScale(QtHost& host, PlayerSettings& settings)
+DisplayScale::DisplayScale(QtHost& host, PlayerSettings& settings, QSize mainWindow)
     : host_(host),
       settings_(settings)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        screenStep_ = defaultScaleStep(mainWindowPixels, screen->availableGeometry().size());
+        screenStep_ = defaultScaleStep(mainWindow, screen->availableGeometry().size());
     settingsChanged_ =
         settings_.changed.connect([this](const Settings& before, const Settings& now) {
             if (before.scalePercent != now.scalePercent || before.fullscreen != now.fullscreen)

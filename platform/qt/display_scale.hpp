@@ -5,6 +5,8 @@
 
 #include "platform/player_settings.hpp"
 
+#include <QSize>
+
 namespace kite {
 
 class QtHost;
@@ -13,7 +15,9 @@ class WindowView;
 
 class DisplayScale {
 public:
-    DisplayScale(QtHost& host, PlayerSettings& settings);
+    // The step that suits the screen is the largest at which mainWindow (the
+    // window the game is played in, at 100%) fits it comfortably.
+    DisplayScale(QtHost& host, PlayerSettings& settings, QSize mainWindow);
 
     // The windowed scale in percent, one of scaleSteps: the chosen one, or
     // the one that suits the screen while none is chosen.

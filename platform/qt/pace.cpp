@@ -18,8 +18,9 @@ constexpr int skipPeriodMs = 50;
 // once it has been held a moment on its own.
 constexpr int skipHoldMs = 250;
 
-bool shown(const Control* c)
+bool shown(const Form& form, ControlRole role)
 {
+    const Control* c = form.withRole(role);
     return c && Form::enabledWithContainers(*c) && Form::shownWithContainers(*c);
 }
 
@@ -82,9 +83,9 @@ Pace::Next Pace::canAdvance() const
     if (!view || host_.modalOpen() || QApplication::activeModalWidget() || !view->isActiveWindow())
         return Next::Stop;
     Form& form = view->form();
-    if (shown(form.find("Option1")) || shown(form.find("Option2")))
+    if (shown(form, ControlRole::Yes) || shown(form, ControlRole::No))
         return Next::Stop;  // a question waits for the player's answer
-    if (!shown(form.find("Command17")))
+    if (!shown(form, ControlRole::Continue))
         return Next::Stop;
     return Next::Press;
 }
@@ -92,7 +93,7 @@ Pace::Next Pace::canAdvance() const
 void Pace::pressContinue()
 {
     WindowView* view = mainView();
-    const Control* next = view ? view->form().find("Command17") : nullptr;
+    const Control* next = view ? view->form().withRole(ControlRole::Continue) : nullptr;
     // The same path as the player's click on the button.
     if (auto* button = next ? qobject_cast<QPushButton*>(view->widgetFor(*next)) : nullptr)
         button->click();

@@ -1,7 +1,7 @@
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, the
 // platform services, and the features around the game with the player's
-// settings. The windows come from the caller, so the view knows no
+// settings. The game's design comes from the caller, so the view knows no
 // game; tests may hand in scripted services instead.
 
 #include "platform/application.hpp"
@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -25,7 +26,8 @@ class MediaModule;
 // The program's name and version, for the command line's answers; needs no
 // application object.
 void nameApplication();
-// Font, names and quitting rules of the Qt application.
+// Font, names and quitting rules of the Qt application. The name the desktop
+// shows comes with the game.
 void setUpApplication(QApplication& application);
 
 class QtGame {
@@ -42,13 +44,13 @@ public:
         // The player's settings; null: the defaults, kept for this run only.
         PlayerSettings* settings = nullptr;
     };
-    explicit QtGame(WindowFactory windows);
+    explicit QtGame(const GameDesign& design);
     // soundFont: the player's General MIDI soundfont for the real media back
     // end; empty: one that Debian installs.
-    QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont = {});
+    QtGame(const GameDesign& design, Services services, std::filesystem::path soundFont = {});
     ~QtGame();
 
-    // Shows the first window.
+    // Shows the game's first window.
     void start();
 
     QtHost host;
@@ -60,6 +62,7 @@ public:
     MediaModule* realMedia() const;
 
 private:
+    std::string firstWindow_;
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
     std::unique_ptr<LazyMedia> media_;

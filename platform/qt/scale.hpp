@@ -10,10 +10,6 @@
 
 namespace kite {
 
-// The main window's client area at 100%; the largest of the game's windows
-// that stays open, so the default step is chosen for it.
-inline constexpr QSize mainWindowPixels{596, 365};
-
 // The largest step at which a window of `content` pixels fits in 70% of the
 // available screen area; 100 when even that does not fit.
 int defaultScaleStep(QSize content, QSize available);
