@@ -1,13 +1,15 @@
 #include "app/command_line.hpp"
 
+#include "platform/scale_steps.hpp"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace kite {
 
 namespace {
-
-const QList<int> scaleSteps = {100, 125, 150, 200, 250, 300, 400};
 
 bool isDriveSpec(const QString& spec)
 {
@@ -88,7 +90,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         if (text.endsWith(QLatin1Char('%')))
             text.chop(1);
         const int percent = text.toInt(&isNumber);
-        if (!isNumber || !scaleSteps.contains(percent))
+        if (!isNumber || std::ranges::find(scaleSteps, percent) == scaleSteps.end())
             return refuse(
                 QStringLiteral("bad --scale '%1': use 100, 125, 150, 200, 250, 300 or 400")
                     .arg(parser.value(scale)));

@@ -1,13 +1,15 @@
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
 #include "app/progress_keeping.hpp"
+#include "app/logging.hpp"
 #include "app/screenshots.hpp"
 #include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
+#include "platform/player_settings.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/qt_game.hpp"
-#include "platform/qt/settings.hpp"
 #include "platform/qt/settings_controller.hpp"
+#include "platform/qt/settings_file.hpp"
 #include "platform/qt/speech.hpp"
 
 #include <QApplication>
@@ -45,9 +47,8 @@ int main(int argc, char* argv[])
         return commandLine.exitCode;
     }
     if (kite::assetRoot().isEmpty())
-        std::fputs(
-            "kite3: the game's pictures and sounds were not found; set KITE_ASSETS to their folder\n",
-            stderr);
+        qCWarning(kite::lcLaunch,
+                  "the game's pictures and sounds were not found; set KITE_ASSETS to their folder");
     if (commandLine.options.screenshotsDir)
         return kite::writeScreenshots(*commandLine.options.screenshotsDir) == 0 ? 0 : 1;
 
@@ -67,30 +68,25 @@ int main(int argc, char* argv[])
     // there come before the game's own.
     const kite::EnterResult entered = kite::enterFolder(kite::dataFolder());
     if (!entered.entered)
-        std::fprintf(stderr, "kite3: %s; the game saves in the current folder\n",
-                     qPrintable(entered.problem));
+        qCWarning(kite::lcLaunch, "%s; the game saves in the current folder",
+                  qPrintable(entered.problem));
 
-    kite::Settings settings = kite::loadSettings();
-    for (const auto& [letter, place] : settings.drives)
-        drives.settings[letter] = place.toStdString();
-    drives.home = QDir::homePath().toStdString();
-    kite::QtGame game(kite::gameDesign(), kite::QtGame::Services{.drives = std::move(drives)},
-                      settings.soundfont.toStdString());
-    const auto save = [&settings] {
-        if (!kite::saveSettings(settings))
-            std::fprintf(stderr, "kite3: could not write the settings file %s\n",
-                         qPrintable(kite::settingsPath()));
-    };
-    kite::Comfort& comfort = game.host.comfort();
-    comfort.useSettings(settings, save);
+    kite::SettingsFile file;
+    kite::PlayerSettings settings(file);
+    // --scale and --fullscreen hold for this run; the file keeps the
+    // player's own choice.
     if (commandLine.options.scalePercent)
-        comfort.overrideScaleForThisRun(*commandLine.options.scalePercent);
+        settings.setScaleForThisRun(*commandLine.options.scalePercent);
     if (commandLine.options.fullscreen)
-        comfort.startFullscreen();
+        settings.setFullscreenForThisRun(true);
+    drives.settings = settings.current().drives;
+    drives.home = QDir::homePath().toStdString();
+    kite::QtGame game(kite::gameDesign(),
+                      kite::QtGame::Services{.drives = std::move(drives), .settings = &settings},
+                      settings.current().soundfont);
     kite::QtSpeech speech;
-    kite::SettingsController settingsWindow(settings, save, speech);
+    kite::SettingsController settingsWindow(settings, speech, &game.host);
     settingsWindow.attachMedia(game.realMedia());
-    settingsWindow.attachComfort(comfort);
     kite::ProgressKeeping progress(game, std::filesystem::path("."));
     progress.addToMenu(settingsWindow);
     game.start();

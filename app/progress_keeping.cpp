@@ -198,7 +198,7 @@ void ProgressKeeping::openSaveManager()
         actions.remove = [this](int row) { return remove(row); };
         actions.exportTo = [this](int row, const QString& file) { return exportTo(row, file); };
         actions.importFrom = [this](const QString& file) { return importFrom(file); };
-        manager_ = new SaveManagerWindow(std::move(actions), game_.host.comfort().shownScale());
+        manager_ = new SaveManagerWindow(std::move(actions), game_.host.shownScale());
         manager_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         manager_->refresh();
@@ -232,7 +232,7 @@ void ProgressKeeping::openAlbum()
 {
     if (!albumWindow_) {
         albumWindow_ =
-            new AlbumWindow([this] { return albumPages(); }, game_.host.comfort().shownScale());
+            new AlbumWindow([this] { return albumPages(); }, game_.host.shownScale());
         albumWindow_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         albumWindow_->refresh();

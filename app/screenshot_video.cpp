@@ -1,5 +1,6 @@
 #include "app/screenshot_video.hpp"
 
+#include "app/logging.hpp"
 #include "platform/qt/lazy_media.hpp"
 
 #include <QTimer>
@@ -16,11 +17,11 @@ bool shootPlayingVideo(QWidget* window, const QString& file)
     // source tree. An installed game has none and leaves this picture out.
     const QString image = qEnvironmentVariable("KITE_SCREENSHOT_DISC");
     if (image.isEmpty()) {
-        std::printf("no disc image in KITE_SCREENSHOT_DISC: %s left out\n", qPrintable(file));
+        qCInfo(lcGallery, "no disc image in KITE_SCREENSHOT_DISC: %s left out", qPrintable(file));
         return true;
     }
     if (!window) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        qCWarning(lcGallery, "could not write %s", qPrintable(file));
         return false;
     }
     LazyMedia media({}, [](const std::string&) {});
@@ -46,7 +47,7 @@ bool shootPlayingVideo(QWidget* window, const QString& file)
     if (saved)
         std::printf("%s\n", qPrintable(file));
     else
-        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        qCWarning(lcGallery, "could not write %s", qPrintable(file));
     return saved;
 }
 

@@ -1,5 +1,6 @@
 #include "app/screenshots.hpp"
 
+#include "app/logging.hpp"
 #include "app/progress_keeping.hpp"
 #include "app/screenshot_video.hpp"
 
@@ -14,15 +15,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QInputDialog>
-#include <QLoggingCategory>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <initializer_list>
-
-Q_LOGGING_CATEGORY(lcGallery, "kite3.gallery")
 
 namespace kite {
 
@@ -176,11 +174,11 @@ int writeScreenshots(const QString& folder)
     for (int i = 0; i < 7; ++i)
         g.click("Form4", "Command17");
     g.shoot("Form4", "06-room");
-    g.game.host.comfort().overrideScaleForThisRun(200);
+    g.game.settings().setScaleForThisRun(200);
     g.shoot("Form4", "06-room-at-200-percent");
-    g.game.host.comfort().overrideScaleForThisRun(100);
+    g.game.settings().setScaleForThisRun(100);
     {
-        HistoryWindow history(g.game.host.comfort().history().joined(), 1.0,
+        HistoryWindow history(g.game.comfort().history.history().joined(), 1.0,
                               g.game.host.viewFor("Form4"));
         history.show();
         g.save(history, "06-message-history");

@@ -141,7 +141,7 @@ public:
         qApp->installEventFilter(&recorder);
         recorder.onFirstFrame = [this](QWidget* window) { answer(window); };
         // The windows at their design size, as beside the bare window.
-        game.host.comfort().setScalePercent(100);
+        game.comfort().display.setScalePercent(100);
         game.start();
     }
 
@@ -256,13 +256,13 @@ int rescale()
     Player player;
     player.toTheRoom();
     QTest::qWait(500);
-    Comfort& comfort = player.game.host.comfort();
+    DisplayScale& display = player.game.comfort().display;
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"scale_150_ms", [&] { comfort.setScalePercent(150); }},
-        {"scale_200_ms", [&] { comfort.setScalePercent(200); }},
-        {"scale_100_ms", [&] { comfort.setScalePercent(100); }},
-        {"fullscreen_on_ms", [&] { comfort.setFullscreen(true); }},
-        {"fullscreen_off_ms", [&] { comfort.setFullscreen(false); }},
+        {"scale_150_ms", [&] { display.setScalePercent(150); }},
+        {"scale_200_ms", [&] { display.setScalePercent(200); }},
+        {"scale_100_ms", [&] { display.setScalePercent(100); }},
+        {"fullscreen_on_ms", [&] { display.setFullscreen(true); }},
+        {"fullscreen_off_ms", [&] { display.setFullscreen(false); }},
     };
     for (const auto& [key, change] : changes) {
         const auto changed = Clock::now();

@@ -1,13 +1,12 @@
 #include "platform/qt/assets.hpp"
 
+#include "platform/qt/logging.hpp"
 #include "platform/version.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-
-#include <cstdio>
 
 namespace kite {
 
@@ -25,10 +24,9 @@ QString toldIfUnreadable(const QString& folder)
     const QFileInfo info(folder);
     if (!(info.isDir() && info.isReadable() && info.isExecutable()) && !told.contains(folder)) {
         told.insert(folder);
-        std::fprintf(
-            stderr,
-            "kite3: the assets folder %s cannot be read; pictures and sounds will be missing\n",
-            qPrintable(folder.isEmpty() ? QStringLiteral("(none found)") : folder));
+        qCWarning(lcAssets,
+                  "the assets folder %s cannot be read; pictures and sounds will be missing",
+                  qPrintable(folder.isEmpty() ? QStringLiteral("(none found)") : folder));
     }
     return folder;
 }

@@ -2,13 +2,13 @@
 
 #include "platform/mci_command.hpp"
 #include "platform/qt/frame_watch.hpp"
+#include "platform/qt/logging.hpp"
 #include "platform/version.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <cstdio>
 #include <utility>
 
 namespace kite {
@@ -114,8 +114,8 @@ void LazyMedia::load()
             const QString why = !found               ? QStringLiteral("no such file")
                                 : library.isLoaded() ? QStringLiteral("it has no entry point")
                                                      : library.errorString();
-            std::fprintf(stderr, "kite3: cannot load the media module %s: %s\n", qPrintable(file),
-                         qPrintable(why));
+            qCWarning(lcMedia, "cannot load the media module %s: %s", qPrintable(file),
+                      qPrintable(why));
             reportError(missingModuleNotice);
         }
     }

@@ -1,10 +1,11 @@
 #include "platform/qt/picture_cache.hpp"
 
+#include "platform/qt/logging.hpp"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
 
-#include <cstdio>
 #include <utility>
 
 namespace kite {
@@ -69,8 +70,8 @@ bool PictureCache::load(QSvgRenderer& renderer, const QString& file)
     }
     // One broken file may stand behind many controls and many repaints.
     broken_.insert(file);
-    std::fprintf(stderr, "kite3: the picture %s cannot be drawn; a placeholder stands in for it\n",
-                 qPrintable(file));
+    qCWarning(lcPictures, "the picture %s cannot be drawn; a placeholder stands in for it",
+              qPrintable(file));
     return false;
 }
 

@@ -59,11 +59,11 @@ QtGame::QtGame(const GameDesign& design) : QtGame(design, Services{})
 {}
 
 QtGame::QtGame(const GameDesign& design, Services services, std::filesystem::path soundFont)
-    : firstWindow_(design.firstWindow)
+    : firstWindow_(design.firstWindow),
+      ownSettings_(services.settings ? nullptr : std::make_unique<PlayerSettings>(runOnlyStore_)),
+      settings_(services.settings ? services.settings : ownSettings_.get())
 {
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(design.title));
-    host.comfort().suitDefaultScaleTo(
-        QSize(design.mainWidth / twipsPerPixel, design.mainHeight / twipsPerPixel));
     if (!services.media) {
         const std::filesystem::path audio =
             std::filesystem::path(assetRoot().toStdString()) / "audio";
@@ -78,6 +78,9 @@ QtGame::QtGame(const GameDesign& design, Services services, std::filesystem::pat
                                             services.media ? *services.media : *media_, host});
     app_ = std::make_unique<Application>(*platform_, design.makeWindow);
     host.attach(*app_);
+    comfort_ = std::make_unique<Comfort>(
+        host, *settings_,
+        QSize(design.mainWidth / twipsPerPixel, design.mainHeight / twipsPerPixel));
 }
 
 QtGame::~QtGame() = default;

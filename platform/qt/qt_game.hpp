@@ -1,11 +1,14 @@
 #pragma once
-// The game on the Qt platform: the windows, the host that shows them, and the
-// platform services. The game's design comes from the caller, so the view
-// knows no game; tests may hand in scripted services instead.
+// The game on the Qt platform: the windows, the host that shows them, the
+// platform services, and the features around the game with the player's
+// settings. The game's design comes from the caller, so the view knows no
+// game; tests may hand in scripted services instead.
 
 #include "platform/application.hpp"
 #include "platform/disc/disc_drives.hpp"
+#include "platform/player_settings.hpp"
 #include "platform/qt/clock_random.hpp"
+#include "platform/qt/comfort.hpp"
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/qt_input_box.hpp"
 
@@ -38,6 +41,8 @@ public:
         // The real media's module; empty: beside the program or where it is
         // installed.
         std::filesystem::path mediaModule = {};
+        // The player's settings; null: the defaults, kept for this run only.
+        PlayerSettings* settings = nullptr;
     };
     explicit QtGame(const GameDesign& design);
     // soundFont: the player's General MIDI soundfont for the real media back
@@ -50,6 +55,9 @@ public:
 
     QtHost host;
     Application& app() { return *app_; }
+    PlayerSettings& settings() { return *settings_; }
+    // Scale and fullscreen, skip and auto, the message history.
+    Comfort& comfort() { return *comfort_; }
     // The real media back ends; null when the services brought their own.
     MediaModule* realMedia() const;
 
@@ -60,6 +68,10 @@ private:
     std::unique_ptr<LazyMedia> media_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Application> app_;
+    MemorySettingsStore runOnlyStore_;
+    std::unique_ptr<PlayerSettings> ownSettings_;
+    PlayerSettings* settings_;
+    std::unique_ptr<Comfort> comfort_;
 };
 
 }  // namespace kite

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cmath>
+
 namespace kite {
 
 QtHost::QtHost() = default;
@@ -24,22 +26,22 @@ void QtHost::windowShown(Form& form)
     callbacks.click = [this](Form& f, Control& c) { click(f, c); };
     callbacks.key = [this](Form& f, int code) { key(f, code); };
     callbacks.closeBox = [this](Form& f) { closeBox(f); };
-    callbacks.panelText = [this](WindowView& v, const QString& text) {
-        comfort_.panelText(v, text);
-        for (const auto& listener : panelTextListeners_)
-            listener(text);
+    callbacks.panelText = [this](WindowView& v, const QString& text) { panelText.notify(v, text); };
+    const auto route = [this](bool pressed) {
+        return [this, pressed](WindowView& v, QKeyEvent& event) {
+            KeyStroke stroke{event, pressed};
+            keys.notify(v, stroke);
+            return stroke.taken;
+        };
     };
-    callbacks.keyPress = [this](WindowView& v, QKeyEvent& e) { return comfort_.keyPress(v, e); };
-    callbacks.keyRelease = [this](WindowView& v, QKeyEvent& e) {
-        return comfort_.keyRelease(v, e);
-    };
-    callbacks.activation = [this](WindowView& v, bool active) { comfort_.activation(v, active); };
-    callbacks.panelWheelUp = [this](WindowView& v) { comfort_.openHistory(&v); };
+    callbacks.keyPress = route(true);
+    callbacks.keyRelease = route(false);
+    callbacks.activation = [this](WindowView& v, bool active) { activation.notify(v, active); };
+    callbacks.panelWheelUp = [this](WindowView& v) { panelWheelUp.notify(v); };
     auto* view = new WindowView(form, std::move(callbacks));
     views_[&form] = view;
-    comfort_.prepare(*view);
-    for (const auto& listener : viewListeners_)
-        listener(*view);
+    view->setScale(scale_);
+    view->setFullscreen(fullscreen_);
     view->present();
     view->raise();
     view->activateWindow();
@@ -57,7 +59,7 @@ void QtHost::syncBeforeModal()
         const qreal ratio = qApp->devicePixelRatio();
         for (const Form* form : app_->openWindows())
             if (!views_.contains(form))
-                WindowView::preparePictures(*form, comfort_.shownScale(), ratio);
+                WindowView::preparePictures(*form, shownScale(), ratio);
     });
 }
 
@@ -82,7 +84,7 @@ void QtHost::messageBox(std::string_view text)
         QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                         QMessageBox::Ok, parent);
-        comfort_.fitDialog(box);
+        fitDialog(box);
         return box.exec();
     });
 }
@@ -112,14 +114,32 @@ std::vector<WindowView*> QtHost::views() const
     return all;
 }
 
-void QtHost::addPanelTextListener(std::function<void(const QString& text)> listener)
+void QtHost::setDisplay(double scale, bool fullscreen)
 {
-    panelTextListeners_.push_back(std::move(listener));
+    scale_ = scale;
+    fullscreen_ = fullscreen;
+    for (WindowView* view : views()) {
+        view->setScale(scale_);
+        view->setFullscreen(fullscreen_);
+    }
 }
 
-void QtHost::addViewListener(std::function<void(WindowView& view)> listener)
+double QtHost::shownScale() const
 {
-    viewListeners_.push_back(std::move(listener));
+    if (const auto* active = dynamic_cast<const WindowView*>(QApplication::activeWindow()))
+        return active->shownScale();
+    const std::vector<WindowView*> all = views();
+    return all.empty() ? scale_ : all.front()->shownScale();
+}
+
+void QtHost::fitDialog(QWidget& dialog) const
+{
+    QFont font = dialog.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * shownScale())));
+    else
+        font.setPointSizeF(font.pointSizeF() * shownScale());
+    dialog.setFont(font);
 }
 
 void QtHost::addClickListener(std::function<void(Form&, Control&)> listener)

@@ -1,12 +1,14 @@
 #pragma once
 // Shows the game's windows with Qt: one WindowView per open window, QTimers
-// for the model's timers, modal message boxes. After every event that
-// reaches the game it brings every view up to date.
+// for the model's timers, modal message boxes, all at one scale, windowed or
+// fullscreen. After every event that reaches the game it brings every view
+// up to date. What the game never sees (keys it has no use for, the message
+// panel's new text) goes out to the features around the game as events.
 
 #include "platform/application.hpp"
 #include "platform/host.hpp"
-#include "platform/qt/comfort.hpp"
 #include "platform/qt/window_view.hpp"
+#include "platform/signal.hpp"
 
 #include <QPointer>
 
@@ -16,11 +18,20 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QTimer;
 
 namespace kite {
 
 class FrameWatch;
+
+// A key pressed or released in a game window that the game itself has no
+// use for. The first feature that uses it marks it taken; the rest leave it.
+struct KeyStroke {
+    QKeyEvent& event;
+    bool pressed;
+    bool taken = false;
+};
 
 class QtHost : public Host {
 public:
@@ -54,12 +65,24 @@ public:
     WindowView* viewFor(std::string_view formName) const;
     std::vector<WindowView*> views() const;
 
-    // Scale, fullscreen, skip, auto and the message history.
-    Comfort& comfort() { return comfort_; }
-    // Called with every new text of the message panel, once it shows it.
-    void addPanelTextListener(std::function<void(const QString& text)> listener);
-    // Called for every game window once its view exists, before it shows.
-    void addViewListener(std::function<void(WindowView& view)> listener);
+    // Every window, open and to come, at `scale` (1.0 = 100%) when windowed,
+    // or fullscreen.
+    void setDisplay(double scale, bool fullscreen);
+    // The scale the windows are shown at now (fullscreen: the one that fits).
+    double shownScale() const;
+    // Message and input boxes: their text at the windows' scale.
+    void fitDialog(QWidget& dialog) const;
+
+    // The one route of the keys the game's windows leave unused, in the
+    // order the features connected.
+    Signal<WindowView&, KeyStroke&> keys;
+    // Every new text of the message panel, once it shows it.
+    Signal<WindowView&, const QString&> panelText;
+    // A game window became active or stopped being so.
+    Signal<WindowView&, bool> activation;
+    // The wheel turned up over the message panel with nothing above it.
+    Signal<WindowView&> panelWheelUp;
+
     // Called with every click just before it reaches the game.
     void addClickListener(std::function<void(Form& form, Control& control)> listener);
     // Called once the game has handled an event (a click, a key, a close
@@ -84,11 +107,10 @@ private:
     std::map<const Form*, QPointer<WindowView>> views_;
     std::map<std::pair<int, int>, TimerEntry> timers_;
     int modalDepth_ = 0;
-    std::vector<std::function<void(const QString&)>> panelTextListeners_;
-    std::vector<std::function<void(WindowView&)>> viewListeners_;
+    double scale_ = 1.0;
+    bool fullscreen_ = false;
     std::vector<std::function<void(Form&, Control&)>> clickListeners_;
     std::vector<std::function<void()>> eventListeners_;
-    Comfort comfort_{*this};
     // Draws the pictures of a window still loading once a box is on screen.
     std::unique_ptr<FrameWatch> preparing_;
 };

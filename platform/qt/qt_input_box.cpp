@@ -28,7 +28,7 @@ std::string QtInputBox::ask(std::string_view title, std::string_view prompt,
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setOkButtonText("确定");
         dialog.setCancelButtonText("取消");
-        host_.comfort().fitDialog(dialog);
+        host_.fitDialog(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::string();
         return dialog.textValue().toStdString();

@@ -3,20 +3,13 @@
 // chooses from, the step that suits a screen, and fullscreen letterboxing.
 // The windows' layout stays in the model's units; only the view multiplies.
 
+#include "platform/scale_steps.hpp"
+
 #include <QRect>
 #include <QSize>
 
-#include <array>
-
 namespace kite {
 
-inline constexpr std::array<int, 7> scaleSteps{100, 125, 150, 200, 250, 300, 400};
-
-// The step nearest to percent (ties go to the smaller step).
-int nearestScaleStep(int percent);
-// The next step up or down from a step; stays put at either end.
-int scaleStepUp(int percent);
-int scaleStepDown(int percent);
 // The largest step at which a window of `content` pixels fits in 70% of the
 // available screen area; 100 when even that does not fit.
 int defaultScaleStep(QSize content, QSize available);

@@ -1,7 +1,7 @@
 #include "platform/qt/settings_controller.hpp"
 
 #include "platform/media_module.hpp"
-#include "platform/qt/comfort.hpp"
+#include "platform/qt/qt_host.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
 #include "platform/qt/window_view.hpp"
@@ -45,12 +45,16 @@ const char* const seenTextProperty = "kiteSeenText";
 
 }  // namespace
 
-SettingsController::SettingsController(Settings& settings, std::function<void()> save,
-                                       Speech& speech)
+SettingsController::SettingsController(PlayerSettings& settings, Speech& speech, QtHost* host)
     : settings_(settings),
-      save_(std::move(save)),
-      speech_(speech)
+      speech_(speech),
+      host_(host)
 {
+    settingsChanged_ = settings_.changed.connect([this](const Settings&, const Settings& now) {
+        applySound();
+        if (window_)
+            window_->setSettings(now);
+    });
     qApp->installEventFilter(this);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (dynamic_cast<WindowView*>(window))
@@ -80,51 +84,15 @@ void SettingsController::attachMedia(MediaModule* media)
 
 void SettingsController::applySound()
 {
-    if (media_)
-        media_->setSoundLevels({settings_.musicVolume, settings_.effectsVolume, settings_.muted});
-}
-
-void SettingsController::attachComfort(Comfort& comfort)
-{
-    comfort_ = &comfort;
-    comfort.changed = [this] { refresh(); };
-}
-
-void SettingsController::update(const Settings& settings)
-{
-    const Settings before = settings_;
-    settings_ = settings;
-    applySound();
-    if (comfort_) {
-        // The comfort layer keeps its own state: it is told, and it writes
-        // back what it made of the change.
-        if (settings.scalePercent != before.scalePercent) {
-            if (settings.scalePercent == 0)
-                comfort_->followScreen();
-            else
-                comfort_->setScalePercent(settings.scalePercent);
-        }
-        if (settings.fullscreen != before.fullscreen)
-            comfort_->setFullscreen(settings.fullscreen);
-        if (settings.autoSpeed != before.autoSpeed)
-            comfort_->setAutoSpeed(settings.autoSpeed);
-    }
-    refresh();
-    if (save_)
-        save_();
-}
-
-void SettingsController::refresh()
-{
-    if (window_)
-        window_->setSettings(settings_);
+    if (!media_)
+        return;
+    const Settings& now = settings_.current();
+    media_->setSoundLevels({now.musicVolume, now.effectsVolume, now.muted});
 }
 
 void SettingsController::toggleMute()
 {
-    Settings next = settings_;
-    next.muted = !next.muted;
-    update(next);
+    settings_.edit([](Settings& s) { s.muted = !s.muted; });
 }
 
 void SettingsController::openSettingsWindow()
@@ -134,11 +102,11 @@ void SettingsController::openSettingsWindow()
         facts.speechUnavailable = speech_.unavailableReason();
         if (media_)
             facts.soundFontInUse = QString::fromStdString(media_->soundFont().string());
-        window_ = new SettingsWindow(settings_, facts);
+        window_ = new SettingsWindow(settings_.current(), facts);
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        if (comfort_)
-            comfort_->fitDialog(*window_);
-        window_->changed = [this](const Settings& s) { update(s); };
+        if (host_)
+            host_->fitDialog(*window_);
+        window_->changed = [this](const Settings& s) { settings_.change(s); };
     }
     window_->show();
     window_->raise();
@@ -216,7 +184,7 @@ bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)
 void SettingsController::focused(QWidget* widget, QFocusEvent& event)
 {
     auto* button = qobject_cast<QAbstractButton*>(widget);
-    if (!button || !settings_.readAloud || !gameWindowOf(button))
+    if (!button || !settings_.current().readAloud || !gameWindowOf(button))
         return;
     if (event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
         event.reason() == Qt::ShortcutFocusReason)
@@ -238,7 +206,7 @@ void SettingsController::panelChanged(QPlainTextEdit* panel)
     const QString before = panel->property(seenTextProperty).toString();
     const QString now = panel->toPlainText();
     panel->setProperty(seenTextProperty, now);
-    if (!settings_.readAloud)
+    if (!settings_.current().readAloud)
         return;
     // Text added below what was there is read on its own.
     const QString added = now.startsWith(before) ? now.mid(before.size()) : now;

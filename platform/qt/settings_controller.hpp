@@ -3,10 +3,12 @@
 // and mute (M), the settings window (F1, or a right click on a window's bare
 // background), read-aloud of new message text and of buttons reached with the
 // keyboard; it also opens the other windows handed to it by their keys and
-// from the same menu. It watches the game's windows through an application-wide event
-// filter and keeps the keys it uses from ever reaching the game.
+// from the same menu. It watches the game's windows through an application-wide
+// event filter and keeps the keys it uses from ever reaching the game. The values
+// themselves are the settings' own: every change, from here or elsewhere,
+// comes back through their one signal.
 
-#include "platform/qt/settings.hpp"
+#include "platform/player_settings.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -21,31 +23,22 @@ class QPlainTextEdit;
 
 namespace kite {
 
-class Comfort;
 class MediaModule;
+class QtHost;
 class SettingsWindow;
 class Speech;
 
 class SettingsController : public QObject {
 public:
-    // The settings are shared with the rest of the view, which may change
-    // them too; `save` writes them after every change made here.
-    SettingsController(Settings& settings, std::function<void()> save, Speech& speech);
+    // host, when given, shows the settings window's text at the windows' scale.
+    SettingsController(PlayerSettings& settings, Speech& speech, QtHost* host = nullptr);
     ~SettingsController() override;
     SettingsController(const SettingsController&) = delete;
     SettingsController& operator=(const SettingsController&) = delete;
 
     // The music and the sound effects follow the volumes from now on.
     void attachMedia(MediaModule* media);
-    // The scale, fullscreen and auto speed are the comfort layer's: the
-    // window hands their changes to it and shows the changes it makes.
-    void attachComfort(Comfort& comfort);
 
-    const Settings& settings() const { return settings_; }
-    // Applies and saves.
-    void update(const Settings& settings);
-    // Brings the settings window up to date after a change made elsewhere.
-    void refresh();
     void toggleMute();
     void openSettingsWindow();
     SettingsWindow* settingsWindow() const;
@@ -70,13 +63,13 @@ private:
     void panelChanged(QPlainTextEdit* panel);
     void applySound();
 
-    Settings& settings_;
-    std::function<void()> save_;
+    PlayerSettings& settings_;
     Speech& speech_;
+    QtHost* host_;
     MediaModule* media_ = nullptr;
-    Comfort* comfort_ = nullptr;
     QPointer<SettingsWindow> window_;
     std::vector<MenuWindow> menuWindows_;
+    Signal<const Settings&, const Settings&>::Connection settingsChanged_;
 };
 
 }  // namespace kite

@@ -1,6 +1,6 @@
 #include "platform/qt/settings_window.hpp"
 
-#include "platform/qt/scale.hpp"
+#include "platform/scale_steps.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,13 +156,13 @@ void SettingsWindow::buildSoundFont(QFormLayout& form, const Facts& facts)
     form.addRow(QStringLiteral("音色库:"), row);
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(
-            this, QStringLiteral("选择 General MIDI 音色库"), settings_.soundfont,
-            QStringLiteral("音色库 (*.sf2 *.sf3)"));
+            this, QStringLiteral("选择 General MIDI 音色库"),
+            QString::fromStdString(settings_.soundfont), QStringLiteral("音色库 (*.sf2 *.sf3)"));
         if (file.isEmpty())
             return;
         soundFont_->setText(file + QStringLiteral("(下次启动游戏时使用)"));
         soundFont_->setAccessibleName(QStringLiteral("音色库:") + soundFont_->text());
-        change([file](Settings& s) { s.soundfont = file; });
+        change([file](Settings& s) { s.soundfont = file.toStdString(); });
     });
 }
 

@@ -3,9 +3,10 @@
 // read-aloud and the soundfont. Every change takes effect at once and is
 // handed on; the window holds no other state.
 
-#include "platform/qt/settings.hpp"
+#include "platform/player_settings.hpp"
 
 #include <QDialog>
+#include <QString>
 
 #include <functional>
 

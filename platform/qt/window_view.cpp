@@ -391,7 +391,9 @@ void WindowView::paintEvent(QPaintEvent* event)
 void WindowView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && callbacks_.activation)
+    // A window the game has closed may still be on its way out after its
+    // host has gone: it tells nobody.
+    if (event->type() == QEvent::ActivationChange && form_ && callbacks_.activation)
         callbacks_.activation(*this, isActiveWindow());
 }
 
@@ -473,7 +475,7 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
     if (panel_ && watched == panel_->viewport() && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QScrollBar* bar = panel_->verticalScrollBar();
-        if (wheel->angleDelta().y() > 0 && bar->value() == bar->minimum() &&
+        if (wheel->angleDelta().y() > 0 && bar->value() == bar->minimum() && form_ &&
             callbacks_.panelWheelUp) {
             callbacks_.panelWheelUp(*this);
             return true;

@@ -41,7 +41,8 @@ public:
     CapturedStderr(const CapturedStderr&) = delete;
     CapturedStderr& operator=(const CapturedStderr&) = delete;
 
-    // The game's own lines, without what Qt adds.
+    // The game's own lines (its logging categories are kite3.*), without
+    // what Qt adds.
     std::vector<std::string> gameLines()
     {
         std::fflush(stderr);
@@ -49,7 +50,7 @@ public:
         std::vector<std::string> lines;
         char line[4096];
         while (std::fgets(line, sizeof line, file_))
-            if (std::string(line).rfind("kite3:", 0) == 0)
+            if (std::string(line).rfind("kite3.", 0) == 0)
                 lines.emplace_back(line);
         return lines;
     }

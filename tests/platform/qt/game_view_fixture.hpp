@@ -1,9 +1,11 @@
 #pragma once
-// The whole game on the Qt view with scripted draws, name box and media,
-// walked to the main window, with helpers to find a control's widget.
+// The whole game on the Qt view with scripted draws, name box and media and
+// settings kept in memory, walked to the main window, with helpers to find a
+// control's widget.
 
 #include "core/main_window.hpp"
 #include "game/windows.hpp"
+#include "platform/player_settings.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
@@ -14,9 +16,24 @@
 
 namespace kite::testing {
 
+// Keeps the settings in memory and counts the times they were kept.
+class CountingStore : public MemorySettingsStore {
+public:
+    using MemorySettingsStore::MemorySettingsStore;
+    bool save(const Settings& settings) override
+    {
+        ++saves;
+        return MemorySettingsStore::save(settings);
+    }
+    int saves = 0;
+};
+
 class GameViewFixture : public ::testing::Test {
 protected:
-    GameViewFixture() : game(gameDesign(), QtGame::Services{&random, &names, &media})
+    GameViewFixture()
+        : game(gameDesign(),
+               QtGame::Services{
+                   .random = &random, .inputBox = &names, .media = &media, .settings = &settings})
     {
         game.start();
     }
@@ -44,8 +61,10 @@ protected:
         view("Form4").activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view("Form4")));
     }
-    Comfort& comfort() { return game.host.comfort(); }
+    Comfort& comfort() { return game.comfort(); }
 
+    CountingStore store;
+    PlayerSettings settings{store};
     ScriptedRandom random;
     ScriptedInputBox names;
     RecordingMedia media;

@@ -5,8 +5,8 @@
 
 #include "platform/qt/frame_watch.hpp"
 #include "platform/qt/lazy_media.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "tests/support/own_process.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <QApplication>
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "platform/qt/focus_ring.hpp"
 #include "platform/qt/history_window.hpp"
 #include "platform/qt/message_history.hpp"
+#include "platform/qt/panel_history.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,8 +52,8 @@ protected:
     void holdCtrlUntilSkipStops()
     {
         QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
-        EXPECT_TRUE(comfort().isSkipping());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !comfort().isSkipping(); }, 20000));
+        EXPECT_TRUE(comfort().pace.isSkipping());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !comfort().pace.isSkipping(); }, 20000));
         QTest::keyRelease(view("Form4").windowHandle(), Qt::Key_Control);
     }
 };
@@ -111,11 +112,11 @@ TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
     EXPECT_EQ(focused(), nullptr);
     const int step = main().state.step;
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
-    EXPECT_TRUE(comfort().isSkipping());
+    EXPECT_TRUE(comfort().pace.isSkipping());
     // Straight on to =: a wait here would race the skip's start on a busy
     // machine, and the point is that the shortcut ends the skip unpressed.
     press(Qt::Key_Equal, Qt::ControlModifier);  // a shortcut, not a skip
-    EXPECT_FALSE(comfort().isSkipping());
+    EXPECT_FALSE(comfort().pace.isSkipping());
     EXPECT_EQ(main().state.step, step);  // 继续 was not pressed on the way
     QTest::keyRelease(view("Form4").windowHandle(), Qt::Key_Control);
 }
@@ -140,12 +141,12 @@ TEST_F(PaceTest, SkipStopsWhenTheWindowLosesFocus)
     toMainWindow();
     intoTheTutorial();
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
-    ASSERT_TRUE(comfort().isSkipping());
+    ASSERT_TRUE(comfort().pace.isSkipping());
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_FALSE(comfort().isSkipping());
+    EXPECT_FALSE(comfort().pace.isSkipping());
     const int step = main().state.step;
     QTest::qWait(150);
     EXPECT_EQ(main().state.step, step);
@@ -166,35 +167,38 @@ TEST(AutoDelay, OneAndAHalfSecondsAndSixtyMillisecondsACharacter)
         {"你好!", 50, 3360},  // twice as slow
         {"", 25, 6000},
     };
-    ScriptedPlatform unused;
     QtHost host;
+    MemorySettingsStore store;
+    PlayerSettings settings(store);
+    Pace pace(host, settings);
     for (const Case& c : cases) {
-        host.comfort().setAutoSpeed(c.speed);
-        EXPECT_EQ(host.comfort().autoDelayMs(QString::fromUtf8(c.text)), c.delayMs)
+        pace.setAutoSpeed(c.speed);
+        EXPECT_EQ(pace.autoDelayMs(QString::fromUtf8(c.text)), c.delayMs)
             << c.text << " " << c.speed;
     }
-    host.comfort().setAutoSpeed(1000);
-    EXPECT_EQ(host.comfort().autoSpeed(), 400);
-    host.comfort().setAutoSpeed(1);
-    EXPECT_EQ(host.comfort().autoSpeed(), 25);
+    pace.setAutoSpeed(1000);
+    EXPECT_EQ(pace.autoSpeed(), 400);
+    pace.setAutoSpeed(1);
+    EXPECT_EQ(pace.autoSpeed(), 25);
+    EXPECT_EQ(store.kept().autoSpeed, 25);
 }
 
 TEST_F(PaceTest, AutoPressesContinueAfterTheMessagesDelayAndStopsAtAQuestion)
 {
     toMainWindow();
-    comfort().setAutoSpeed(400);
+    comfort().pace.setAutoSpeed(400);
     EXPECT_FALSE(view("Form4").autoMarkShown());
     QElapsedTimer clock;
     clock.start();
     press(Qt::Key_A);
-    EXPECT_TRUE(comfort().isAutoOn());
+    EXPECT_TRUE(comfort().pace.isAutoOn());
     EXPECT_TRUE(view("Form4").autoMarkShown());
-    const int delay = comfort().autoDelayMs(QString::fromUtf8(main().Text1.text.c_str()));
+    const int delay = comfort().pace.autoDelayMs(QString::fromUtf8(main().Text1.text.c_str()));
     EXPECT_EQ(main().state.step, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main().state.step == 1; }, 10000));
     EXPECT_GE(clock.elapsed(), delay - 1);  // whole milliseconds both
     // At the question auto turns itself off, mark and all.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !comfort().isAutoOn(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !comfort().pace.isAutoOn(); }, 10000));
     EXPECT_FALSE(view("Form4").autoMarkShown());
     EXPECT_EQ(main().state.step, 1);
 
@@ -204,7 +208,7 @@ TEST_F(PaceTest, AutoPressesContinueAfterTheMessagesDelayAndStopsAtAQuestion)
     press(Qt::Key_A);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main().state.step > step + 1; }, 10000));  // on and on
     press(Qt::Key_A);
-    EXPECT_FALSE(comfort().isAutoOn());
+    EXPECT_FALSE(comfort().pace.isAutoOn());
 }
 
 TEST(MessageHistoryTest, KeepsTheLastThreeHundredInOrder)
@@ -230,14 +234,16 @@ TEST(MessageHistoryTest, KeepsTheLastThreeHundredInOrder)
 TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
 {
     QStringList heard;
-    game.host.addPanelTextListener([&](const QString& text) { heard << text.trimmed(); });
+    const auto listening = game.host.panelText.connect(
+        [&](WindowView&, const QString& text) { heard << text.trimmed(); });
     toMainWindow();
     intoTheTutorial();
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Return);
     ASSERT_GE(heard.size(), 5);
     EXPECT_EQ(heard.front(), "请单击右方<继续>按钮来开始游戏!");  // the first text too
-    QStringList kept(comfort().history().messages().begin(), comfort().history().messages().end());
+    QStringList kept(comfort().history.history().messages().begin(),
+                     comfort().history.history().messages().end());
     EXPECT_EQ(kept, heard);
 
     // Each way in, and each way out.
@@ -266,7 +272,7 @@ TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
             auto* window = dynamic_cast<HistoryWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr) << way.name;
             seen = true;
-            EXPECT_EQ(window->textView()->toPlainText(), comfort().history().joined());
+            EXPECT_EQ(window->textView()->toPlainText(), comfort().history.history().joined());
             EXPECT_TRUE(window->textView()->isReadOnly());
             const QScrollBar* bar = window->textView()->verticalScrollBar();
             EXPECT_EQ(bar->value(), bar->maximum()) << way.name;  // the newest in sight
@@ -292,7 +298,8 @@ TEST(HistoryWindowTest, GameTimersHoldTheirTicksWhileItIsOpen)
             window->close();
     });
     const int before = form.ticks;
-    game.host.comfort().openHistory(game.host.viewFor("Ticker"));
+    PanelHistory history(game.host);
+    history.open(game.host.viewFor("Ticker"));
     EXPECT_EQ(form.ticks, before);  // not one tick while it was open
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.ticks > before; }, 5000));  // and on afterwards
 }

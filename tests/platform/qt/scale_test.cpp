@@ -7,7 +7,6 @@
 #include "platform/qt/picture_cache.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/scale.hpp"
-#include "platform/qt/settings.hpp"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -131,7 +130,7 @@ TEST_F(ScaledViewTest, AtTwoHundredPercentEveryControlTakesTwiceItsRectangle)
         }
     ASSERT_FALSE(at100.empty());
 
-    comfort().setScalePercent(200);
+    comfort().display.setScalePercent(200);
     EXPECT_EQ(v.size(), QSize(1192, 730));
     for (const auto& [control, rect] : at100) {
         QWidget* w = v.widgetFor(*control);
@@ -143,7 +142,7 @@ TEST_F(ScaledViewTest, AtTwoHundredPercentEveryControlTakesTwiceItsRectangle)
     EXPECT_EQ(yes->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, yes),
               2 * QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth));
 
-    comfort().setScalePercent(100);
+    comfort().display.setScalePercent(100);
     EXPECT_EQ(v.size(), QSize(596, 365));
     for (const auto& [control, rect] : at100)
         EXPECT_EQ(v.widgetFor(*control)->geometry(), rect) << control->name;
@@ -158,7 +157,7 @@ TEST_F(ScaledViewTest, PicturesAreDrawnAgainFromTheirSvgNotStretched)
     ASSERT_NE(portrait, nullptr);
     const QImage small = portrait->grab().toImage();
 
-    comfort().setScalePercent(200);
+    comfort().display.setScalePercent(200);
     // The first frame stretches the old drawing; the sharp one follows
     // between the next events.
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -201,9 +200,9 @@ TEST_F(ScaledViewTest, PicturesAreDrawnAgainFromTheirSvgNotStretched)
 TEST_F(ScaledViewTest, FullscreenCentresTheWindowOnDarkBandsAndComesBack)
 {
     toMainWindow();
-    comfort().setScalePercent(150);
+    comfort().display.setScalePercent(150);
     WindowView& v = view("Form4");
-    comfort().setFullscreen(true);
+    comfort().display.setFullscreen(true);
     QTest::qWait(20);
     const QSize screen = v.size();
     ASSERT_GT(screen.width(), 596);
@@ -219,7 +218,7 @@ TEST_F(ScaledViewTest, FullscreenCentresTheWindowOnDarkBandsAndComesBack)
         EXPECT_LT(band.lightness(), 50);
     }
 
-    comfort().setFullscreen(false);
+    comfort().display.setFullscreen(false);
     QTest::qWait(20);
     EXPECT_EQ(v.size(), QSize(894, 548));  // 596 x 365 at 150%, edges rounded
     EXPECT_DOUBLE_EQ(v.shownScale(), 1.5);
@@ -227,12 +226,9 @@ TEST_F(ScaledViewTest, FullscreenCentresTheWindowOnDarkBandsAndComesBack)
 
 TEST_F(ScaledViewTest, KeysStepTheScaleAndTheChoiceIsSaved)
 {
-    Settings settings;
-    int saves = 0;
-    comfort().useSettings(settings, [&] { ++saves; });
     const int screenDefault = defaultScaleStep(
         mainWindowPixels, QGuiApplication::primaryScreen()->availableGeometry().size());
-    EXPECT_EQ(comfort().scalePercent(), screenDefault);
+    EXPECT_EQ(comfort().display.scalePercent(), screenDefault);
     toMainWindow();
 
     struct Step {
@@ -251,35 +247,31 @@ TEST_F(ScaledViewTest, KeysStepTheScaleAndTheChoiceIsSaved)
         {Qt::Key_0, Qt::ControlModifier, screenDefault, 0},  // back to following the screen
     };
     for (const Step& step : steps) {
-        const int before = saves;
+        const int before = store.saves;
         keyOnMain(step.key, step.modifiers);
-        EXPECT_EQ(comfort().scalePercent(), step.percent) << step.key;
-        EXPECT_EQ(settings.scalePercent, step.saved) << step.key;
-        EXPECT_EQ(saves, before + 1) << step.key;
+        EXPECT_EQ(comfort().display.scalePercent(), step.percent) << step.key;
+        EXPECT_EQ(store.kept().scalePercent, step.saved) << step.key;
+        EXPECT_EQ(store.saves, before + 1) << step.key;
         EXPECT_DOUBLE_EQ(view("Form4").shownScale(), step.percent / 100.0);
     }
 
     keyOnMain(Qt::Key_F11, Qt::NoModifier);
-    EXPECT_TRUE(comfort().isFullscreen());
-    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_TRUE(store.kept().fullscreen);
     keyOnMain(Qt::Key_Return, Qt::AltModifier);
-    EXPECT_FALSE(comfort().isFullscreen());
-    EXPECT_FALSE(settings.fullscreen);
+    EXPECT_FALSE(comfort().display.isFullscreen());
     EXPECT_EQ(main().state.step, 0);  // Alt+Enter is not Enter: the story did not move
 }
 
 TEST_F(ScaledViewTest, SettingsAndTheCommandLineReachNewWindows)
 {
-    Settings settings;
-    settings.scalePercent = 250;
-    int saves = 0;
-    comfort().useSettings(settings, [&] { ++saves; });
+    settings.edit([](Settings& s) { s.scalePercent = 250; });
     EXPECT_EQ(view("Form1").size(), QSize(1033, 603));  // 413 x 241 at 250%
+    const int saves = store.saves;
 
-    comfort().overrideScaleForThisRun(130);  // --scale 130: the nearest step
-    EXPECT_EQ(comfort().scalePercent(), 125);
-    EXPECT_EQ(settings.scalePercent, 250);  // the file keeps the player's choice
-    EXPECT_EQ(saves, 0);
+    settings.setScaleForThisRun(130);  // --scale 130: the nearest step
+    EXPECT_EQ(comfort().display.scalePercent(), 125);
+    EXPECT_EQ(store.kept().scalePercent, 250);  // the file keeps the player's choice
+    EXPECT_EQ(store.saves, saves);
     toMainWindow();
     EXPECT_EQ(view("Form4").size(), QSize(745, 456));
 }

@@ -1,11 +1,10 @@
 // The player's settings around the game's windows: F1 and the context menu
 // open the settings window, M mutes, the volumes reach the sound back ends,
 // read-aloud speaks new message text and buttons reached by the keyboard,
-// and every control has a name for screen readers. None of it reaches the
-// game's model.
+// and every control has a name for screen readers. The window and the keys
+// change the one set of settings, and the window follows every change. None
+// of it reaches the game's model.
 
-#include "tests/platform/qt/game_view_fixture.hpp"
-#include "platform/qt/comfort.hpp"
 #include "platform/qt/media/audio_back_end.hpp"
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/qt_media.hpp"
@@ -13,6 +12,7 @@
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
+#include "tests/platform/qt/game_view_fixture.hpp"
 #include "tests/platform/qt/media/midi_file.hpp"
 
 #include <QAccessible>
@@ -49,8 +49,7 @@ public:
 
 class SettingsControllerTest : public testing::GameViewFixture {
 protected:
-    Settings saved() const { return loadSettings(path()); }
-    QString path() const { return folder.filePath("kite3.conf"); }
+    const Settings& saved() const { return store.kept(); }
 
     // Sends a right click's menu request to a widget, and answers the menu
     // it opens with the given choice; false when no menu opened.
@@ -71,16 +70,9 @@ protected:
         return menuShown;
     }
 
-    // Saves the settings to the test's own file.
-    std::function<void()> saveTo(const Settings& settings) const
-    {
-        return [this, &settings] { saveSettings(settings, path()); };
-    }
-
     QTemporaryDir folder;
     RecordingSpeech speech;
-    Settings settings;
-    SettingsController controller{settings, saveTo(settings), speech};
+    SettingsController controller{settings, speech, &game.host};
 };
 
 TEST_F(SettingsControllerTest, F1OpensTheSettingsWindowAndNeverReachesTheGame)
@@ -100,11 +92,11 @@ TEST_F(SettingsControllerTest, MMutesEverythingInAGameWindowOnly)
     toMainWindow();
     const int step = main().state.step;
     QTest::keyClick(widget("Form4", "Command17"), Qt::Key_M);
-    EXPECT_TRUE(controller.settings().muted);
+    EXPECT_TRUE(settings.current().muted);
     EXPECT_TRUE(saved().muted);
     EXPECT_EQ(main().state.step, step);
     QTest::keyClick(&view("Form4"), Qt::Key_M);
-    EXPECT_FALSE(controller.settings().muted);
+    EXPECT_FALSE(settings.current().muted);
     EXPECT_FALSE(saved().muted);
 
     // Typing elsewhere, in the name box for one, is typing.
@@ -112,10 +104,10 @@ TEST_F(SettingsControllerTest, MMutesEverythingInAGameWindowOnly)
     name.show();
     QTest::keyClick(&name, Qt::Key_M);
     EXPECT_EQ(name.text(), "m");
-    EXPECT_FALSE(controller.settings().muted);
+    EXPECT_FALSE(settings.current().muted);
     // Ctrl+M is not M.
     QTest::keyClick(&view("Form4"), Qt::Key_M, Qt::ControlModifier);
-    EXPECT_FALSE(controller.settings().muted);
+    EXPECT_FALSE(settings.current().muted);
 }
 
 TEST_F(SettingsControllerTest, ARightClickOpensTheMenuOnlyOffTheControls)
@@ -157,7 +149,9 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     QtMedia realMedia(assets.path().toStdString(), [](const std::string&) {});
     Settings start;
     start.musicVolume = 30;
-    SettingsController withMedia(start, saveTo(start), speech);
+    MemorySettingsStore startStore(start);
+    PlayerSettings startSettings(startStore);
+    SettingsController withMedia(startSettings, speech);
     withMedia.attachMedia(&realMedia);
     realMedia.mciSendStringA("open media.mid");
     ASSERT_TRUE(realMedia.audio().musicVolume());
@@ -169,7 +163,7 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     ASSERT_EQ(slider->accessibleName(), "音乐音量");
     slider->setValue(75);
     EXPECT_NEAR(*realMedia.audio().musicVolume(), loudnessFactor(75, false), 1e-6);
-    EXPECT_EQ(saved().musicVolume, 75);
+    EXPECT_EQ(startStore.kept().musicVolume, 75);
 
     withMedia.toggleMute();
     EXPECT_EQ(*realMedia.audio().musicVolume(), 0.0);
@@ -180,18 +174,15 @@ TEST_F(SettingsControllerTest, TheVolumesReachTheBackEnds)
     EXPECT_NEAR(*realMedia.audio().musicVolume(), loudnessFactor(75, false), 1e-6);
 }
 
-TEST_F(SettingsControllerTest, ScaleFullscreenAndAutoSpeedGoThroughTheComfortLayerBothWays)
+TEST_F(SettingsControllerTest, ScaleFullscreenAndAutoSpeedReachTheWindowsAndComeBackToTheWindow)
 {
     toMainWindow();
-    Comfort& comfort = game.host.comfort();
-    comfort.useSettings(settings, saveTo(settings));
-    controller.attachComfort(comfort);
     controller.openSettingsWindow();
     SettingsWindow& window = *controller.settingsWindow();
     auto* scale = window.findChild<QComboBox*>();
     ASSERT_NE(scale, nullptr);
     scale->setCurrentIndex(scale->findData(150));
-    EXPECT_EQ(comfort.scalePercent(), 150);
+    EXPECT_EQ(comfort().display.scalePercent(), 150);
     EXPECT_EQ(view("Form4").size(), QSize(894, 548));  // 596 × 365 at 150%
     EXPECT_EQ(saved().scalePercent, 150);
 
@@ -201,16 +192,27 @@ TEST_F(SettingsControllerTest, ScaleFullscreenAndAutoSpeedGoThroughTheComfortLay
             pace = slider;
     ASSERT_NE(pace, nullptr);
     pace->setValue(8);  // twice the normal pace
-    EXPECT_EQ(comfort.autoSpeed(), 200);
+    EXPECT_EQ(comfort().pace.autoSpeed(), 200);
     EXPECT_EQ(saved().autoSpeed, 200);
 
-    // Ctrl+= in a game window shows in the open settings window.
+    // The keys in a game window show in the open settings window.
     QTest::keyClick(&view("Form4"), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_EQ(comfort.scalePercent(), 200);
+    EXPECT_EQ(comfort().display.scalePercent(), 200);
     EXPECT_EQ(scale->currentData().toInt(), 200);
+    QCheckBox* fullscreen = nullptr;
+    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        if (box->accessibleName() == "全屏")
+            fullscreen = box;
+    ASSERT_NE(fullscreen, nullptr);
+    QTest::keyClick(&view("Form4"), Qt::Key_F11);
+    EXPECT_TRUE(fullscreen->isChecked());
+    fullscreen->click();
+    EXPECT_FALSE(comfort().display.isFullscreen());
+    EXPECT_FALSE(saved().fullscreen);
 
     scale->setCurrentIndex(scale->findData(0));  // follow the screen again
     EXPECT_EQ(saved().scalePercent, 0);
+    EXPECT_EQ(comfort().display.scalePercent(), comfort().display.screenStep());
 }
 
 TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
@@ -219,6 +221,11 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
     // game hands the media its choice when it starts, as here.
     const std::optional<std::filesystem::path> debian = FluidMidi::findSoundFont();
     ASSERT_TRUE(debian) << "install timgm6mb-soundfont or fluid-soundfont-gm";
+    const auto settingsWith = [](const QString& soundfont) {
+        Settings chosen;
+        chosen.soundfont = soundfont.toStdString();
+        return chosen;
+    };
     auto shownSoundFont = [](SettingsController& c) {
         c.openSettingsWindow();
         for (QLabel* label : c.settingsWindow()->findChildren<QLabel*>())
@@ -233,17 +240,19 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
 
     const QString mine = folder.filePath("钢琴.sf2");
     ASSERT_TRUE(QFile::link(QString::fromStdString(debian->string()), mine));
-    Settings chosen;
-    chosen.soundfont = mine;
-    SettingsController choosing(chosen, saveTo(chosen), speech);
+    MemorySettingsStore chosenStore(settingsWith(mine));
+    PlayerSettings chosen(chosenStore);
+    SettingsController choosing(chosen, speech);
     QtMedia choosingMedia({}, silent, mine.toStdString());
     choosing.attachMedia(&choosingMedia);
     EXPECT_EQ(shownSoundFont(choosing), mine);
 
-    Settings wrong;
-    wrong.soundfont = folder.filePath("kite3.conf");  // not a soundfont: Debian's plays
-    SettingsController mistaken(wrong, saveTo(wrong), speech);
-    QtMedia mistakenMedia({}, silent, wrong.soundfont.toStdString());
+    // Not a soundfont: Debian's plays.
+    const QString notSoundFont = folder.filePath("kite3.conf");
+    MemorySettingsStore wrongStore(settingsWith(notSoundFont));
+    PlayerSettings wrong(wrongStore);
+    SettingsController mistaken(wrong, speech);
+    QtMedia mistakenMedia({}, silent, notSoundFont.toStdString());
     mistaken.attachMedia(&mistakenMedia);
     EXPECT_EQ(shownSoundFont(mistaken), QString::fromStdString(debian->string()));
 }
@@ -255,9 +264,7 @@ TEST_F(SettingsControllerTest, ReadAloudSpeaksNewPanelTextAndFocusedButtonsOnlyW
     game.host.syncAll();
     EXPECT_TRUE(speech.said.empty());
 
-    Settings on = controller.settings();
-    on.readAloud = true;
-    controller.update(on);
+    settings.edit([](Settings& s) { s.readAloud = true; });
     main().say("灵儿:你好!\r\n");
     game.host.syncAll();
     main().Text1.text += "小明:你好!\r\n";

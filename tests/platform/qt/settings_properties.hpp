@@ -3,7 +3,7 @@
 // their ranges, and what is saved loads back unchanged. Shared by the libFuzzer target and the
 // bounded random test of the ordinary suite; empty when all is well, else what broke.
 
-#include "platform/qt/settings.hpp"
+#include "platform/qt/settings_file.hpp"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,14 +13,6 @@
 #include <string>
 
 namespace kite::test {
-
-inline bool operator==(const Settings& a, const Settings& b)
-{
-    return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
-           a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
-           a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
-           a.soundfont == b.soundfont && a.drives == b.drives;
-}
 
 inline std::string settingsRangeProblem(const Settings& s)
 {
@@ -33,7 +25,7 @@ inline std::string settingsRangeProblem(const Settings& s)
     for (const auto& [letter, place] : s.drives) {
         if (letter < 'E' || letter > 'I')
             return std::string("drive letter ") + letter;
-        if (place.isEmpty())
+        if (place.empty())
             return "an empty drive";
     }
     return {};

@@ -1,8 +1,8 @@
 // The settings file: what is written comes back, and a missing, unreadable,
-// damaged or out-of-range file gives sane values and at most one line on
-// stderr, never a crash.
+// damaged or out-of-range file gives sane values and at most one warning,
+// never a crash.
 
-#include "platform/qt/settings.hpp"
+#include "platform/qt/settings_file.hpp"
 #include "tests/platform/qt/settings_properties.hpp"
 
 #include <QDir>
@@ -18,15 +18,7 @@
 namespace kite {
 namespace {
 
-bool sameSettings(const Settings& a, const Settings& b)
-{
-    return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
-           a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
-           a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
-           a.soundfont == b.soundfont && a.drives == b.drives;
-}
-
-class SettingsFile : public ::testing::Test {
+class SettingsFileTest : public ::testing::Test {
 protected:
     QString path() const { return folder.filePath("kite3/kite3.conf"); }
 
@@ -57,7 +49,7 @@ protected:
     std::string stderrText;
 };
 
-TEST_F(SettingsFile, EveryValueComesBackAsWritten)
+TEST_F(SettingsFileTest, EveryValueComesBackAsWritten)
 {
     Settings chosen;
     chosen.scalePercent = 250;
@@ -70,43 +62,43 @@ TEST_F(SettingsFile, EveryValueComesBackAsWritten)
     chosen.soundfont = "/home/小明/音色/piano bank=1;x.sf2";
     chosen.drives = {{'E', "/media/光盘"}, {'I', "/home/小明/discs/kite3 disc.iso"}};
     ASSERT_TRUE(saveSettings(chosen, path()));  // the kite3 folder is made on the way
-    EXPECT_TRUE(sameSettings(load(), chosen));
+    EXPECT_TRUE(load() == chosen);
     EXPECT_EQ(stderrText, "");
 
     // A drive that is no longer named is gone after the next save.
     chosen.drives.erase('E');
     chosen.soundfont.clear();
     ASSERT_TRUE(saveSettings(chosen, path()));
-    EXPECT_TRUE(sameSettings(load(), chosen));
+    EXPECT_TRUE(load() == chosen);
 }
 
-TEST_F(SettingsFile, AMissingFileGivesTheDefaultsSilently)
+TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsSilently)
 {
-    EXPECT_TRUE(sameSettings(load(), Settings{}));
+    EXPECT_TRUE(load() == Settings{});
     EXPECT_EQ(stderrText, "");
     EXPECT_FALSE(QFile::exists(path()));  // loading never creates the file
 }
 
-TEST_F(SettingsFile, AnUnreadableFileGivesTheDefaultsAndOneLine)
+TEST_F(SettingsFileTest, AnUnreadableFileGivesTheDefaultsAndOneLine)
 {
     // A folder where the file should be cannot be read as one, even by root.
     QDir().mkpath(path());
-    EXPECT_TRUE(sameSettings(load(), Settings{}));
+    EXPECT_TRUE(load() == Settings{});
     EXPECT_EQ(stderrLines(), 1) << stderrText;
     EXPECT_NE(stderrText.find("kite3.conf"), std::string::npos) << stderrText;
 }
 
-TEST_F(SettingsFile, AFileWithoutReadPermissionGivesTheDefaultsAndOneLine)
+TEST_F(SettingsFileTest, AFileWithoutReadPermissionGivesTheDefaultsAndOneLine)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads files whatever their permissions";
     write("musicVolume=20\n");
     QFile::setPermissions(path(), QFile::WriteOwner);
-    EXPECT_TRUE(sameSettings(load(), Settings{}));
+    EXPECT_TRUE(load() == Settings{});
     EXPECT_EQ(stderrLines(), 1) << stderrText;
 }
 
-TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndOneLine)
+TEST_F(SettingsFileTest, ADamagedFileGivesTheDefaultsAndOneLine)
 {
     const QByteArray damaged[] = {
         QByteArray("musicVolume=20\n[drives\nE=/media/cdrom\n"),     // unclosed section
@@ -118,12 +110,12 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndOneLine)
         SCOPED_TRACE(bytes.toStdString());
         write(bytes);
         const Settings settings = load();
-        EXPECT_TRUE(sameSettings(settings, Settings{}));
+        EXPECT_TRUE(settings == Settings{});
         EXPECT_EQ(stderrLines(), 1) << stderrText;
     }
 }
 
-TEST_F(SettingsFile, ValuesOutOfRangeAreClampedAndNonsenseIgnored)
+TEST_F(SettingsFileTest, ValuesOutOfRangeAreClampedAndNonsenseIgnored)
 {
     struct Case {
         const char* line;
@@ -169,34 +161,78 @@ TEST_F(SettingsFile, ValuesOutOfRangeAreClampedAndNonsenseIgnored)
     EXPECT_TRUE(flags.readAloud);
 }
 
-TEST_F(SettingsFile, OnlyTheDrivesEToIAreTaken)
+TEST_F(SettingsFileTest, OnlyTheDrivesEToIAreTaken)
 {
     write("[drives]\nD=/media/d\nE=/media/e\nI=/media/i\nJ=/media/j\n");
-    const std::map<char, QString> expected = {{'E', "/media/e"}, {'I', "/media/i"}};
+    const DrivePlaces expected = {{'E', "/media/e"}, {'I', "/media/i"}};
     EXPECT_EQ(load().drives, expected);
 }
 
-TEST_F(SettingsFile, EscapesThatAreNotWholeCharactersAreNoPlace)
+TEST_F(SettingsFileTest, EscapesThatAreNotWholeCharactersAreNoPlace)
 {
     // \xdefa and \xd800 are halves of UTF-16 pairs; \x4e2d is a whole one.
     write("soundfont=\\xd800.sf2\n[drives]\nE=/media/e\nG=\\xdefault\nH=/\\x4e2d\n");
     const Settings loaded = load();
-    EXPECT_EQ(loaded.soundfont, QString());
-    const std::map<char, QString> expected = {{'E', "/media/e"}, {'H', QString::fromUtf8("/中")}};
+    EXPECT_EQ(loaded.soundfont, "");
+    const DrivePlaces expected = {{'E', "/media/e"}, {'H', "/中"}};
     EXPECT_EQ(loaded.drives, expected);
     EXPECT_EQ(stderrText, "");
     // What is kept is written back as it was read, and read from the disk.
     const QString again = folder.filePath("again.conf");
     ASSERT_TRUE(saveSettings(loaded, again));
     ASSERT_TRUE(test::touchFresh(again));
-    EXPECT_TRUE(sameSettings(load(again), loaded));
+    EXPECT_TRUE(load(again) == loaded);
 }
 
-TEST_F(SettingsFile, SavingWhereNoFileCanBeMadeSaysSo)
+TEST_F(SettingsFileTest, SavingWhereNoFileCanBeMadeSaysSo)
 {
     write("musicVolume=20\n");
     // A file stands where the folder would have to be.
     EXPECT_FALSE(saveSettings(Settings{}, path() + "/kite3.conf"));
+
+    // The game's store tells it once, and the game goes on with the change.
+    SettingsFile nowhere(path() + "/kite3.conf");
+    PlayerSettings settings(nowhere);
+    ::testing::internal::CaptureStderr();
+    settings.edit([](Settings& s) { s.musicVolume = 40; });
+    stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stderrLines(), 1) << stderrText;
+    EXPECT_EQ(settings.current().musicVolume, 40);
+}
+
+TEST_F(SettingsFileTest, TheGameStartsFromTheDefaultsOverADamagedFileAndMendsItOnTheFirstChange)
+{
+    write("musicVolume=20\nthis line is not a setting\n");
+    SettingsFile file(path());
+    ::testing::internal::CaptureStderr();
+    PlayerSettings settings(file);
+    stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stderrLines(), 1) << stderrText;
+    EXPECT_TRUE(settings.current() == Settings{});
+
+    ::testing::internal::CaptureStderr();
+    settings.edit([](Settings& s) { s.effectsVolume = 40; });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // written whole, no complaint
+    ASSERT_TRUE(test::touchFresh(path()));
+    Settings expected;
+    expected.effectsVolume = 40;
+    EXPECT_TRUE(load() == expected);
+    EXPECT_EQ(stderrText, "");
+}
+
+TEST_F(SettingsFileTest, ThisRunsScaleAndFullscreenNeverReachTheFile)
+{
+    write("scale=250\nfullscreen=false\n");
+    SettingsFile file(path());
+    PlayerSettings settings(file);
+    settings.setScaleForThisRun(150);
+    settings.setFullscreenForThisRun(true);
+    settings.edit([](Settings& s) { s.musicVolume = 30; });
+    ASSERT_TRUE(test::touchFresh(path()));
+    const Settings kept = load();
+    EXPECT_EQ(kept.scalePercent, 250);
+    EXPECT_FALSE(kept.fullscreen);
+    EXPECT_EQ(kept.musicVolume, 30);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "platform/qt/panel_history.hpp"
+
+#include "platform/qt/history_window.hpp"
+#include "platform/qt/qt_host.hpp"
+
+#include <QKeyEvent>
+
+namespace kite {
+
+PanelHistory::PanelHistory(QtHost& host) : host_(host)
+{
+    keys_ = host_.keys.connect([this](WindowView& view, KeyStroke& stroke) { key(view, stroke); });
+    panelText_ =
+        host_.panelText.connect([this](WindowView&, const QString& text) { history_.add(text); });
+    wheelUp_ = host_.panelWheelUp.connect([this](WindowView& view) { open(&view); });
+}
+
+void PanelHistory::open(QWidget* parent)
+{
+    HistoryWindow window(history_.joined(), host_.shownScale(), parent);
+    host_.modal([&] { return window.exec(); });
+}
+
+void PanelHistory::key(WindowView& view, KeyStroke& stroke)
+{
+    if (stroke.taken || !stroke.pressed || !view.messagePanel())
+        return;
+    if ((stroke.event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    const int key = stroke.event.key();
+    if (key == Qt::Key_H || key == Qt::Key_PageUp) {
+        stroke.taken = true;
+        open(&view);
+    }
+}
+
+}  // namespace kite
