@@ -1,5 +1,6 @@
 #include "platform/qt/window_view.hpp"
 
+#include "platform/media_module.hpp"
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/focus_ring.hpp"
@@ -73,6 +74,9 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     setWindowTitle(QString::fromStdString(form.caption));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
+    // A video playing in the window finds the design by name and follows it.
+    canvas_->setObjectName(canvasWidgetName);
+    canvas_->setProperty(canvasScaleProperty, shownScale_);
     canvas_->setAutoFillBackground(true);
     canvas_->setGeometry(QRect(QPoint(0, 0), contentPixels()));
     // Made after the canvas, so it outlives the controls that use it.
@@ -315,6 +319,7 @@ void WindowView::applyShownScale(double scale)
 {
     const bool changed = scale != shownScale_;
     shownScale_ = scale;
+    canvas_->setProperty(canvasScaleProperty, scale);
     if (changed) {
         style_->setFactor(scale);
         for (const auto& [widget, base] : baseFonts_) {
