@@ -3,6 +3,7 @@
 #include "platform/media_module.hpp"
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
+#include "platform/qt/caption_label.hpp"
 #include "platform/qt/focus_ring.hpp"
 #include "platform/qt/frame_watch.hpp"
 #include "platform/qt/hand_cursor.hpp"
@@ -153,7 +154,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
     }
     case ControlKind::Frame: return new QGroupBox(text, parent);
     case ControlKind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new CaptionLabel(text, parent);
         label->setWordWrap(c.rect.height > 20 * twipsPerPixel);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
