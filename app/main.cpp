@@ -8,9 +8,11 @@
 #include "platform/qt/settings.hpp"
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/speech.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 #include <cstdio>
 #include <utility>
@@ -69,6 +71,7 @@ int main(int argc, char* argv[])
                      qPrintable(entered.problem));
 
     kite::Settings settings = kite::loadSettings();
+    kite::setShownScript(kite::chosenScript(settings.script, QLocale::system()));
     for (const auto& [letter, place] : settings.drives)
         drives.settings[letter] = place.toStdString();
     drives.home = QDir::homePath().toStdString();

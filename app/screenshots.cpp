@@ -8,11 +8,13 @@
 #include "platform/qt/lazy_media.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_window.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QTimer>
@@ -101,6 +103,8 @@ private:
 
 int writeScreenshots(const QString& folder)
 {
+    // In the characters the player chose, as the game would show them.
+    setShownScript(chosenScript(loadSettings().script, QLocale::system()));
     Gallery g(folder);
     g.game.start();
     g.shoot("Form1", "01-startup");

@@ -1,5 +1,7 @@
 #include "platform/qt/accessible_names.hpp"
 
+#include "platform/qt/text_script.hpp"
+
 #include <QWidget>
 
 #include <string_view>
@@ -95,7 +97,8 @@ QString accessibleName(const Form& form, const Control& control)
 void updateAccessibleName(QWidget& widget, const Form& form, const Control& control)
 {
     // Setting a new name sends assistive technology a name-changed event.
-    if (const QString name = accessibleName(form, control); widget.accessibleName() != name)
+    if (const QString name = shownText(accessibleName(form, control));
+        widget.accessibleName() != name)
         widget.setAccessibleName(name);
 }
 

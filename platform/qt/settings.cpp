@@ -121,6 +121,10 @@ Settings loadSettings(const QString& path)
     settings.autoSpeed = clampedInt(file, "autoSpeed", 100, 25, 400);
     settings.readAloud = boolValue(file, "readAloud", false);
     settings.soundfont = textValue(file, "soundfont");
+    const QString script = file.value("script").toString().trimmed().toLower();
+    settings.script = script == "simplified"    ? ScriptChoice::Simplified
+                      : script == "traditional" ? ScriptChoice::Traditional
+                                                : ScriptChoice::System;
     file.beginGroup("drives");
     for (char letter = 'E'; letter <= 'I'; ++letter) {
         const QString value = textValue(file, QString(QChar(letter)));
@@ -142,6 +146,11 @@ bool saveSettings(const Settings& settings, const QString& path)
     file.setValue("autoSpeed", settings.autoSpeed);
     file.setValue("readAloud", settings.readAloud);
     file.setValue("soundfont", settings.soundfont);
+    switch (settings.script) {
+    case ScriptChoice::System: file.remove("script"); break;
+    case ScriptChoice::Simplified: file.setValue("script", "simplified"); break;
+    case ScriptChoice::Traditional: file.setValue("script", "traditional"); break;
+    }
     file.remove("drives");
     file.beginGroup("drives");
     for (const auto& [letter, place] : settings.drives)

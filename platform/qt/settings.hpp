@@ -9,6 +9,10 @@
 
 namespace kite {
 
+// The characters the texts are shown in (文字): until the player chooses,
+// those of the system's language.
+enum class ScriptChoice { System, Simplified, Traditional };
+
 struct Settings {
     // The windows' scale in percent; 0 means "not chosen yet": the view picks
     // the largest step that fits the screen.
@@ -20,6 +24,7 @@ struct Settings {
     // Auto-advance speed in percent of the normal pace (50 = twice as slow).
     int autoSpeed = 100;  // 25-400
     bool readAloud = false;
+    ScriptChoice script = ScriptChoice::System;
     // A General MIDI soundfont chosen by the player; empty: look one up.
     QString soundfont;
     // Disc drives: letter 'E' to 'I' to a folder or an ISO 9660 image.

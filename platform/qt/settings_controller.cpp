@@ -4,6 +4,7 @@
 #include "platform/qt/comfort.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
+#include "platform/qt/text_script.hpp"
 #include "platform/qt/window_view.hpp"
 
 #include <QAbstractButton>
@@ -11,8 +12,10 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace kite {
 
@@ -104,9 +107,26 @@ void SettingsController::update(const Settings& settings)
         if (settings.autoSpeed != before.autoSpeed)
             comfort_->setAutoSpeed(settings.autoSpeed);
     }
+    if (settings.script != before.script)
+        applyScript();
     refresh();
     if (save_)
         save_();
+}
+
+void SettingsController::applyScript()
+{
+    setShownScript(chosenScript(settings_.script, QLocale::system()));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* view = dynamic_cast<WindowView*>(window))
+            view->showScript();
+    // This window was built in the other characters: it comes again, once
+    // the change it is handing on is done.
+    if (window_ && window_->isVisible()) {
+        window_->deleteLater();
+        window_ = nullptr;
+        QTimer::singleShot(0, this, [this] { openSettingsWindow(); });
+    }
 }
 
 void SettingsController::refresh()
@@ -188,7 +208,7 @@ bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)
     if (onControl(*view, event.pos()))
         return true;
     QMenu menu(view);
-    QAction* open = menu.addAction(QStringLiteral("设置... (F1)"));
+    QAction* open = menu.addAction(shownText(QStringLiteral("设置... (F1)")));
     if (menu.exec(event.globalPos()) == open)
         openSettingsWindow();
     return true;

@@ -58,6 +58,8 @@ private:
     void watchPanels(QWidget* view);
     void panelChanged(QPlainTextEdit* panel);
     void applySound();
+    // Every window in the characters the settings ask for.
+    void applyScript();
 
     Settings& settings_;
     std::function<void()> save_;

@@ -11,6 +11,7 @@
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/scale.hpp"
 #include "platform/qt/scaled_style.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     // bands around it: the window's own background would only be painted
     // over, a whole screen of it at every frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QString::fromStdString(form.caption));
+    setWindowTitle(shownText(form.caption));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
     // A video playing in the window finds the design by name and follows it.
@@ -125,11 +126,11 @@ QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
         if (form_ && callbacks_.click)
             callbacks_.click(*form_, c);
     };
-    const QString text = fromModel(c.text);
+    const QString text = shownText(fromModel(c.text));
     QWidget* widget = makeWidgetOfKind(c, parent, text, forward);
     if (widget && !c.font.empty()) {
         QFont font = widget->font();
-        font.setFamilies({QString::fromStdString(c.font), "Noto Sans CJK SC"});
+        font.setFamilies({QString::fromStdString(c.font), chineseFamily(shownScript())});
         widget->setFont(font);
     }
     return widget;
@@ -183,7 +184,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
                                           framed(c), parent);
         picture->onClick = forward;
         if (!c.tooltip.empty())
-            picture->setToolTip(QString::fromStdString(c.tooltip));
+            picture->setToolTip(shownText(c.tooltip));
         if (c.handPointer)
             picture->setCursor(handCursor(1.0, devicePixelRatioF()));
         return picture;
@@ -203,12 +204,12 @@ void WindowView::sync()
 {
     if (!form_)
         return;
-    setWindowTitle(QString::fromStdString(form_->caption));
+    setWindowTitle(shownText(form_->caption));
     for (Control* c : form_->paintOrder()) {
         QWidget* widget = widgets_.at(c);
         widget->setGeometry(scaledRect(pixelRect(c->rect), shownScale_));
         widget->setEnabled(c->enabled);
-        const QString text = fromModel(c->text);
+        const QString text = shownText(fromModel(c->text));
         if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
             button->setText(text);
         if (auto* option = qobject_cast<QRadioButton*>(widget)) {
@@ -222,8 +223,14 @@ void WindowView::sync()
             label->setText(text);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text) {
             box->setPlainText(text);
-            if (box == panel_ && callbacks_.panelText)
-                callbacks_.panelText(*this, text);
+            // Told in the game's own characters, and only when the game
+            // changed it, not when it is shown in other characters.
+            const QString written = fromModel(c->text);
+            if (box == panel_ && written != panelWritten_) {
+                panelWritten_ = written;
+                if (callbacks_.panelText)
+                    callbacks_.panelText(*this, written);
+            }
         }
         updateAccessibleName(*widget, *form_, *c);
         // Painting order, bottom first: raising each in turn stacks them.
@@ -343,6 +350,19 @@ void WindowView::applyShownScale(double scale)
         widget->update();
     }
     sync();
+}
+
+void WindowView::showScript()
+{
+    for (auto& [widget, base] : baseFonts_)
+        base.setFamilies(shownFamilies(base.families()));
+    if (autoMark_)
+        autoMark_->setText(shownText(QStringLiteral("自动")));
+    for (const auto& [control, widget] : widgets_)
+        if (auto* picture = dynamic_cast<PictureWidget*>(widget))
+            picture->setToolTip(shownText(control->tooltip));
+    shownScale_ = -1;  // every font is set again
+    layOut();
 }
 
 void WindowView::watchScreen()
@@ -476,7 +496,7 @@ void WindowView::setAutoMark(bool shown)
     if (!panel_)
         return;
     if (!autoMark_) {
-        autoMark_ = new QLabel("自动", panel_);
+        autoMark_ = new QLabel(shownText(QStringLiteral("自动")), panel_);
         autoMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         autoMark_->setAlignment(Qt::AlignCenter);
         autoMark_->setStyleSheet(

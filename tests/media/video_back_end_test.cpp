@@ -76,8 +76,8 @@ int colouredAlong(const QImage& image, int y, int from, int to)
     int coloured = 0;
     for (int x = from; x < to; x += 10) {
         const QColor pixel = image.pixelColor(x, y);
-        coloured +=
-            std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
+        coloured += std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) >
+                    60;
     }
     return coloured;
 }

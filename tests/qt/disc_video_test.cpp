@@ -157,8 +157,8 @@ TEST_F(DiscWindowTest, TheOpeningGrowsWithTheWindowAndSitsInTheFullscreenDesign)
         double scale;
         bool fullscreen;
     };
-    for (const Case& c : {Case{"100%", 1.0, false}, Case{"200%", 2.0, false},
-                          Case{"fullscreen", 1.0, true}}) {
+    for (const Case& c :
+         {Case{"100%", 1.0, false}, Case{"200%", 2.0, false}, Case{"fullscreen", 1.0, true}}) {
         SCOPED_TRACE(c.label);
         form3.setScale(c.scale);
         form3.setFullscreen(c.fullscreen);
@@ -193,8 +193,7 @@ TEST_F(DiscWindowTest, TheOpeningGrowsWithTheWindowAndSitsInTheFullscreenDesign)
         int coloured = 0;
         const int y = expected.top() + expected.height() / 2;
         for (int i = 1; i < 16; ++i) {
-            const QColor pixel =
-                picture.pixelColor(expected.left() + expected.width() * i / 16, y);
+            const QColor pixel = picture.pixelColor(expected.left() + expected.width() * i / 16, y);
             coloured +=
                 std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
         }

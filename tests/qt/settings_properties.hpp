@@ -19,7 +19,7 @@ inline bool operator==(const Settings& a, const Settings& b)
     return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
            a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
            a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
-           a.soundfont == b.soundfont && a.drives == b.drives;
+           a.soundfont == b.soundfont && a.drives == b.drives && a.script == b.script;
 }
 
 inline std::string settingsRangeProblem(const Settings& s)

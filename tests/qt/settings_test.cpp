@@ -23,7 +23,7 @@ bool sameSettings(const Settings& a, const Settings& b)
     return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
            a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
            a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
-           a.soundfont == b.soundfont && a.drives == b.drives;
+           a.soundfont == b.soundfont && a.drives == b.drives && a.script == b.script;
 }
 
 class SettingsFile : public ::testing::Test {
@@ -67,6 +67,7 @@ TEST_F(SettingsFile, EveryValueComesBackAsWritten)
     chosen.muted = true;
     chosen.autoSpeed = 150;
     chosen.readAloud = true;
+    chosen.script = ScriptChoice::Traditional;
     chosen.soundfont = "/home/小明/音色/piano bank=1;x.sf2";
     chosen.drives = {{'E', "/media/光盘"}, {'I', "/home/小明/discs/kite3 disc.iso"}};
     ASSERT_TRUE(saveSettings(chosen, path()));  // the kite3 folder is made on the way
@@ -78,6 +79,33 @@ TEST_F(SettingsFile, EveryValueComesBackAsWritten)
     chosen.soundfont.clear();
     ASSERT_TRUE(saveSettings(chosen, path()));
     EXPECT_TRUE(sameSettings(load(), chosen));
+}
+
+TEST_F(SettingsFile, TheCharactersFollowTheSystemUntilChosen)
+{
+    struct Case {
+        const char* line;
+        ScriptChoice expected;
+    };
+    const Case cases[] = {
+        {"script=simplified\n", ScriptChoice::Simplified},
+        {"script=Traditional\n", ScriptChoice::Traditional},
+        {"script=klingon\n", ScriptChoice::System},
+        {"musicVolume=20\n", ScriptChoice::System},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        write(c.line);
+        EXPECT_EQ(load().script, c.expected);
+    }
+    // Back to following the system: nothing is left in the file to say
+    // otherwise.
+    Settings chosen;
+    chosen.script = ScriptChoice::Simplified;
+    ASSERT_TRUE(saveSettings(chosen, path()));
+    chosen.script = ScriptChoice::System;
+    ASSERT_TRUE(saveSettings(chosen, path()));
+    EXPECT_EQ(load().script, ScriptChoice::System);
 }
 
 TEST_F(SettingsFile, AMissingFileGivesTheDefaultsSilently)
