@@ -47,9 +47,18 @@ QRectF CaptionLabel::inkOf(const QFontMetricsF& metrics) const
 QFont CaptionLabel::fittedFont() const
 {
     QFont fitted = font();
-    const int height = contentsRect().height();
+    const QRect box = contentsRect();
+    const QString shown = text();
+    if (wordWrap()) {
+        // Lines that wrap fill the box downwards.
+        const int flags = Qt::TextWordWrap | int(alignment());
+        while (fitted.pixelSize() > minimumPixelSize &&
+               QFontMetrics(fitted).boundingRect(box, flags, shown).height() > box.height())
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        return fitted;
+    }
     while (fitted.pixelSize() > minimumPixelSize &&
-           std::ceil(inkOf(QFontMetricsF(fitted)).height()) > height)
+           std::ceil(inkOf(QFontMetricsF(fitted)).height()) > box.height())
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;
 }
@@ -57,11 +66,24 @@ QFont CaptionLabel::fittedFont() const
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     const QString line = text();
-    if (wordWrap() || line.contains('\n') || line.isEmpty()) {
+    if (line.isEmpty() || (!wordWrap() && line.contains('\n'))) {
         QLabel::paintEvent(event);
         return;
     }
     const QFont drawn = fittedFont();
+    if (wordWrap()) {
+        if (drawn == font()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        // A text the design's box is too small for, as the label would
+        // draw it, a size smaller.
+        QPainter painter(this);
+        painter.setFont(drawn);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), Qt::TextWordWrap | int(alignment()), line);
+        return;
+    }
     const QFontMetricsF metrics(drawn);
     const QRectF ink = inkOf(metrics);
     const QRect box = contentsRect();

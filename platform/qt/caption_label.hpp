@@ -5,7 +5,8 @@
 // out from the top by its full ascent loses the bottom of its glyphs. A
 // label of one line is placed by the ink of its glyphs instead: where the
 // usual layout puts it when that fits, moved up just enough when it does
-// not. Labels that wrap are laid out as usual.
+// not. Labels that wrap are laid out as usual. Either is drawn a size
+// smaller where its box is too small for it.
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -23,9 +24,10 @@ class CaptionLabel : public QLabel {
 public:
     CaptionLabel(const QString& text, QWidget* parent);
 
-    // The font a line is drawn in: the label's own, or where the design made
-    // the box too short for its glyphs, the largest smaller size whose
-    // glyphs fit.
+    // The font the text is drawn in: the label's own, or where the design
+    // made the box too small for it (too short for one line's glyphs, or
+    // for all the lines of a text that wraps), the largest smaller size
+    // that fits.
     QFont fittedFont() const;
 
 protected:

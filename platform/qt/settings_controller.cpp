@@ -117,9 +117,12 @@ void SettingsController::update(const Settings& settings)
 void SettingsController::applyScript()
 {
     setShownScript(chosenScript(settings_.script, QLocale::system()));
+    // The panel's text in other characters is nothing new to read aloud.
+    convertingPanels_ = true;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* view = dynamic_cast<WindowView*>(window))
             view->showScript();
+    convertingPanels_ = false;
     // This window was built in the other characters: it comes again, once
     // the change it is handing on is done.
     if (window_ && window_->isVisible()) {
@@ -239,7 +242,7 @@ void SettingsController::panelChanged(QPlainTextEdit* panel)
     const QString before = panel->property(seenTextProperty).toString();
     const QString now = panel->toPlainText();
     panel->setProperty(seenTextProperty, now);
-    if (!settings_.readAloud)
+    if (!settings_.readAloud || convertingPanels_)
         return;
     // Text added below what was there is read on its own.
     const QString added = now.startsWith(before) ? now.mid(before.size()) : now;

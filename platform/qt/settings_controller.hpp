@@ -67,6 +67,7 @@ private:
     MediaModule* media_ = nullptr;
     Comfort* comfort_ = nullptr;
     QPointer<SettingsWindow> window_;
+    bool convertingPanels_ = false;
 };
 
 }  // namespace kite

@@ -1,8 +1,9 @@
-// Every caption of every window, drawn at 100%, 200% and 300%, keeps all of
-// its glyphs inside its control: none is cut at an edge, and none is hidden
-// beyond one.
+// Every caption of every window, drawn at 100%, 200% and 300% in Simplified
+// and in Traditional characters, keeps all of its glyphs inside its control: none is cut at an
+// edge, and none is hidden beyond one.
 
 #include "platform/qt/caption_label.hpp"
+#include "platform/qt/text_script.hpp"
 #include "tests/qt/game_view_fixture.hpp"
 
 #include <QGroupBox>
@@ -85,54 +86,65 @@ TEST_F(CaptionInkTest, EveryCaptionKeepsItsGlyphsInsideItsControlAtEveryScale)
     game.host.syncAll();
 
     int captions = 0;
-    for (WindowView* v : game.host.views()) {
-        for (double scale : {1.0, 2.0, 3.0}) {
-            v->setScale(scale);
-            for (const Control* c : v->form().controls()) {
-                QWidget* widget = v->widgetFor(*c);
-                if (!widget || c->text.empty() || !Form::shownWithContainers(*c))
-                    continue;
-                const bool button = c->kind == ControlKind::Button;
-                const bool wraps = qobject_cast<QLabel*>(widget) &&
-                                   qobject_cast<QLabel*>(widget)->wordWrap();
-                if (!button && !qobject_cast<QLabel*>(widget) &&
-                    !qobject_cast<QRadioButton*>(widget) && !qobject_cast<QGroupBox*>(widget))
-                    continue;
-                SCOPED_TRACE(v->form().name + "." + c->name + " at " +
-                             std::to_string(int(scale * 100)) + "%: " + c->text);
-                const QRect ink = captionInk(*widget);
-                ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
-                ++captions;
-                const QSize size = widget->size();
-                EXPECT_LE(ink.right(), size.width() - 2) << "cut at the right";
-                if (auto* line = dynamic_cast<CaptionLabel*>(widget); line && !wraps) {
-                    // One line sits where its box lets it, in a smaller size
-                    // where the design left too little room: the same
-                    // glyphs, row for row, as drawn with room to spare.
-                    const QFont font = line->fittedFont();
-                    EXPECT_EQ(ink.height(), freeInk(line->text(), font).height())
-                        << "cut at the top or bottom";
-                    EXPECT_GE(font.pixelSize(), line->font().pixelSize() * 8 / 10)
-                        << "drawn much smaller than designed";
-                    const QRect free = inkWhenGrown(*widget, QSize(600, 0));
-                    EXPECT_LE(free.right(), size.width() - 2) << "text hidden on the right";
-                    continue;
+    // Traditional characters make some texts longer: 光驱 becomes 光碟機.
+    for (Script script : {Script::Simplified, Script::Taiwan})
+        for (WindowView* v : game.host.views()) {
+            ASSERT_TRUE(setShownScript(script));
+            v->showScript();
+            for (double scale : {1.0, 2.0, 3.0}) {
+                v->setScale(scale);
+                for (const Control* c : v->form().controls()) {
+                    QWidget* widget = v->widgetFor(*c);
+                    if (!widget || c->text.empty() || !Form::shownWithContainers(*c))
+                        continue;
+                    const bool button = c->kind == ControlKind::Button;
+                    const bool wraps = qobject_cast<QLabel*>(widget) &&
+                                       qobject_cast<QLabel*>(widget)->wordWrap();
+                    if (!button && !qobject_cast<QLabel*>(widget) &&
+                        !qobject_cast<QRadioButton*>(widget) && !qobject_cast<QGroupBox*>(widget))
+                        continue;
+                    SCOPED_TRACE(v->form().name + "." + c->name + " at " +
+                                 std::to_string(int(scale * 100)) +
+                                 "%: " + shownText(c->text).toStdString());
+                    const QRect ink = captionInk(*widget);
+                    ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
+                    ++captions;
+                    const QSize size = widget->size();
+                    EXPECT_LE(ink.right(), size.width() - 2) << "cut at the right";
+                    if (auto* line = dynamic_cast<CaptionLabel*>(widget); line && !wraps) {
+                        // One line sits where its box lets it, in a smaller size
+                        // where the design left too little room: the same
+                        // glyphs, row for row, as drawn with room to spare.
+                        const QFont font = line->fittedFont();
+                        EXPECT_EQ(ink.height(), freeInk(line->text(), font).height())
+                            << "cut at the top or bottom";
+                        EXPECT_GE(font.pixelSize(), line->font().pixelSize() * 8 / 10)
+                            << "drawn much smaller than designed";
+                        const QRect free = inkWhenGrown(*widget, QSize(600, 0));
+                        EXPECT_LE(free.right(), size.width() - 2) << "text hidden on the right";
+                        continue;
+                    }
+                    EXPECT_GE(ink.top(), 1) << "cut at the top";
+                    EXPECT_LE(ink.bottom(), size.height() - 2) << "cut at the bottom";
+                    if (button) {
+                        // Centred: a caption too wide is cut on both sides.
+                        EXPECT_GE(ink.left(), 1) << "cut at the left";
+                        continue;
+                    }
+                    // Lines that wrap go on downwards, others to the right;
+                    // the lines in the size they are drawn in.
+                    const QFont designed = widget->font();
+                    if (auto* lines = dynamic_cast<CaptionLabel*>(widget))
+                        widget->setFont(lines->fittedFont());
+                    const QRect grown =
+                        inkWhenGrown(*widget, wraps ? QSize(0, size.height() * 3) : QSize(600, 0));
+                    widget->setFont(designed);
+                    EXPECT_LE(grown.bottom(), size.height() - 2) << "lines hidden below";
+                    EXPECT_LE(grown.right(), size.width() - 2) << "text hidden on the right";
                 }
-                EXPECT_GE(ink.top(), 1) << "cut at the top";
-                EXPECT_LE(ink.bottom(), size.height() - 2) << "cut at the bottom";
-                if (button) {
-                    // Centred: a caption too wide is cut on both sides.
-                    EXPECT_GE(ink.left(), 1) << "cut at the left";
-                    continue;
-                }
-                // Lines that wrap go on downwards, others to the right.
-                const QRect grown =
-                    inkWhenGrown(*widget, wraps ? QSize(0, size.height() * 3) : QSize(600, 0));
-                EXPECT_LE(grown.bottom(), size.height() - 2) << "lines hidden below";
-                EXPECT_LE(grown.right(), size.width() - 2) << "text hidden on the right";
             }
         }
-    }
+    setShownScript(Script::Simplified);
     EXPECT_GT(captions, 0);
 }
 
