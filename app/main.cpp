@@ -11,9 +11,11 @@
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/settings_file.hpp"
 #include "platform/qt/speech.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 #include <cstdio>
 #include <filesystem>
@@ -73,6 +75,7 @@ int main(int argc, char* argv[])
 
     kite::SettingsFile file;
     kite::PlayerSettings settings(file);
+    kite::setShownScript(kite::chosenScript(settings.current().script, QLocale::system()));
     // --scale and --fullscreen hold for this run; the file keeps the
     // player's own choice.
     if (commandLine.options.scalePercent)

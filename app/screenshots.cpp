@@ -9,12 +9,15 @@
 #include "platform/qt/history_window.hpp"
 #include "platform/qt/lazy_media.hpp"
 #include "platform/qt/qt_game.hpp"
+#include "platform/qt/settings_file.hpp"
 #include "platform/qt/settings_window.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLocale>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -152,6 +155,8 @@ void shootProgressWindows(Gallery& g)
 
 int writeScreenshots(const QString& folder)
 {
+    // In the characters the player chose, as the game would show them.
+    setShownScript(chosenScript(loadSettings().script, QLocale::system()));
     Gallery g(folder);
     g.game.start();
     g.shoot("Form1", "01-startup");
@@ -162,6 +167,22 @@ int writeScreenshots(const QString& folder)
     if (!shootPlayingVideo(g.game.host.viewFor("Form3"),
                            QDir(folder).filePath("03-opening-video-playing.png")))
         ++g.failures;
+    // The video grows with the window, and sits in the fullscreen design.
+    g.game.host.comfort().overrideScaleForThisRun(200);
+    if (!shootPlayingVideo(g.game.host.viewFor("Form3"),
+                           QDir(folder).filePath("03-opening-video-playing-at-200-percent.png")))
+        ++g.failures;
+    g.game.host.comfort().overrideScaleForThisRun(100);
+    if (WindowView* window = g.game.host.viewFor("Form3")) {
+        window->setFullscreen(true);
+        if (!shootPlayingVideo(window,
+                               QDir(folder).filePath("03-opening-video-playing-fullscreen.png")))
+            ++g.failures;
+        window->setFullscreen(false);
+    }
+    g.game.host.comfort().overrideScaleForThisRun(300);
+    g.shoot("Form3", "03-opening-video-window-at-300-percent");
+    g.game.host.comfort().overrideScaleForThisRun(100);
     g.click("Form3", "Command6");
     g.answerNameBox("小明");
     g.click("Form2", "Command1");
@@ -232,6 +253,13 @@ int writeScreenshots(const QString& folder)
         loop.exec();
         g.shoot("Form6", name);
     }
+
+    // The ending's disc window, where the design's labels are tightest.
+    g.game.app().show("Form5");
+    g.shoot("Form5", "23-ending-video-window");
+    g.game.host.comfort().overrideScaleForThisRun(300);
+    g.shoot("Form5", "23-ending-video-window-at-300-percent");
+    g.game.host.comfort().overrideScaleForThisRun(100);
 
     // As a player with a speech engine sees it; the gallery starts none.
     SettingsWindow::Facts facts;

@@ -55,5 +55,10 @@ inline constexpr const char* createMediaSymbol = "kite_create_media";
 // the frames shown so far.
 inline constexpr const char* videoWidgetName = "kite-video";
 inline constexpr const char* videoFramesProperty = "kiteFrameCount";
+// Where the window's design is drawn, for the video to follow it: the widget
+// holding the controls (in fullscreen, the letterboxed one) and its property
+// with the scale it is drawn at (1.0 = 100%).
+inline constexpr const char* canvasWidgetName = "kite-canvas";
+inline constexpr const char* canvasScaleProperty = "kiteShownScale";
 
 }  // namespace kite

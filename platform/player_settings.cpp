@@ -15,6 +15,7 @@ struct BringIntoRange {
     }
     void operator()(std::string_view, bool&) const {}
     void operator()(std::string_view, std::string&) const {}
+    void operator()(std::string_view, ScriptChoice&) const {}
     void operator()(std::string_view, DrivePlaces& drives) const
     {
         std::erase_if(drives, [](const auto& drive) {

@@ -22,6 +22,10 @@ using DrivePlaces = std::map<char, std::string>;
 inline constexpr char firstDriveLetter = 'E';
 inline constexpr char lastDriveLetter = 'I';
 
+// The characters the texts are shown in (文字): until the player chooses,
+// those of the system's language.
+enum class ScriptChoice { System, Simplified, Traditional };
+
 struct Settings {
     // The windows' scale in percent; 0 means "not chosen yet": the view picks
     // the largest step that fits the screen.
@@ -33,6 +37,7 @@ struct Settings {
     // Auto-advance speed in percent of the normal pace (50 = twice as slow).
     int autoSpeed = 100;
     bool readAloud = false;
+    ScriptChoice script = ScriptChoice::System;
     // A General MIDI soundfont chosen by the player (UTF-8); empty: look one up.
     std::string soundfont;
     DrivePlaces drives;
@@ -56,7 +61,7 @@ inline int snapScale(int percent)
 
 // Every setting with the key it is kept under, in the order of the file.
 // `visit` is called as visit(key, int&, Range), visit(key, bool&),
-// visit(key, std::string&) and visit(key, DrivePlaces&).
+// visit(key, std::string&), visit(key, ScriptChoice&) and visit(key, DrivePlaces&).
 template <typename Values, typename Visit>
 void forEachSetting(Values& s, Visit&& visit)
 {
@@ -68,6 +73,7 @@ void forEachSetting(Values& s, Visit&& visit)
     visit(std::string_view("autoSpeed"), s.autoSpeed, Range{25, 400});
     visit(std::string_view("readAloud"), s.readAloud);
     visit(std::string_view("soundfont"), s.soundfont);
+    visit(std::string_view("script"), s.script);
     visit(std::string_view("drives"), s.drives);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/qt/accessible_names.hpp"
 
+#include "platform/qt/text_script.hpp"
+
 #include <QWidget>
 
 namespace kite {
@@ -38,7 +40,7 @@ QString accessibleName(const ControlView& control)
 void updateAccessibleName(QWidget& widget, const ControlView& control)
 {
     // Setting a new name sends assistive technology a name-changed event.
-    if (const QString name = accessibleName(control); widget.accessibleName() != name)
+    if (const QString name = shownText(accessibleName(control)); widget.accessibleName() != name)
         widget.setAccessibleName(name);
 }
 

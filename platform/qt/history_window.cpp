@@ -1,5 +1,7 @@
 #include "platform/qt/history_window.hpp"
 
+#include "platform/qt/text_script.hpp"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -13,7 +15,7 @@ HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
     : QDialog(parent),
       text_(new QPlainTextEdit(this))
 {
-    setWindowTitle("消息记录");
+    setWindowTitle(shownText(QStringLiteral("消息记录")));
     QFont font = this->font();
     if (font.pixelSize() > 0)
         font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
@@ -21,7 +23,7 @@ HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
     text_->setReadOnly(true);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text_->setPlainText(text);
+    text_->setPlainText(shownText(text));
     // Keys stay with the window (H closes it), the text still scrolls with
     // PageUp and PageDown.
     text_->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_host.hpp"
 
 #include "platform/qt/frame_watch.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -81,9 +82,8 @@ void QtHost::messageBox(std::string_view text)
     syncAll();
     QWidget* parent = QApplication::activeWindow();
     modal([&] {
-        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                        QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Information, shownText(QApplication::applicationDisplayName()),
+                        shownText(text), QMessageBox::Ok, parent);
         fitDialog(box);
         return box.exec();
     });

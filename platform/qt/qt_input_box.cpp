@@ -1,6 +1,7 @@
 #include "platform/qt/qt_input_box.hpp"
 
 #include "platform/qt/qt_host.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QInputDialog>
 
@@ -22,12 +23,12 @@ std::string QtInputBox::ask(std::string_view title, std::string_view prompt,
     host_.syncBeforeModal();
     return host_.modal([&] {
         QInputDialog dialog;
-        dialog.setWindowTitle(qt(title));
-        dialog.setLabelText(qt(prompt));
+        dialog.setWindowTitle(shownText(title));
+        dialog.setLabelText(shownText(prompt));
         dialog.setTextValue(qt(defaultText));
         dialog.setInputMode(QInputDialog::TextInput);
-        dialog.setOkButtonText("确定");
-        dialog.setCancelButtonText("取消");
+        dialog.setOkButtonText(shownText(QStringLiteral("确定")));
+        dialog.setCancelButtonText(shownText(QStringLiteral("取消")));
         host_.fitDialog(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::string();

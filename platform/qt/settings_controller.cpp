@@ -4,6 +4,7 @@
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
+#include "platform/qt/text_script.hpp"
 #include "platform/qt/window_view.hpp"
 
 #include <QAbstractButton>
@@ -11,8 +12,10 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace kite {
 
@@ -50,8 +53,10 @@ SettingsController::SettingsController(PlayerSettings& settings, Speech& speech,
       speech_(speech),
       host_(host)
 {
-    settingsChanged_ = settings_.changed.connect([this](const Settings&, const Settings& now) {
+    settingsChanged_ = settings_.changed.connect([this](const Settings& before, const Settings& now) {
         applySound();
+        if (now.script != before.script)
+            applyScript();
         if (window_)
             window_->setSettings(now);
     });
@@ -88,6 +93,24 @@ void SettingsController::applySound()
         return;
     const Settings& now = settings_.current();
     media_->setSoundLevels({now.musicVolume, now.effectsVolume, now.muted});
+}
+
+void SettingsController::applyScript()
+{
+    setShownScript(chosenScript(settings_.current().script, QLocale::system()));
+    // The panel's text in other characters is nothing new to read aloud.
+    convertingPanels_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* view = dynamic_cast<WindowView*>(window))
+            view->showScript();
+    convertingPanels_ = false;
+    // This window was built in the other characters: it comes again, once
+    // the change it is handing on is done.
+    if (window_ && window_->isVisible()) {
+        window_->deleteLater();
+        window_ = nullptr;
+        QTimer::singleShot(0, this, [this] { openSettingsWindow(); });
+    }
 }
 
 void SettingsController::toggleMute()
@@ -168,7 +191,7 @@ bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)
     if (onControl(*view, event.pos()))
         return true;
     QMenu menu(view);
-    QAction* open = menu.addAction(QStringLiteral("设置... (F1)"));
+    QAction* open = menu.addAction(shownText(QStringLiteral("设置... (F1)")));
     std::vector<std::pair<QAction*, std::function<void()>>> others;
     for (const MenuWindow& window : menuWindows_)
         others.emplace_back(menu.addAction(window.menuText), window.open);
@@ -206,7 +229,7 @@ void SettingsController::panelChanged(QPlainTextEdit* panel)
     const QString before = panel->property(seenTextProperty).toString();
     const QString now = panel->toPlainText();
     panel->setProperty(seenTextProperty, now);
-    if (!settings_.current().readAloud)
+    if (!settings_.current().readAloud || convertingPanels_)
         return;
     // Text added below what was there is read on its own.
     const QString added = now.startsWith(before) ? now.mid(before.size()) : now;

@@ -62,6 +62,8 @@ private:
     void watchPanels(QWidget* view);
     void panelChanged(QPlainTextEdit* panel);
     void applySound();
+    // Every window in the characters the settings ask for.
+    void applyScript();
 
     PlayerSettings& settings_;
     Speech& speech_;
@@ -70,6 +72,7 @@ private:
     QPointer<SettingsWindow> window_;
     std::vector<MenuWindow> menuWindows_;
     Signal<const Settings&, const Settings&>::Connection settingsChanged_;
+    bool convertingPanels_ = false;
 };
 
 }  // namespace kite

@@ -56,6 +56,14 @@ struct Reader {
         if (file.contains(keyOf(key)))
             value = textValue(file, keyOf(key));
     }
+    // Anything but the two words follows the system.
+    void operator()(std::string_view key, ScriptChoice& value) const
+    {
+        const QString text = file.value(keyOf(key)).toString().trimmed().toLower();
+        value = text == "simplified"    ? ScriptChoice::Simplified
+                : text == "traditional" ? ScriptChoice::Traditional
+                                        : ScriptChoice::System;
+    }
     void operator()(std::string_view key, DrivePlaces& drives) const
     {
         file.beginGroup(keyOf(key));
@@ -79,6 +87,15 @@ struct Writer {
     void operator()(std::string_view key, const std::string& value) const
     {
         file.setValue(keyOf(key), QString::fromStdString(value));
+    }
+    // Following the system leaves nothing in the file to say otherwise.
+    void operator()(std::string_view key, ScriptChoice value) const
+    {
+        switch (value) {
+        case ScriptChoice::System: file.remove(keyOf(key)); break;
+        case ScriptChoice::Simplified: file.setValue(keyOf(key), "simplified"); break;
+        case ScriptChoice::Traditional: file.setValue(keyOf(key), "traditional"); break;
+        }
     }
     void operator()(std::string_view key, const DrivePlaces& drives) const
     {

@@ -1,5 +1,6 @@
 #include "platform/qt/settings_window.hpp"
 
+#include "platform/qt/text_script.hpp"
 #include "platform/scale_steps.hpp"
 
 #include <QCheckBox>
@@ -75,6 +76,7 @@ SettingsWindow::SettingsWindow(const Settings& settings, const Facts& facts, QWi
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
     showValues();
+    showWidgetTexts(*this);
 }
 
 void SettingsWindow::buildSound(QFormLayout& form)
@@ -106,6 +108,18 @@ void SettingsWindow::buildView(QFormLayout& form)
     connect(scale_, &QComboBox::currentIndexChanged, this, [this](int index) {
         const int value = scale_->itemData(index).toInt();
         change([value](Settings& s) { s.scalePercent = value; });
+    });
+
+    // Each choice in its own characters, whichever are shown.
+    script_ = new QComboBox(this);
+    script_->setAccessibleName(QStringLiteral("文字"));
+    script_->addItem(QStringLiteral("简体"), int(ScriptChoice::Simplified));
+    script_->addItem(QStringLiteral("繁體"), int(ScriptChoice::Traditional));
+    script_->setProperty(keepsItsCharactersProperty, true);
+    form.addRow(QStringLiteral("文字:"), script_);
+    connect(script_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const auto value = static_cast<ScriptChoice>(script_->itemData(index).toInt());
+        change([value](Settings& s) { s.script = value; });
     });
 
     fullscreen_ = new QCheckBox(QStringLiteral("全屏 (F11)"), this);
@@ -160,8 +174,8 @@ void SettingsWindow::buildSoundFont(QFormLayout& form, const Facts& facts)
             QString::fromStdString(settings_.soundfont), QStringLiteral("音色库 (*.sf2 *.sf3)"));
         if (file.isEmpty())
             return;
-        soundFont_->setText(file + QStringLiteral("(下次启动游戏时使用)"));
-        soundFont_->setAccessibleName(QStringLiteral("音色库:") + soundFont_->text());
+        soundFont_->setText(file + shownText(QStringLiteral("(下次启动游戏时使用)")));
+        soundFont_->setAccessibleName(shownText(QStringLiteral("音色库:")) + soundFont_->text());
         change([file](Settings& s) { s.soundfont = file.toStdString(); });
     });
 }
@@ -176,7 +190,7 @@ void SettingsWindow::showValues()
 {
     const QSignalBlocker blockMusic(music_), blockEffects(effects_), blockMuted(muted_),
         blockScale(scale_), blockFullscreen(fullscreen_), blockAuto(autoSpeed_),
-        blockRead(readAloud_);
+        blockRead(readAloud_), blockScript(script_);
     music_->setValue(settings_.musicVolume);
     musicValue_->setText(percent(settings_.musicVolume));
     effects_->setValue(settings_.effectsVolume);
@@ -185,6 +199,11 @@ void SettingsWindow::showValues()
     const int scaleIndex = scale_->findData(settings_.scalePercent);
     scale_->setCurrentIndex(scaleIndex < 0 ? 0 : scaleIndex);
     fullscreen_->setChecked(settings_.fullscreen);
+    // Until the player chooses, the characters the system's language gave.
+    const ScriptChoice script = settings_.script != ScriptChoice::System ? settings_.script
+                                : shownScript() == Script::Simplified    ? ScriptChoice::Simplified
+                                                                      : ScriptChoice::Traditional;
+    script_->setCurrentIndex(script_->findData(int(script)));
     autoSpeed_->setValue(settings_.autoSpeed / autoSpeedStep);
     autoSpeedValue_->setText(percent(autoSpeed_->value() * autoSpeedStep));
     readAloud_->setChecked(settings_.readAloud && readAloud_->isEnabled());

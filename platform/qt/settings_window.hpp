@@ -1,6 +1,6 @@
 #pragma once
-// The settings window: volumes, mute, scale, fullscreen, auto speed,
-// read-aloud and the soundfont. Every change takes effect at once and is
+// The settings window: volumes, mute, scale, the characters (文字),
+// fullscreen, auto speed, read-aloud and the soundfont. Every change takes effect at once and is
 // handed on; the window holds no other state.
 
 #include "platform/player_settings.hpp"
@@ -50,6 +50,7 @@ private:
     QLabel* effectsValue_ = nullptr;
     QCheckBox* muted_ = nullptr;
     QComboBox* scale_ = nullptr;
+    QComboBox* script_ = nullptr;
     QCheckBox* fullscreen_ = nullptr;
     QSlider* autoSpeed_ = nullptr;
     QLabel* autoSpeedValue_ = nullptr;

@@ -1,7 +1,9 @@
 #include "platform/qt/window_view.hpp"
 
+#include "platform/media_module.hpp"
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
+#include "platform/qt/caption_label.hpp"
 #include "platform/qt/focus_ring.hpp"
 #include "platform/qt/frame_watch.hpp"
 #include "platform/qt/hand_cursor.hpp"
@@ -9,6 +11,7 @@
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/scale.hpp"
 #include "platform/qt/scaled_style.hpp"
+#include "platform/qt/text_script.hpp"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -84,9 +87,12 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     setAttribute(Qt::WA_OpaquePaintEvent);
     const WindowModel window = viewModel(form);
     design_ = QSize(window.width / twipsPerPixel, window.height / twipsPerPixel);
-    setWindowTitle(QString::fromStdString(window.title));
+    setWindowTitle(shownText(window.title));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
+    // A video playing in the window finds the design by name and follows it.
+    canvas_->setObjectName(canvasWidgetName);
+    canvas_->setProperty(canvasScaleProperty, shownScale_);
     canvas_->setAutoFillBackground(true);
     canvas_->setGeometry(QRect(QPoint(0, 0), contentPixels()));
     // Made after the canvas, so it outlives the controls that use it.
@@ -134,11 +140,11 @@ QWidget* WindowView::makeWidget(const WindowModel& window, const ControlView& c,
         if (form_ && callbacks_.click)
             callbacks_.click(*form_, control);
     };
-    const QString text = fromModel(c.text);
+    const QString text = shownText(fromModel(c.text));
     QWidget* widget = makeWidgetOfKind(window, c, parent, text, forward);
     if (widget && !c.font.empty()) {
         QFont font = widget->font();
-        font.setFamilies({QString::fromStdString(c.font), "Noto Sans CJK SC"});
+        font.setFamilies({QString::fromStdString(c.font), chineseFamily(shownScript())});
         widget->setFont(font);
     }
     return widget;
@@ -164,7 +170,7 @@ QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlVi
     }
     case ControlKind::Frame: return new QGroupBox(text, parent);
     case ControlKind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new CaptionLabel(text, parent);
         label->setWordWrap(c.rect.height > 20 * twipsPerPixel);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -193,7 +199,7 @@ QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlVi
                                           framed(c), parent);
         picture->onClick = forward;
         if (!c.tooltip.empty())
-            picture->setToolTip(QString::fromStdString(c.tooltip));
+            picture->setToolTip(shownText(c.tooltip));
         if (c.handPointer)
             picture->setCursor(handCursor(1.0, devicePixelRatioF()));
         return picture;
@@ -214,12 +220,12 @@ void WindowView::sync()
     if (!form_)
         return;
     const WindowModel window = viewModel(*form_);
-    setWindowTitle(QString::fromStdString(window.title));
+    setWindowTitle(shownText(window.title));
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
         widget->setEnabled(c.enabled);
-        const QString text = fromModel(c.text);
+        const QString text = shownText(fromModel(c.text));
         if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
             button->setText(text);
         if (auto* option = qobject_cast<QRadioButton*>(widget)) {
@@ -233,8 +239,14 @@ void WindowView::sync()
             label->setText(text);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text) {
             box->setPlainText(text);
-            if (box == panel_ && callbacks_.panelText)
-                callbacks_.panelText(*this, text);
+            // Told in the game's own characters, and only when the game
+            // changed it, not when it is shown in other characters.
+            const QString written = fromModel(c.text);
+            if (box == panel_ && written != panelWritten_) {
+                panelWritten_ = written;
+                if (callbacks_.panelText)
+                    callbacks_.panelText(*this, written);
+            }
         }
         updateAccessibleName(*widget, c);
         // Painting order, bottom first: raising each in turn stacks them.
@@ -332,6 +344,7 @@ void WindowView::applyShownScale(double scale)
 {
     const bool changed = scale != shownScale_;
     shownScale_ = scale;
+    canvas_->setProperty(canvasScaleProperty, scale);
     if (changed) {
         style_->setFactor(scale);
         for (const auto& [widget, base] : baseFonts_) {
@@ -354,6 +367,19 @@ void WindowView::applyShownScale(double scale)
         widget->update();
     }
     sync();
+}
+
+void WindowView::showScript()
+{
+    for (auto& [widget, base] : baseFonts_)
+        base.setFamilies(shownFamilies(base.families()));
+    if (autoMark_)
+        autoMark_->setText(shownText(QStringLiteral("自动")));
+    for (const auto& [control, widget] : widgets_)
+        if (auto* picture = dynamic_cast<PictureWidget*>(widget))
+            picture->setToolTip(shownText(control->tooltip));
+    shownScale_ = -1;  // every font is set again
+    layOut();
 }
 
 void WindowView::watchScreen()
@@ -489,7 +515,7 @@ void WindowView::setAutoMark(bool shown)
     if (!panel_)
         return;
     if (!autoMark_) {
-        autoMark_ = new QLabel("自动", panel_);
+        autoMark_ = new QLabel(shownText(QStringLiteral("自动")), panel_);
         autoMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         autoMark_->setAlignment(Qt::AlignCenter);
         autoMark_->setStyleSheet(

@@ -64,6 +64,9 @@ public:
     double shownScale() const { return shownScale_; }
     // Shows the window the way it is set: windowed or fullscreen.
     void present();
+    // Shows every text and font again, after the player chose other
+    // characters.
+    void showScript();
 
     // Draws the pictures a window not shown yet shows first, between events,
     // while the player is busy elsewhere (typing a name, reading a message):
@@ -109,6 +112,8 @@ private:
     QLabel* autoMark_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QWidget*, QFont> baseFonts_;
+    // The panel's text as the game wrote it.
+    QString panelWritten_;
     double scale_ = 1.0;
     double shownScale_ = 1.0;
     bool fullscreen_ = false;

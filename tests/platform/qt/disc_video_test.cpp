@@ -147,6 +147,61 @@ TEST_F(DiscWindowTest, TheOpeningPlaysInItsWindowWithTheButtonsBlockedUntilF3)
     EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
 }
 
+TEST_F(DiscWindowTest, TheOpeningGrowsWithTheWindowAndSitsInTheFullscreenDesign)
+{
+    QTest::mouseClick(button("Form1", "Command1"), Qt::LeftButton);
+    QTest::mouseClick(button("Form2", "Command3"), Qt::LeftButton);
+    WindowView& form3 = view("Form3");
+    struct Case {
+        const char* label;
+        double scale;
+        bool fullscreen;
+    };
+    for (const Case& c :
+         {Case{"100%", 1.0, false}, Case{"200%", 2.0, false}, Case{"fullscreen", 1.0, true}}) {
+        SCOPED_TRACE(c.label);
+        form3.setScale(c.scale);
+        form3.setFullscreen(c.fullscreen);
+        form3.present();
+        QApplication::processEvents();
+        const auto* canvas = form3.findChild<QWidget*>(canvasWidgetName);
+        ASSERT_NE(canvas, nullptr);
+        const double shown = form3.shownScale();
+        if (c.fullscreen)
+            EXPECT_GT(shown, 1.0) << "the offscreen screen is larger than the window";
+        else
+            EXPECT_EQ(shown, c.scale);
+
+        QRect placed;
+        QImage picture;
+        QTimer during;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            VideoSurface* s = surface("Form3");
+            if (!s || s->frameCount() < 3)
+                return;
+            during.stop();
+            placed = s->geometry();
+            picture = form3.grab().toImage();
+        });
+        during.start(20);
+        QTest::mouseClick(button("Form3", "Command2"), Qt::LeftButton);  // G盘
+        const QRect expected(canvas->geometry().topLeft(),
+                             QSize(qRound(160 * shown), qRound(120 * shown)));
+        EXPECT_EQ(placed, expected);
+        // Coloured across its whole width at mid-height, not only in the
+        // corner of 160 by 120 pixels.
+        int coloured = 0;
+        const int y = expected.top() + expected.height() / 2;
+        for (int i = 1; i < 16; ++i) {
+            const QColor pixel = picture.pixelColor(expected.left() + expected.width() * i / 16, y);
+            coloured +=
+                std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) > 60;
+        }
+        EXPECT_GT(coloured, 8);
+    }
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
+}
+
 TEST_F(DiscWindowTest, TheCloseBoxDuringTheEndingStopsItThenClosesTheWindow)
 {
     game.app().show("Form5");

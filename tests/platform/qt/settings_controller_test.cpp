@@ -12,6 +12,7 @@
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"
+#include "platform/qt/text_script.hpp"
 #include "tests/platform/qt/game_view_fixture.hpp"
 #include "tests/platform/qt/media/midi_file.hpp"
 
@@ -280,6 +281,40 @@ TEST_F(SettingsControllerTest, ReadAloudSpeaksNewPanelTextAndFocusedButtonsOnlyW
     next->clearFocus();
     next->setFocus(Qt::MouseFocusReason);  // a click speaks nothing
     EXPECT_EQ(speech.said.size(), 2u);
+}
+
+TEST_F(SettingsControllerTest, ChoosingTraditionalShowsEveryWindowInItAndIsKept)
+{
+    toMainWindow();
+    Settings on = controller.settings();
+    on.readAloud = true;
+    controller.update(on);
+    controller.openSettingsWindow();
+    QComboBox* script = nullptr;
+    for (auto* box : controller.settingsWindow()->findChildren<QComboBox*>())
+        if (box->accessibleName() == "文字")
+            script = box;
+    ASSERT_NE(script, nullptr);
+    script->setCurrentIndex(script->findText("繁體"));
+    QApplication::processEvents();
+
+    EXPECT_EQ(saved().script, ScriptChoice::Traditional);
+    EXPECT_EQ(widget<QPushButton>("Form4", "Command17")->text(), "繼續");
+    EXPECT_TRUE(speech.said.empty()) << "the same text in other characters is not read again";
+    ASSERT_NE(controller.settingsWindow(), nullptr);
+    EXPECT_EQ(controller.settingsWindow()->windowTitle(), shownText(QStringLiteral("设置")));
+    EXPECT_NE(controller.settingsWindow()->windowTitle(), "设置");
+    main().say("灵儿:你好!\r\n");
+    game.host.syncAll();
+    ASSERT_EQ(speech.said.size(), 1u);
+    EXPECT_EQ(speech.said[0], shownText(QStringLiteral("灵儿:你好!")));
+    EXPECT_NE(speech.said[0], "灵儿:你好!");
+
+    Settings back = controller.settings();
+    back.script = ScriptChoice::Simplified;
+    controller.update(back);
+    EXPECT_EQ(widget<QPushButton>("Form4", "Command17")->text(), "继续");
+    EXPECT_EQ(saved().script, ScriptChoice::Simplified);
 }
 
 TEST_F(SettingsControllerTest, WithoutASpeechEngineReadAloudIsDisabledWithTheReason)

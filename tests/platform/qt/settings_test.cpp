@@ -59,6 +59,7 @@ TEST_F(SettingsFileTest, EveryValueComesBackAsWritten)
     chosen.muted = true;
     chosen.autoSpeed = 150;
     chosen.readAloud = true;
+    chosen.script = ScriptChoice::Traditional;
     chosen.soundfont = "/home/小明/音色/piano bank=1;x.sf2";
     chosen.drives = {{'E', "/media/光盘"}, {'I', "/home/小明/discs/kite3 disc.iso"}};
     ASSERT_TRUE(saveSettings(chosen, path()));  // the kite3 folder is made on the way
@@ -70,6 +71,33 @@ TEST_F(SettingsFileTest, EveryValueComesBackAsWritten)
     chosen.soundfont.clear();
     ASSERT_TRUE(saveSettings(chosen, path()));
     EXPECT_TRUE(load() == chosen);
+}
+
+TEST_F(SettingsFileTest, TheCharactersFollowTheSystemUntilChosen)
+{
+    struct Case {
+        const char* line;
+        ScriptChoice expected;
+    };
+    const Case cases[] = {
+        {"script=simplified\n", ScriptChoice::Simplified},
+        {"script=Traditional\n", ScriptChoice::Traditional},
+        {"script=klingon\n", ScriptChoice::System},
+        {"musicVolume=20\n", ScriptChoice::System},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        write(c.line);
+        EXPECT_EQ(load().script, c.expected);
+    }
+    // Back to following the system: nothing is left in the file to say
+    // otherwise.
+    Settings chosen;
+    chosen.script = ScriptChoice::Simplified;
+    ASSERT_TRUE(saveSettings(chosen, path()));
+    chosen.script = ScriptChoice::System;
+    ASSERT_TRUE(saveSettings(chosen, path()));
+    EXPECT_EQ(load().script, ScriptChoice::System);
 }
 
 TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsSilently)

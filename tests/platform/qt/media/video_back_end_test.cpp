@@ -5,6 +5,8 @@
 
 #include "tests/platform/qt/media/video_fixture.hpp"
 
+#include <QEventLoop>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -64,6 +66,86 @@ TEST_F(VideoTest, EachCodecPlaysToTheEndInTheWindowsTopLeftCorner)
         media.mciSendStringA("close Animation");
         EXPECT_EQ(surface(), nullptr) << "the window shows its own controls again";
     }
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
+}
+
+// How many strongly coloured pixels lie along a row, every 10 pixels from
+// `from` up to `to`: the test pictures are bright colour bars.
+int colouredAlong(const QImage& image, int y, int from, int to)
+{
+    int coloured = 0;
+    for (int x = from; x < to; x += 10) {
+        const QColor pixel = image.pixelColor(x, y);
+        coloured += std::abs(pixel.red() - pixel.green()) + std::abs(pixel.green() - pixel.blue()) >
+                    60;
+    }
+    return coloured;
+}
+
+TEST(VideoPlacement, GrowsWithTheDesignFromItsCornerAndStaysInside)
+{
+    struct Case {
+        const char* label;
+        QRect canvas;
+        double scale;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"100%", QRect(0, 0, 409, 254), 1.0, QRect(0, 0, 160, 120)},
+        {"200%", QRect(0, 0, 818, 508), 2.0, QRect(0, 0, 320, 240)},
+        {"150%, odd sizes round", QRect(0, 0, 614, 381), 1.5, QRect(0, 0, 240, 180)},
+        {"letterboxed in fullscreen", QRect(93, 0, 1733, 1080), 4.25, QRect(93, 0, 680, 510)},
+        {"a design smaller than the video cuts it", QRect(10, 20, 100, 50), 1.0,
+         QRect(10, 20, 100, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(videoPlacement(QSize(160, 120), c.canvas, c.scale), c.expected);
+    }
+    EXPECT_TRUE(videoPlacement(QSize(), QRect(0, 0, 100, 100), 2.0).isEmpty());
+}
+
+TEST_F(VideoTest, TheVideoFollowsTheScaleAndPlaceOfTheWindowsDesign)
+{
+    onDisc("cinepak_pcm.avi");
+    window.setFixedSize(900, 560);
+    // The window's design, as the game's view names it, letterboxed.
+    QWidget canvas(&window);
+    canvas.setObjectName(canvasWidgetName);
+    canvas.setGeometry(40, 30, 818, 508);
+    canvas.setProperty(canvasScaleProperty, 2.0);
+    canvas.show();
+
+    open();
+    media.mciSendStringA("break animation on 114");
+    QRect atTwice;
+    QRect afterChange;
+    QImage shown;
+    play(0, [&] {
+        // Half-way, the design changes to 150% as if the window were resized.
+        QEventLoop wait;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (surface() && surface()->frameCount() > 2)
+                wait.quit();
+        });
+        look.start(10);
+        wait.exec();
+        atTwice = surface()->geometry();
+        shown = window.grab().toImage();
+        canvas.setGeometry(20, 10, 614, 381);
+        canvas.setProperty(canvasScaleProperty, 1.5);
+        afterChange = surface()->geometry();
+    });
+    ASSERT_NE(surface(), nullptr);
+    EXPECT_EQ(atTwice, QRect(40, 30, 320, 240));
+    EXPECT_EQ(afterChange, QRect(20, 10, 240, 180));
+    EXPECT_EQ(surface()->frameSize(), QSize(160, 120)) << "the frames stay as decoded";
+    // The picture fills its whole place, not only its 100% corner.
+    const int row = 30 + 120;
+    EXPECT_GT(colouredAlong(shown, row, 40 + 165, 40 + 315), 8);
+    EXPECT_EQ(colouredAlong(shown, row, 40 + 330, 900), 0) << "nothing drawn beside it";
+    media.mciSendStringA("close Animation");
     EXPECT_EQ(reports, std::vector<std::string>{}) << "the disc's commands are silent";
 }
 
