@@ -43,7 +43,7 @@ Json controlJson(const Form& form, const Control& c)
     const Rect r = Form::absoluteRect(c);
     Json out = Json::object();
     out["name"] = c.name;
-    out["kind"] = kindName(c.kind);
+    out["kind"] = std::string(kindName(c.kind));
     out["left"] = r.left;
     out["top"] = r.top;
     out["width"] = r.width;
@@ -57,7 +57,7 @@ Json controlJson(const Form& form, const Control& c)
     out["value"] = c.value;
     out["border"] = c.border;
     out["hand"] = c.handPointer;
-    out["role"] = roleOf(form, c);
+    out["role"] = std::string(roleOf(form, c));
     return out;
 }
 

@@ -10,7 +10,7 @@
 // The asynchronous ones suspend the module until the page answers: the game
 // asks for the name in the middle of a window's load and goes on with it.
 
-// NOLINTBEGIN: JavaScript bodies
+// clang-format off
 EM_ASYNC_JS(char*, kite_page_ask, (const char* screen, const char* title, const char* prompt,
                                    const char* defaultText), {
     const text = await Module.page.ask(UTF8ToString(screen), UTF8ToString(title),
@@ -19,18 +19,20 @@ EM_ASYNC_JS(char*, kite_page_ask, (const char* screen, const char* title, const 
     const at = _malloc(size);
     stringToUTF8(text, at, size);
     return at;
-});
+})
 
 EM_ASYNC_JS(void, kite_page_message_box, (const char* screen, const char* text), {
     await Module.page.messageBox(UTF8ToString(screen), UTF8ToString(text));
-});
+})
 
-EM_JS(void, kite_page_draw, (const char* screen), { Module.page.draw(UTF8ToString(screen)); });
+EM_JS(void, kite_page_draw, (const char* screen), {
+    Module.page.draw(UTF8ToString(screen));
+})
 
 EM_JS(void, kite_page_media, (const char* command, int reported), {
     Module.page.media(UTF8ToString(command), reported !== 0);
-});
-// NOLINTEND
+})
+// clang-format on
 
 namespace kite {
 
