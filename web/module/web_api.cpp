@@ -41,10 +41,12 @@ const char* keep(std::string text)
 extern "C" {
 
 // Opens the first window. The page has made the save folder the working
-// directory before.
-EMSCRIPTEN_KEEPALIVE void kite_start()
+// directory before. A seed other than 0 replaces the clock's.
+EMSCRIPTEN_KEEPALIVE void kite_start(double seed)
 {
     game = std::make_unique<WebGame>();
+    if (seed >= 1 && seed <= 4294967295.0)
+        game->random.fixedSeed = static_cast<std::uint32_t>(seed);
     game->app.start();
     game->clock.sync();
 }

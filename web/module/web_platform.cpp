@@ -38,7 +38,7 @@ namespace kite {
 
 void WebRandom::seedFromClock()
 {
-    source_.seed(static_cast<std::uint32_t>(emscripten_get_now()));
+    source_.seed(fixedSeed.value_or(static_cast<std::uint32_t>(emscripten_get_now())));
 }
 
 std::string WebInputBox::ask(std::string_view title, std::string_view prompt,

@@ -5,17 +5,21 @@
 #include "platform/application.hpp"
 #include "platform/platform.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kite {
 
-// Seeded from the browser's clock when the main window loads.
+// Seeded from the browser's clock when the main window loads; given a fixed
+// seed (a page address with ?seed=N) it plays the same game every time.
 class WebRandom : public Random {
 public:
     float rnd() override { return source_.rnd(); }
     void seedFromClock() override;
+    std::optional<std::uint32_t> fixedSeed;
 
 private:
     SeededRandom source_;

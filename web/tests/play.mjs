@@ -1,6 +1,6 @@
 // Plays the site in headless Chromium as a player does: the startup window,
 // the title, 开始游戏, a name typed into the name box, the whole tutorial with
-// real clicks, the room, a save with the notebook, a reload, a load; export
+// real clicks, the room, a school week on the browser's clock, a save with the notebook, a reload, a load; export
 // and import of the saved game; a long press on a room object. No page error
 // and no failed request may happen on the way.
 //
@@ -102,6 +102,39 @@ async function playTutorial() {
     assert.equal(await panel(), '(现在干什么呢?)', 'the tutorial ends in the room');
 }
 
+/** Whether a control is shown and can be pressed. @param {string} form @param {string} control */
+const pressable = (form, control) =>
+    page.$eval(at(form, control), (e) => !e.hidden && !e.classList.contains('disabled')).catch(() => false);
+
+/** Presses 继续 (answering 是 to a question) until `done` holds. @param {() => Promise<boolean>} done */
+async function playOnUntil(done) {
+    for (let step = 0; step < 80; step++) {
+        if (await done()) return;
+        if (await pressable('Form4', 'Option1')) await click('Form4', 'Option1');
+        if (await pressable('Form4', 'Command17')) await click('Form4', 'Command17');
+        else await new Promise((wait) => setTimeout(wait, 100));
+    }
+    assert.fail(`the story did not come back to the room; it says: ${await panel()}`);
+}
+
+/** A week at school: five days on the one-second timers, then home. */
+async function playSchoolWeek() {
+    const firstDay = await textOf('Form4', 'time');
+    await click('Form4', 'Command3');
+    await playOnUntil(() => pressable('Form4', 'Command9'));
+    await click('Form4', 'Command9');
+    await waitForText('Form4', 'Text1', '开始学习<<体育>>科目...');
+    await shot('web-06-school');
+    await page.waitForFunction(
+        (selector) => document.querySelector(selector)?.textContent?.includes('第五日'),
+        { timeout: 15000 },
+        at('Form4', 'Text1'),
+    );
+    assert.notEqual(await textOf('Form4', 'time'), firstDay, 'the days went by');
+    await click('Form4', 'Command1');
+    await playOnUntil(() => pressable('Form4', 'Command3'));
+}
+
 /** @returns {Promise<Uint8Array | null>} the saved game as IndexedDB keeps it */
 function storedRecord() {
     return page
@@ -125,21 +158,23 @@ function storedRecord() {
 
 try {
     await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(server.url, { waitUntil: 'load' });
+    await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
     await startNewGame();
     await playTutorial();
     await shot('web-05-room');
+    await playSchoolWeek();
 
     // A long press on an object shows its name and does not use it.
-    const bed = await page.$(at('Form4', 'Image6'));
+    const before = await panel();
+  const bed = await page.$(at('Form4', 'Image6'));
     const box = await bed?.boundingBox();
     assert.ok(box, 'the bed is on screen');
     await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
     await page.waitForSelector('#tip:not([hidden])', { timeout: 3000 });
     assert.equal(await page.$eval('#tip', (e) => e.textContent), '单人床');
     await page.touchscreen.touchEnd();
-    await shot('web-06-long-press');
-    assert.equal(await panel(), '(现在干什么呢?)', 'a long press does not click');
+    await shot('web-07-long-press');
+    assert.equal(await panel(), before, 'a long press does not click');
 
     // Rest, so that the saved day is not the first day; then save.
     await click('Form4', 'Image6');
@@ -159,7 +194,7 @@ try {
     // Export gives those same 80 bytes.
     await page.click('#settings-button');
     await page.waitForSelector('.veil');
-    await shot('web-07-settings');
+    await shot('web-08-settings');
     const [exportButton] = await page.$$('xpath/.//button[text()="导出存档"]');
     await exportButton.click();
     const exported = join(downloads, 'kite3.rec');
@@ -191,11 +226,11 @@ try {
     await click('Form4', 'Command16');
     await waitForText('Form4', 'Text1', `进度时间为: ${savedDay}`);
     assert.equal(await textOf('Form4', 'time'), savedDay);
-    await shot('web-08-loaded');
+    await shot('web-09-loaded');
 
     for (const [name, width, height] of [
-        ['web-09-phone', 390, 844],
-        ['web-10-wide', 1920, 1080],
+        ['web-10-phone', 390, 844],
+        ['web-11-wide', 1920, 1080],
     ]) {
         await page.setViewport({ width: Number(width), height: Number(height) });
         await shot(String(name));
@@ -203,7 +238,7 @@ try {
 
     assert.deepEqual(problems, [], 'no page error and no failed request');
     console.log(
-        'played: startup, title, name, tutorial, room, long press, save, export, import, reload, load',
+        'played: startup, title, name, tutorial, room, school week, long press, save, export, import, reload, load',
     );
 } finally {
     await chrome.close();

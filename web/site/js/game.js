@@ -39,7 +39,8 @@ function call(name, types, values) {
     return Promise.resolve(kite.ccall(name, 'number', types, values, { async: true }));
 }
 
-export const start = () => call('kite_start', [], []);
+/** @param {number} seed a fixed seed for the generator, or 0 for the clock's */
+export const start = (seed) => call('kite_start', ['number'], [seed]);
 /** @param {string} form @param {string} control */
 export const click = (form, control) => call('kite_click', ['string', 'string'], [form, control]);
 /** @param {string} form @param {number} code */

@@ -431,7 +431,9 @@ for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
 async function boot() {
     await game.load(page);
     await saves.open();
-    await send(() => game.start());
+    // ?seed=N plays the same game every time, for tests and bug reports.
+    const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
+    await send(() => game.start(Number.isInteger(seed) ? seed : 0));
     requestAnimationFrame(frame);
     await saves.warnIfFleeting();
 }
