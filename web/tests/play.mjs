@@ -166,7 +166,7 @@ try {
 
     // A long press on an object shows its name and does not use it.
     const before = await panel();
-  const bed = await page.$(at('Form4', 'Image6'));
+    const bed = await page.$(at('Form4', 'Image6'));
     const box = await bed?.boundingBox();
     assert.ok(box, 'the bed is on screen');
     await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
