@@ -162,7 +162,7 @@ try {
     await startNewGame();
     await playTutorial();
     await shot('web-05-room');
-  assert.ok(server.sent.has('/audio/media.opus'), 'the room\'s music is fetched where the game plays it');
+    assert.ok(server.sent.has('/audio/media.opus'), "the room's music is fetched where the game plays it");
     await playSchoolWeek();
 
     // A long press on an object shows its name and does not use it.
