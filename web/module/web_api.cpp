@@ -29,6 +29,9 @@ struct WebGame {
 
 std::unique_ptr<WebGame> game;
 std::string lastText;
+// The screen as the page last drew it, so that a frame in which no timer
+// changed anything costs the page nothing.
+std::string drawnScreen;
 
 const char* keep(std::string text)
 {
@@ -84,15 +87,18 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
 }
 
 // The browser's clock moved on: the timers due meanwhile fire in time order.
-EMSCRIPTEN_KEEPALIVE void kite_advance(double milliseconds)
+// 1 when the screen is no longer the one the page last drew.
+EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
 {
     game->clock.advance(static_cast<std::int64_t>(milliseconds));
+    return kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
 }
 
 // The screen as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* kite_view()
 {
-    return keep(kite::viewJson(game->app, game->host.stacking()));
+    drawnScreen = kite::viewJson(game->app, game->host.stacking());
+    return drawnScreen.c_str();
 }
 
 // Whether the bytes of a save file would load: the empty text when they

@@ -16,9 +16,10 @@ const keyEscape = 27;
 const keyF1 = 112;
 const skipPeriodMs = 50;
 const longPressMs = 500;
-// A longer gap between two frames means the page was held (a hidden tab, a
-// box, a busy machine): the game holds with it instead of racing to catch up.
-const longestStepMs = 250;
+// A longer gap between two frames means the page was held (a suspended
+// machine, a tab brought back): the game holds with it instead of racing to
+// catch up.
+const longestStepMs = 1000;
 
 const settings = loadSettings();
 const sound = new Sound(settings);
@@ -67,6 +68,16 @@ function send(event) {
     });
 }
 
+/**
+ * The timers due in `step` ms; the screen is drawn again only when they changed it.
+ * @param {number} step
+ */
+function tick(step) {
+    return enqueue(async () => {
+        if (await game.advance(step)) refresh();
+    });
+}
+
 function refresh() {
     const screen = game.view();
     view.draw(screen);
@@ -102,12 +113,18 @@ function key(code) {
 }
 
 // The timers run on the browser's clock; a hidden tab or an open box holds them.
+// Time that passed while a call was still running is handed over with the
+// next frame, so no tick is lost while the tab is visible; an open box holds
+// the game as it does on the desktop.
 let lastFrame = performance.now();
+let owedMs = 0;
 function frame(/** @type {number} */ now) {
     const step = now - lastFrame;
     lastFrame = now;
-    if (step > 0 && step <= longestStepMs && idle() && !boxOpen() && !view.screen.ended) {
-        send(() => game.advance(step));
+    if (step > 0 && step <= longestStepMs && !boxOpen() && !view.screen.ended) owedMs += step;
+    if (owedMs > 0 && idle() && !boxOpen()) {
+        tick(owedMs);
+        owedMs = 0;
     }
     requestAnimationFrame(frame);
 }
