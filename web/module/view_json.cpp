@@ -1,5 +1,7 @@
 #include "web/module/view_json.hpp"
 
+#include "platform/view_model.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace kite {
@@ -8,7 +10,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string_view kindName(ControlKind kind)
+std::string kindName(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Button: return "button";
@@ -23,41 +25,39 @@ std::string_view kindName(ControlKind kind)
     return "";
 }
 
-// The controls a view treats specially. The main window's story controls
-// are the only ones the page needs to know.
-std::string_view roleOf(const Form& form, const Control& c)
+// The page's names for the roles: both answers are "answer" to it.
+std::string roleName(ControlRole role)
 {
-    if (form.name != "Form4")
-        return "";
-    if (c.name == "Command17")
-        return "continue";
-    if (c.name == "Text1")
-        return "messages";
-    if (c.name == "Option1" || c.name == "Option2")
-        return "answer";
+    switch (role) {
+    case ControlRole::Continue: return "continue";
+    case ControlRole::MessagePanel: return "messages";
+    case ControlRole::Yes:
+    case ControlRole::No: return "answer";
+    case ControlRole::None: break;
+    }
     return "";
 }
 
-Json controlJson(const Form& form, const Control& c)
+Json controlJson(const ControlView& c)
 {
-    const Rect r = Form::absoluteRect(c);
     Json out = Json::object();
     out["name"] = c.name;
-    out["kind"] = std::string(kindName(c.kind));
-    out["left"] = r.left;
-    out["top"] = r.top;
-    out["width"] = r.width;
-    out["height"] = r.height;
+    out["kind"] = kindName(c.kind);
+    out["left"] = c.rect.left;
+    out["top"] = c.rect.top;
+    out["width"] = c.rect.width;
+    out["height"] = c.rect.height;
     out["text"] = c.text;
     out["picture"] = c.picture;
     out["tooltip"] = c.tooltip;
+    out["description"] = c.description;
     out["font"] = c.font;
-    out["enabled"] = Form::enabledWithContainers(c);
-    out["visible"] = Form::shownWithContainers(c);
+    out["enabled"] = c.enabled;
+    out["visible"] = c.visible;
     out["value"] = c.value;
     out["border"] = c.border;
     out["hand"] = c.handPointer;
-    out["role"] = std::string(roleOf(form, c));
+    out["role"] = roleName(c.role);
     return out;
 }
 
@@ -69,13 +69,14 @@ std::string viewJson(const Application& app, const std::vector<const Form*>& sta
     for (const Form* form : stacking) {
         if (app.find(form->name) != form)
             continue;
+        const WindowModel model = viewModel(*form);
         Json controls = Json::array();
-        for (const Control* c : form->paintOrder())
-            controls.push_back(controlJson(*form, *c));
-        windows.push_back({{"name", form->name},
-                           {"caption", form->caption},
-                           {"width", form->clientWidth},
-                           {"height", form->clientHeight},
+        for (const ControlView& c : model.controls)
+            controls.push_back(controlJson(c));
+        windows.push_back({{"name", model.name},
+                           {"caption", model.title},
+                           {"width", model.width},
+                           {"height", model.height},
                            {"controls", std::move(controls)}});
     }
     Json out = {{"windows", std::move(windows)}, {"ended", app.ended()}};

@@ -50,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE void kite_start(double seed)
     game = std::make_unique<WebGame>();
     if (seed >= 1 && seed <= 4294967295.0)
         game->random.fixedSeed = static_cast<std::uint32_t>(seed);
-    game->app.start();
+    game->app.start(kite::gameDesign().firstWindow);
     game->clock.sync();
 }
 

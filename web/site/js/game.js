@@ -3,7 +3,7 @@
 /**
  * @typedef {{
  *   name: string, kind: string, left: number, top: number, width: number, height: number,
- *   text: string, picture: string, tooltip: string, font: string, enabled: boolean,
+ *   text: string, picture: string, tooltip: string, description: string, font: string, enabled: boolean,
  *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string
  * }} ControlView
  * @typedef {{ name: string, caption: string, width: number, height: number, controls: ControlView[] }} WindowView

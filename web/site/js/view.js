@@ -124,7 +124,8 @@ export class View {
                 break;
             default:
                 element.classList.toggle('framed', c.kind === 'picturebox' && c.border);
-                if (c.tooltip) element.setAttribute('aria-label', c.tooltip);
+                const label = c.description || c.tooltip;
+                if (label) element.setAttribute('aria-label', label);
                 setPicture(element, c.picture ? `pictures/${w.name}/${c.picture}.svg` : '');
         }
     }
