@@ -110,6 +110,24 @@ def core_benchmarks(build):
     return rows
 
 
+def browser_budgets():
+    """The site in headless Chromium (web/tests/bench.mjs), when ./kite has
+    built it and installed the page's tooling; otherwise no rows."""
+    site = SOURCE / "build" / "web"
+    script = SOURCE / "web" / "tests" / "bench.mjs"
+    if not (site / "index.html").exists() or not (SOURCE / "web" / "node_modules" / "puppeteer-core").exists():
+        return []
+    web = key_values(run(["node", str(script), str(site)], dict(os.environ), SOURCE / "web", timeout=600))
+    return [
+        ("browser: bytes before the first window", f"{web['first_window_gzip_kb']:.1f} KB", "gzip",
+         "goal <= 300 KB"),
+        ("browser: navigation -> first window", f"{web['first_window_ms']:.1f} ms", "headless Chromium, loopback",
+         "goal <= 500 ms"),
+        ("browser: 继续 -> next frame", f"{web['continue_frame_median_ms']:.1f} ms",
+         f"worst {web['continue_frame_worst_ms']:.1f} ms", "goal <= 16 ms (one frame)"),
+    ]
+
+
 def median(values):
     return statistics.median(values)
 
@@ -198,6 +216,8 @@ def main():
         if server:
             server.terminate()
             server.wait()
+
+    rows.extend(browser_budgets())
 
     load_after = Path("/proc/loadavg").read_text().split()[:3]
     print(f"kite bench  {time.strftime('%Y-%m-%d %H:%M')}  {os.cpu_count()} cores  "

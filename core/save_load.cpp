@@ -4,14 +4,32 @@
 #include "core/game_state.hpp"
 #include "core/main_window.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace kite {
 
 namespace {
+
+// A float's bits and back. (std::bit_cast would do, but not every standard
+// library the game is built with has it yet: the WebAssembly one has not.)
+std::uint32_t bitsOf(float value)
+{
+    static_assert(sizeof(float) == sizeof(std::uint32_t));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatOf(std::uint32_t bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 
 // One saved field: where it lives in GameState and what the player calls it.
 struct SavedField {
@@ -114,7 +132,7 @@ SaveBytes encodeSaveRecord(const SaveRecord& record)
 {
     SaveBytes bytes{};
     for (std::size_t i = 0; i < saveFieldCount; ++i) {
-        const auto bits = std::bit_cast<std::uint32_t>(record.values[i]);
+        const std::uint32_t bits = bitsOf(record.values[i]);
         for (std::size_t b = 0; b < 4; ++b)
             bytes[4 * i + b] = static_cast<unsigned char>(bits >> (8 * b));
     }
@@ -128,7 +146,7 @@ SaveRecord decodeSaveRecord(std::span<const unsigned char, saveRecordSize> bytes
         std::uint32_t bits = 0;
         for (std::size_t b = 0; b < 4; ++b)
             bits |= static_cast<std::uint32_t>(bytes[4 * i + b]) << (8 * b);
-        record.values[i] = std::bit_cast<float>(bits);
+        record.values[i] = floatOf(bits);
     }
     return record;
 }

@@ -32,6 +32,8 @@ LAYERS = {
     "progress": {"progress", "core", "platform"},
     "game": {"game", "home", "outings", "romance", "school", "frontend", "core", "platform"},
     "app": {"app", "game", "progress", "core", "platform/qt", "platform", QT},
+    # The browser's module: like app/, the game wired to a platform, with no Qt.
+    "web": {"web", "game", "core", "platform"},
     "tools": {"tools", "game", "home", "outings", "romance", "school", "frontend", "core",
               "platform"},
 }

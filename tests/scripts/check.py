@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Plays a driver script and checks the answers it expects.
 
+Usage: check.py [--skip-missing] DRIVER SCRIPT
+With --skip-missing, a driver that has not been built skips the test (exit
+status 77) instead of failing it.
+
 A script is a list of driver commands. After a command, lines beginning with
 '=> ' give the exact answer expected; lines beginning with '=~ ' give a piece
 of text the answer must contain; '!~ ' a piece it must not contain. Each
@@ -13,7 +17,14 @@ import tempfile
 
 
 def main() -> int:
-    driver, script = sys.argv[1], sys.argv[2]
+    args = sys.argv[1:]
+    skip_missing = bool(args) and args[0] == "--skip-missing"
+    if skip_missing:
+        args = args[1:]
+    driver, script = args[0], args[1]
+    if skip_missing and not os.path.exists(driver):
+        print(f"{driver} is not built: skipped")
+        return 77
     commands, checks = [], []
     with open(script, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):

@@ -1,0 +1,88 @@
+#include "web/module/view_json.hpp"
+
+#include "platform/view_model.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace kite {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button: return "button";
+    case ControlKind::Option: return "option";
+    case ControlKind::Frame: return "frame";
+    case ControlKind::Label: return "label";
+    case ControlKind::TextBox: return "textbox";
+    case ControlKind::PictureBox: return "picturebox";
+    case ControlKind::Image: return "image";
+    case ControlKind::Timer: return "timer";
+    }
+    return "";
+}
+
+// The page's names for the roles: both answers are "answer" to it.
+std::string roleName(ControlRole role)
+{
+    switch (role) {
+    case ControlRole::Continue: return "continue";
+    case ControlRole::MessagePanel: return "messages";
+    case ControlRole::Yes:
+    case ControlRole::No: return "answer";
+    case ControlRole::None: break;
+    }
+    return "";
+}
+
+Json controlJson(const ControlView& c)
+{
+    Json out = Json::object();
+    out["name"] = c.name;
+    out["kind"] = kindName(c.kind);
+    out["left"] = c.rect.left;
+    out["top"] = c.rect.top;
+    out["width"] = c.rect.width;
+    out["height"] = c.rect.height;
+    out["text"] = c.text;
+    out["picture"] = c.picture;
+    out["tooltip"] = c.tooltip;
+    out["description"] = c.description;
+    out["font"] = c.font;
+    out["enabled"] = c.enabled;
+    out["visible"] = c.visible;
+    out["value"] = c.value;
+    out["border"] = c.border;
+    out["hand"] = c.handPointer;
+    out["role"] = roleName(c.role);
+    return out;
+}
+
+}  // namespace
+
+std::string viewJson(const Application& app, const std::vector<const Form*>& stacking)
+{
+    Json windows = Json::array();
+    for (const Form* form : stacking) {
+        if (app.find(form->name) != form)
+            continue;
+        const WindowModel model = viewModel(*form);
+        Json controls = Json::array();
+        for (const ControlView& c : model.controls)
+            controls.push_back(controlJson(c));
+        windows.push_back({{"name", model.name},
+                           {"caption", model.title},
+                           {"width", model.width},
+                           {"height", model.height},
+                           {"controls", std::move(controls)}});
+    }
+    Json out = {{"windows", std::move(windows)}, {"ended", app.ended()}};
+    // A text the game builds from a typed name may hold bytes that are not
+    // UTF-8; the page still gets a text it can read.
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace kite

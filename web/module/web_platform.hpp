@@ -1,0 +1,62 @@
+#pragma once
+// The platform services in a browser: the page answers the boxes, plays the
+// sounds and keeps the order in which windows came up.
+
+#include "platform/application.hpp"
+#include "platform/platform.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kite {
+
+// Seeded from the browser's clock when the main window loads; given a fixed
+// seed (a page address with ?seed=N) it plays the same game every time.
+class WebRandom : public Random {
+public:
+    float rnd() override { return source_.rnd(); }
+    void seedFromClock() override;
+    std::optional<std::uint32_t> fixedSeed;
+
+private:
+    SeededRandom source_;
+};
+
+// The name box is a box on the page: the module waits for its answer.
+class WebInputBox : public InputBox {
+public:
+    explicit WebInputBox(std::function<std::string()> screen) : screen_(std::move(screen)) {}
+    std::string ask(std::string_view title, std::string_view prompt,
+                    std::string_view defaultText) override;
+
+private:
+    std::function<std::string()> screen_;
+};
+
+// Hands each command to the page, which plays what a browser can.
+class WebMedia : public Media {
+public:
+    void mciExecute(std::string_view command) override;
+    void mciSendStringA(std::string_view command) override;
+};
+
+class WebHost : public Host {
+public:
+    explicit WebHost(std::function<std::string()> screen) : screen_(std::move(screen)) {}
+    void windowShown(Form& form) override;
+    void windowClosed(Form& form) override;
+    void syncBeforeModal() override;
+    void messageBox(std::string_view text) override;
+
+    // The open windows from the bottom up: the one shown last is on top.
+    const std::vector<const Form*>& stacking() const { return stacking_; }
+
+private:
+    std::function<std::string()> screen_;
+    std::vector<const Form*> stacking_;
+};
+
+}  // namespace kite

@@ -1,0 +1,72 @@
+// The module and its C interface. Only queue jobs call these.
+
+/**
+ * @typedef {{
+ *   name: string, kind: string, left: number, top: number, width: number, height: number,
+ *   text: string, picture: string, tooltip: string, description: string, font: string, enabled: boolean,
+ *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string
+ * }} ControlView
+ * @typedef {{ name: string, caption: string, width: number, height: number, controls: ControlView[] }} WindowView
+ * @typedef {{ windows: WindowView[], ended: boolean }} Screen
+ * @typedef {{
+ *   draw: (screen: string) => void,
+ *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
+ *   messageBox: (screen: string, text: string) => Promise<void>,
+ *   media: (command: string, reported: boolean) => void
+ * }} Page
+ */
+
+/** @type {any} */
+let kite = null;
+
+/**
+ * Loads the module; the page's side of the boxes, drawing and sound goes in.
+ * @param {Page} page
+ */
+export async function load(page) {
+    const { default: createKite } = await import('../kite-web.mjs');
+    kite = await createKite({ page, print: console.log, printErr: console.warn });
+    return kite;
+}
+
+/**
+ * @param {string} name
+ * @param {string[]} types
+ * @param {unknown[]} values
+ * @returns {Promise<number>}
+ */
+function call(name, types, values) {
+    return Promise.resolve(kite.ccall(name, 'number', types, values, { async: true }));
+}
+
+/** @param {number} seed a fixed seed for the generator, or 0 for the clock's */
+export const start = (seed) => call('kite_start', ['number'], [seed]);
+/** @param {string} form @param {string} control */
+export const click = (form, control) => call('kite_click', ['string', 'string'], [form, control]);
+/** @param {string} form @param {number} code */
+export const key = (form, code) => call('kite_key', ['string', 'number'], [form, code]);
+/** @param {string} form */
+export const closeBox = (form) => call('kite_close_box', ['string'], [form]);
+/** @param {number} ms */
+export const advance = (ms) => call('kite_advance', ['number'], [ms]);
+
+/** @returns {Screen} */
+export function view() {
+    return JSON.parse(kite.UTF8ToString(kite._kite_view()));
+}
+
+/**
+ * Why these bytes would not load as a saved game; empty when they would.
+ * @param {Uint8Array} bytes
+ */
+export function whyNotLoadable(bytes) {
+    const at = kite._malloc(Math.max(bytes.length, 1));
+    kite.HEAPU8.set(bytes, at);
+    const why = kite.UTF8ToString(kite._kite_check_save(at, bytes.length));
+    kite._free(at);
+    return why;
+}
+
+export function fileSystem() {
+    return { FS: kite.FS, IDBFS: kite.IDBFS };
+}

@@ -1,0 +1,29 @@
+// Which controls the page treats specially: the story's continue button, the
+// yes/no answers and the message panel. The screen names them by role.
+
+/** @typedef {import('./game.js').WindowView} WindowView */
+/** @typedef {import('./game.js').ControlView} ControlView */
+
+/**
+ * @param {WindowView} window
+ * @param {string} role
+ * @returns {ControlView[]}
+ */
+function withRole(window, role) {
+    return window.controls.filter((c) => c.role === role);
+}
+
+/** @param {WindowView | null} window */
+export function continueButton(window) {
+    return window ? (withRole(window, 'continue')[0] ?? null) : null;
+}
+
+/** @param {WindowView | null} window */
+export function messagePanel(window) {
+    return window ? (withRole(window, 'messages')[0] ?? null) : null;
+}
+
+/** Whether the window waits for a yes or a no. @param {WindowView} window */
+export function asksQuestion(window) {
+    return withRole(window, 'answer').some((c) => c.visible && c.enabled);
+}
