@@ -8,11 +8,20 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace kite {
 
 namespace {
 
+// One saved field: where it lives in GameState and what the player calls it.
+struct SavedField {
+    int GameState::*field;
+    std::string_view label;
+};
+
+// The twenty saved fields in record order: field i lies at byte 4 * i.
 constexpr std::array<SavedField, saveFieldCount> fieldTable = {{
     {&GameState::stamina, "体力"},
     {&GameState::intellect, "智力"},
@@ -79,11 +88,6 @@ void pressLoad(MainWindow& w)
 }
 
 }  // namespace
-
-std::span<const SavedField, saveFieldCount> savedFields()
-{
-    return fieldTable;
-}
 
 bool isLoadableValue(float value)
 {
@@ -161,6 +165,19 @@ void addSaveLoad(MainWindowHandlers& handlers)
 {
     handlers.clicks.emplace("Command15", pressSave);
     handlers.clicks.emplace("Command16", pressLoad);
+}
+
+Failure writeSaveFile(const std::filesystem::path& file, const SaveRecord& record)
+{
+    return saveFileStart(file, encodeSaveRecord(record));
+}
+
+Failure readSaveFile(const std::filesystem::path& file, SaveRecord& record)
+{
+    std::vector<unsigned char> bytes;
+    if (Failure failure = readFileStart(file, saveRecordSize, bytes); !failure.empty())
+        return failure;
+    return parseSaveBytes(bytes, record);
 }
 
 }  // namespace kite
