@@ -33,4 +33,9 @@ struct CommandLineResult {
 // arguments[0] is the program's name, as in QCoreApplication::arguments().
 CommandLineResult parseCommandLine(const QStringList& arguments);
 
+// The command line without the options that Qt's window system takes for
+// itself (-platform NAME, -style NAME, -reverse...), which QApplication
+// removes once it starts: what the game's own options are read from before.
+QStringList withoutQtOptions(const QStringList& arguments);
+
 }  // namespace kite

@@ -111,6 +111,26 @@ TEST(CommandLine, RefusedLinesExitWithStatusTwoAndSayWhy)
     }
 }
 
+TEST(CommandLine, QtsOwnOptionsAreLeftOutBeforeQtStarts)
+{
+    const struct {
+        std::vector<const char*> given;
+        std::vector<const char*> kept;
+    } cases[] = {
+        {{"-platform", "offscreen", "--scale", "200"}, {"--scale", "200"}},
+        {{"--platform", "xcb", "-display", ":1", "--fullscreen"}, {"--fullscreen"}},
+        {{"-style", "Fusion", "-style=Fusion", "-reverse", "--bogus"}, {"--bogus"}},
+        {{"-qmljsdebugger=port:1234", "--drive", "E=/x"}, {"--drive", "E=/x"}},
+        // Without its value an option is not taken for Qt's.
+        {{"--screenshots", "shots", "-platform"}, {"--screenshots", "shots", "-platform"}},
+        {{"-stylesheet"}, {"-stylesheet"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(joined(c.given));
+        EXPECT_EQ(withoutQtOptions(commandLine(c.given)), commandLine(c.kept));
+    }
+}
+
 TEST(CommandLine, VersionPrintsTheProjectVersionAndExitsWithZero)
 {
     for (const char* option : {"--version", "-v"}) {
