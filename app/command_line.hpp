@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line, parsed once with QCommandLineParser. Every option
 // of the game is declared here, so --help lists them all.

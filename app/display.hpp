@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the game can show a window at all, decided before Qt's window
 // system starts: without a display Qt would abort the whole program.

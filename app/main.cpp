@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
 #include "app/display.hpp"

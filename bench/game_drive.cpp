@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real Qt game the way a player would and prints what it costs,
 // one "key=value" line each, for the benchmark harness:
 //   game_drive memory [SOUNDFONT]

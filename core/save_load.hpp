@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game: twenty fields of GameState kept as one record of 80 bytes,
 // twenty little-endian single-precision floats with no header, in the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scene flow by name. Each scene's first step has a name beside the table
 // that owns it, in namespace Scene, and a jump is one call:

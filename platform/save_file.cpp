@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the game saving into one folder take turns on the temporary
 // file: whoever holds its lock fills it and renames it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file on disk that a save never leaves half written: the new bytes go to
 // a temporary file beside it, are forced to disk and then renamed over the

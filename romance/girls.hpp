@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five girls by index: 1 灵儿, 2 丽, 3 月如, 4 佩, 5 小美.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the licence's SPDX line at the top of every tracked source file.
 
 Usage: spdx.py [--check] [SOURCE_ROOT]

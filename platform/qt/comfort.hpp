@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lets the player sit comfortably in front of the game without changing
 // it: the windows' scale and fullscreen, skip (Ctrl held) and auto-advance

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, and the
 // platform services. The windows come from the caller, so the view knows no

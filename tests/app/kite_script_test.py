@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The project's own script answers help and unknown commands without building.
 
 Usage: kite_script_test.py SOURCE_ROOT

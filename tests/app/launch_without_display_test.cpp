@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game started as a program from a shell with no display: it answers and
 // ends with a status, never with Qt's abort.
 

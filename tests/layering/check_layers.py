@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that each folder of the game includes only the layers below it.
 
 Usage: check_layers.py SOURCE_ROOT

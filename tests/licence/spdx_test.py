@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tools/spdx.py on a small git checkout made for each case.
 
 Usage: spdx_test.py SOURCE_ROOT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The soundfont that tests measuring sound render with. Levels, envelopes and
 // reverb tails differ from one General MIDI soundfont to another, and the

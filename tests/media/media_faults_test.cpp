@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken media files: the synthesizer and the game's media commands survive
 // them, tell what is wrong, and go on playing the files that are good.
 

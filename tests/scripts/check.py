@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a driver script and checks the answers it expects.
 
 A script is a list of driver commands. After a command, lines beginning with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a video shows: a child of the playing window, at its top-left corner,
 // at the video's own size, clipped to the window. It paints the frames
