@@ -208,7 +208,8 @@ public:
     }
 
     Recorder recorder;
-    QtGame game{makeWindow, QtGame::Services{.mediaModule = KITE_MEDIA_MODULE}, chosenSoundFont};
+    QtGame game{gameDesign(), QtGame::Services{.mediaModule = KITE_MEDIA_MODULE},
+                chosenSoundFont};
 
 private:
     // A player answers the name box, and reads and closes any message.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/game_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace kite::testing {
 namespace {

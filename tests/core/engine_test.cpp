@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/scene_tables.hpp"
-#include "support/game_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The girls met on the way to school and after the study week.
 
-#include "school_fixture.hpp"
+#include "tests/school/school_fixture.hpp"
 
 #include <array>
 #include <ostream>
