@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.hpp"
 
 #include "platform/scale_steps.hpp"
@@ -18,6 +19,29 @@ bool isDriveSpec(const QString& spec)
     const QChar letter = spec.at(0).toUpper();
     return letter >= QLatin1Char('E') && letter <= QLatin1Char('I');
 }
+
+// Qt's own options, with one dash or two, that QGuiApplication and
+// QApplication take out of the command line.
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+    QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+    QStringLiteral("display"),         QStringLiteral("name"),
+    QStringLiteral("session"),         QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+};
+const QStringList qtFlags = {
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"),  QStringLiteral("testability"),
+};
+// Taken in the form -NAME=VALUE as well.
+const QStringList qtOptionsWithEquals = {
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
 
 CommandLineResult refuse(const QString& message)
 {
@@ -98,6 +122,29 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
     }
     result.options.fullscreen = parser.isSet(fullscreen);
     return result;
+}
+
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept.append(argument);
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (qtOptionsWithValue.contains(name) && i + 1 < arguments.size()) {
+            ++i;
+            continue;
+        }
+        const bool withEquals = name.contains(QLatin1Char('=')) &&
+                                qtOptionsWithEquals.contains(name.section(QLatin1Char('='), 0, 0));
+        if (qtFlags.contains(name) || withEquals)
+            continue;
+        kept.append(argument);
+    }
+    return kept;
 }
 
 }  // namespace kite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line, parsed once with QCommandLineParser. Every option
 // of the game is declared here, so --help lists them all.
@@ -32,5 +33,10 @@ struct CommandLineResult {
 
 // arguments[0] is the program's name, as in QCoreApplication::arguments().
 CommandLineResult parseCommandLine(const QStringList& arguments);
+
+// The command line without the options that Qt's window system takes for
+// itself (-platform NAME, -style NAME, -reverse...), which QApplication
+// removes once it starts: what the game's own options are read from before.
+QStringList withoutQtOptions(const QStringList& arguments);
 
 }  // namespace kite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder the game saves in: kite3/ in the XDG data folder. The game makes
 // it its working directory, so a start from the desktop's menu and one from a

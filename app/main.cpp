@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
-#include "app/progress_keeping.hpp"
+#include "app/display.hpp"
 #include "app/logging.hpp"
+#include "app/progress_keeping.hpp"
 #include "app/screenshots.hpp"
 #include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
@@ -16,9 +18,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 int main(int argc, char* argv[])
@@ -27,19 +31,30 @@ int main(int argc, char* argv[])
     // device; GStreamer does not.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
 
-    // --help and --version answer without a display. Anything else is read
-    // again once QApplication has taken out Qt's own options (-platform...).
+    // --help, --version and a refused command line are answered without a
+    // display, and without one at all the game says so instead of letting
+    // Qt abort. The command line is read again once QApplication has taken
+    // out Qt's own options (-platform...).
     kite::nameApplication();
     {
         const QCoreApplication withoutDisplay(argc, argv);
-        const kite::CommandLineResult early = kite::parseCommandLine(QCoreApplication::arguments());
-        if (early.action == kite::CommandLineResult::Action::Exit && early.exitCode == 0) {
-            std::fputs(qPrintable(early.output), stdout);
-            return 0;
+        const kite::CommandLineResult early =
+            kite::parseCommandLine(kite::withoutQtOptions(QCoreApplication::arguments()));
+        if (early.action == kite::CommandLineResult::Action::Exit) {
+            std::fputs(qPrintable(early.output), early.exitCode == 0 ? stdout : stderr);
+            return early.exitCode;
+        }
+        const QString noDisplay = kite::whyNoDisplay(QCoreApplication::arguments(),
+                                                     QProcessEnvironment::systemEnvironment());
+        if (!noDisplay.isEmpty()) {
+            std::fprintf(stderr, "kite3: %s\n", qPrintable(noDisplay));
+            return 1;
         }
     }
 
+    std::optional<kite::WindowSystemStart> starting(std::in_place);
     QApplication application(argc, argv);
+    starting.reset();
     kite::setUpApplication(application);
 
     const kite::CommandLineResult commandLine =

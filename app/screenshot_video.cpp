@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screenshot_video.hpp"
 
 #include "app/logging.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks for start-up: an empty Qt Widgets window the size of the
 // game's startup window, and nothing else; with "text", the same window
 // showing a paragraph of Chinese in the game's font, which is what a window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a Qt program (LD_PRELOAD) to tell the harness when its first
 // window has painted and how much memory it holds then, without a line of
 // measuring code in the program itself. Set KITE_PROBE_OUT to the file that

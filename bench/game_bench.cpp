@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the headless game plays: the tutorial, one press of 继续, a
 // study week and a whole three-year game on the virtual clock, and the
 // driver's full dump.

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real Qt game the way a player would and prints what it costs,
 // one "key=value" line each, for the benchmark harness:
-//   game_drive memory   resident memory at the startup window and in the
-//                       room with the music playing (after the tutorial);
+//   game_drive memory [SOUNDFONT]
+//                       resident memory at the startup window and in the
+//                       room with the music playing (after the tutorial),
+//                       with the soundfont the game finds or SOUNDFONT;
 //                       the time from a click
 //                       on 开始游戏 to the name box on screen, and from the
 //                       box's OK to the main window's first frame
@@ -27,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -134,6 +138,10 @@ bool waitFor(const std::function<bool()>& done, int limitMs)
     std::exit(1);
 }
 
+// The music's soundfont, when the command line names one: the soundfonts
+// differ in size by twenty times, and so does what the room costs.
+std::filesystem::path chosenSoundFont;
+
 class Player {
 public:
     Player()
@@ -200,7 +208,8 @@ public:
     }
 
     Recorder recorder;
-    QtGame game{gameDesign(), QtGame::Services{.mediaModule = KITE_MEDIA_MODULE}};
+    QtGame game{gameDesign(), QtGame::Services{.mediaModule = KITE_MEDIA_MODULE},
+                chosenSoundFont};
 
 private:
     // A player answers the name box, and reads and closes any message.
@@ -353,14 +362,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     kite::setUpApplication(application);
     const QString mode = argc > 1 ? QString(argv[1]) : QString();
-    if (mode == "memory")
+    if (mode == "memory") {
+        if (argc > 2)
+            kite::chosenSoundFont = argv[2];
         return kite::memory();
+    }
     if (mode == "timers")
         return kite::timers();
     if (mode == "scale")
         return kite::rescale();
     if (mode == "credits")
         return kite::credits(argc > 2 ? std::atoi(argv[2]) : 60);
-    std::fprintf(stderr, "usage: game_drive memory|timers|scale|credits [SECONDS]\n");
+    std::fprintf(stderr,
+                 "usage: game_drive memory [SOUNDFONT] | timers | scale | credits [SECONDS]\n");
     return 2;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of the game and prints one table.
 
 usage: run_bench.py BUILD_DIR [--runs N] [--credits-seconds S]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's dispatch tables: click and tick handlers by control name,
 // and the scenes that the 继续 button plays.

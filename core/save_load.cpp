@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/save_load.hpp"
 
 #include "core/calendar.hpp"
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace kite {
 
@@ -181,6 +184,19 @@ void addSaveLoad(MainWindowHandlers& handlers)
 {
     handlers.clicks.emplace("Command15", pressSave);
     handlers.clicks.emplace("Command16", pressLoad);
+}
+
+Failure writeSaveFile(const std::filesystem::path& file, const SaveRecord& record)
+{
+    return saveFileStart(file, encodeSaveRecord(record));
+}
+
+Failure readSaveFile(const std::filesystem::path& file, SaveRecord& record)
+{
+    std::vector<unsigned char> bytes;
+    if (Failure failure = readFileStart(file, saveRecordSize, bytes); !failure.empty())
+        return failure;
+    return parseSaveBytes(bytes, record);
 }
 
 }  // namespace kite

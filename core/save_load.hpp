@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game: twenty fields of GameState kept as one record of 80 bytes,
 // twenty little-endian single-precision floats with no header, in the file
 // "kite3.rec" of the working directory; and the save and load buttons.
 
 #include "core/handlers.hpp"
+#include "platform/save_file.hpp"
 
 #include <array>
 #include <cstddef>
@@ -31,7 +33,7 @@ using SaveBytes = std::array<unsigned char, saveRecordSize>;
 
 // Why a save or load did not happen, one line in the player's words;
 // empty when it worked.
-using Failure = std::string;
+using Failure = FileFailure;
 
 // Whether a value can come back from the file into a game: finite, whole and
 // no larger than a float holds exactly.
@@ -51,9 +53,8 @@ void applySaveRecord(const SaveRecord& record, GameState& state);
 // written only when the whole record is there and loadable.
 Failure parseSaveBytes(std::span<const unsigned char> bytes, SaveRecord& record);
 
-// Writes the record over the first 80 bytes of `file` through a temporary
-// file in the same folder, keeping any bytes beyond them; on failure the old
-// file is untouched.
+// Writes the record over the first 80 bytes of `file` in one step, keeping
+// any bytes beyond them; on failure the old file is untouched.
 Failure writeSaveFile(const std::filesystem::path& file, const SaveRecord& record);
 // Reads the first record of `file`; never creates it. `record` is written
 // only on success.

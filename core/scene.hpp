@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene engine behind 继续. A scene is written as a table of lines that
 // starts at its named entry: its first line plays at the entry's step, each

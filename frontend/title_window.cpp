@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/title_window.hpp"
 
 #include "platform/application.hpp"

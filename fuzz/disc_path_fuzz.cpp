@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the disc path resolver: a name as the game writes
 // it, the player's --drive specs, the [drives] settings and a mount table,
 // separated by NUL bytes. Whatever the bytes, the name splits the same with

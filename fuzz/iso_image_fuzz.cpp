@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the ISO 9660 reader as a disc image on disk: the
 // bytes follow the image's 32 KiB system area, which the reader skips, so
 // that every mutation lands in the volume descriptors, directories and files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the media command parser as one command. Whatever
 // the bytes, it keeps its promises: a failure says why, an accepted command
 // has a device and only its verb's options, and case never matters.

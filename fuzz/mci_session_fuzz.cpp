@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs arbitrary text as media commands, one a line, in a session against a
 // back end that takes everything. Whatever the bytes, the session's table of
 // open devices stays consistent with its back end. Slower than the parser's

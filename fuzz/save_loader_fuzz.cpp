@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary file contents to the save loader. A record is either taken
 // whole, with values that survive a trip through GameState and back, or
 // refused with the record untouched and a one-line reason.

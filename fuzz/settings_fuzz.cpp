@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the settings file reader through a file, as the
 // game reads it. Whatever the bytes, the values are in range and what is
 // saved loads back unchanged. Run it with TMPDIR on a memory file system

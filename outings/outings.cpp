@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "outings/outings.hpp"
 
 #include "outings/part_time_job.hpp"

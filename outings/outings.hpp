@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outings from the hero's room: the shop, the part-time job, running
 // away from home and the street fight.

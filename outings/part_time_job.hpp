@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 打工 (Command4): a week of part-time work for a wage drawn for the week
 // (steps 550 to 557); the third job meets 孙小美 instead (steps 1400 to 1412).

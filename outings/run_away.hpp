@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 离家出走 (Command11): eleven days on the road (Timer6), then thugs to flee
 // from or to fight (steps 300 to 406), the way home after a win or a defeat

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 商店 (Command2): one portion of medicine at a price drawn for the visit
 // (steps 200 and 250); the fifth visit meets 陈佩 instead (steps 1350 to 1366).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The street fight on the road: before each exchange the choice between a
 // blow and a portion of medicine (steps 410 and 411), then the hero's turn

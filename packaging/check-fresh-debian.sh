@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-fresh-debian.sh DEB [FOLDER] [DISPLAY]
 # Installs DEB into a minimal Debian 12 made by debootstrap in FOLDER
 # (default build/fresh-debian, kept between runs; needs root and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who the game is and where its files go. Included by the top-level
 # CMakeLists before any target, so every folder sees these names.
 

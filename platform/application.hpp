@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open windows and the rules for showing and closing them. Showing a
 // window that is not open creates it from its design state and runs its load;

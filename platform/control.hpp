@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One control of a window, as plain data. Handlers change these fields and
 // nothing else on screen; the view (or the driver) mirrors them.

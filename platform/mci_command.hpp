@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media command strings the game sends ("open media.mid",
 // "play Animation wait", "break animation on 114"), parsed into a verb, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of open media devices and the rules that every back end shares:
 // - "open" names a file (the device name is then the file name as written) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Media commands, sent as command strings: "open media.mid", "Play media.mid",
 // "close media.mid", "play dao.wav", "open f:\program\avi\... alias Animation ...".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boundary between the game and its media back end, which is a module of
 // its own loaded on first use: FluidSynth, Qt Multimedia and GStreamer pull

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/view_model.hpp"
 
 #include "platform/form.hpp"

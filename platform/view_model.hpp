@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a view draws of one window, as plain data: the Qt view and the
 // browser view both draw from this, so neither needs to know the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Schedules the timers of the open windows on a clock that moves only when
 // told to, so tests and the driver play timers exactly and repeatably.

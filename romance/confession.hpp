@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The confession: the final call once the school years are over (steps 850
 // to 856), the outcome it earns, and the seven confession scenes (steps 880

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A date after an accepted invitation on the telephone (steps 700 to 713).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four ending texts after the confession (steps 950, 951, 953, 955) and
 // the hand-over to the ending animation window (step 960).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The girls' own initiatives once the hero knows all of them: a visit at
 // the door (steps 1000 to 1014) and a phone call (steps 1100 to 1110).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of the three school years: the final score and maturity, then the
 // hero is asked to phone the girl he loves (steps 800 to 803).

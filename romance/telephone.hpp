@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The telephone in the hero's room: the list of the girls whose numbers he
 // knows, the call in which he asks one out (steps 600 to 610), and, once the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six courses of the 课程 frame: which abilities a week of each one
 // trains and strains, and the lines of its good and bad days.

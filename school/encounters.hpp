@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scripted meetings at school: 春丽 on the twentieth visit (steps 1300 to
 // 1314), and once all girls are known, a girl on the way to school (1200 to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "school/study_week.hpp"
 
 #include "core/calendar.hpp"

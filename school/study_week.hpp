@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The study week: five days that play by themselves, one a second, on the
 // timers Timer1 to Timer5, each of which fires once and starts the next.

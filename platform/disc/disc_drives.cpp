@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/disc/disc_drives.hpp"
 
 #include "platform/disc/iso_image.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the disc drives E: to I: are on a system without drive letters:
 // 1. the places the player names: --drive LETTER=PATH on the command line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/disc/disc_name.hpp"
 
 #include "platform/mci_command.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of files on a disc, as the game writes them ("g:\program\avi\xtsele11.avi")
 // and as discs record them. The same disc shows PROGRAM/AVI/XTSELE11.AVI;1 on

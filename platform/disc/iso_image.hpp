@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads an ISO 9660 disc image (with or without Joliet and Rock Ridge names)
 // directly, without mounting it, through libarchive. Only ISO 9660 is

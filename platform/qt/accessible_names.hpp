@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader calls each control: buttons, options, frames and
 // labels their caption, text boxes their text, pictures their tooltip; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lets the player sit comfortably in front of the game without changing
 // it, each job on its own: the windows' scale and fullscreen, skip and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ring drawn around the control that has the keyboard focus, so a player
 // moving with Tab always sees where Space will land. It lies over the

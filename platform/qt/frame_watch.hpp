@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work that must not hold up what the player sees is done soon after the
 // next frame of any window has reached the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand pointer shown over the room's clickable pictures, drawn from its
 // SVG at the view's scale and the screen's device pixel ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read-only window that shows the message history, scrolled to the
 // newest message. Esc, H or its close box closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's media commands, carried out by the media module (see
 // platform/media_module.hpp), which is loaded when the first command comes.

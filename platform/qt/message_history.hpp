@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the message panel has said, oldest first, for the player who read too
 // fast: the last 300 texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's pictures drawn from their SVG files once per size and kept while
 // a control shows them: a window shown again, a picture on several controls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/picture_widget.hpp"
 
 #include "platform/qt/picture_cache.hpp"

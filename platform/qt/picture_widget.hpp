@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box or image control: draws its SVG picture at its size (sharp
 // at any device pixel ratio), or a flat placeholder with its name while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, the
 // platform services, and the features around the game with the player's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the game's windows with Qt: one WindowView per open window, QTimers
 // for the model's timers, modal message boxes, all at one scale, windowed or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of showing the game's windows larger: the steps the player
 // chooses from, the step that suits a screen, and fullscreen letterboxing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's style with every size it measures multiplied by the
 // view's scale, so radio buttons' circles, scroll bars and frames grow with

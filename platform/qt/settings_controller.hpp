@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries out the player's settings around the game's windows: the volumes
 // and mute (M), the settings window (F1, or a right click on a window's bare

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window: volumes, mute, scale, the characters (文字),
 // fullscreen, auto speed, read-aloud and the soundfont. Every change takes effect at once and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speaking text aloud for the read-aloud setting. The game hands a Speech to
 // whatever speaks, so tests can listen without a speech engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/window_view.hpp"
 
 #include "platform/media_module.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt window that mirrors one game window: one widget per control,
 // updated from the model after every event. Widgets hold no game state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.hpp"
 
 #include "platform/version.hpp"
@@ -108,6 +109,26 @@ TEST(CommandLine, RefusedLinesExitWithStatusTwoAndSayWhy)
         EXPECT_TRUE(output.starts_with("kite3: ")) << output;
         EXPECT_NE(output.find(c.message), std::string::npos) << output;
         EXPECT_NE(output.find("--help"), std::string::npos) << output;
+    }
+}
+
+TEST(CommandLine, QtsOwnOptionsAreLeftOutBeforeQtStarts)
+{
+    const struct {
+        std::vector<const char*> given;
+        std::vector<const char*> kept;
+    } cases[] = {
+        {{"-platform", "offscreen", "--scale", "200"}, {"--scale", "200"}},
+        {{"--platform", "xcb", "-display", ":1", "--fullscreen"}, {"--fullscreen"}},
+        {{"-style", "Fusion", "-style=Fusion", "-reverse", "--bogus"}, {"--bogus"}},
+        {{"-qmljsdebugger=port:1234", "--drive", "E=/x"}, {"--drive", "E=/x"}},
+        // Without its value an option is not taken for Qt's.
+        {{"--screenshots", "shots", "-platform"}, {"--screenshots", "shots", "-platform"}},
+        {{"-stylesheet"}, {"-stylesheet"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(joined(c.given));
+        EXPECT_EQ(withoutQtOptions(commandLine(c.given)), commandLine(c.kept));
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/random.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 

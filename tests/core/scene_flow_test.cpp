@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks every scene table: wherever a handler or a branch leaves the step,
 // the next press of Continue finds a branch there.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credit box: rising, the eight lines, THE END, and closing the window.
 
 #include "tests/frontend/credits_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The credits window on its own, on the virtual clock, as Form5 leaves it.
 

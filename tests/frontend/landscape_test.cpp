@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four scrolling strips and the walking figure.
 
 #include "tests/frontend/credits_fixture.hpp"

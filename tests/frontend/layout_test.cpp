@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits window as it opens, before any timer has ticked.
 
 #include "tests/frontend/credits_fixture.hpp"

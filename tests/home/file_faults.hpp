@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // System calls for the save that misbehave on purpose: each one watched,
 // a disk that fills up, a folder that refuses to be written.
 
-#include "core/file_calls.hpp"
+#include "platform/file_calls.hpp"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever "kite3.rec" holds, loading either takes a whole good record or
 // changes nothing. A bounded, seeded run over random files.
 

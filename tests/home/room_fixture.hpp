@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game standing in the hero's room after the tutorial, played inside a
 // fresh working folder of its own so that save files never meet.

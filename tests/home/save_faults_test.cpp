@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save when the machine misbehaves: the process killed between any two of
 // the save's system calls, a disk that fills up, a folder that cannot be
 // written. The old record or the new one is always there, whole.

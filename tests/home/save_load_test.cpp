@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and load buttons as a player uses them: through the notebook,
 // with "kite3.rec" in the working folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save record as pure data: layout, encoding and the checks that guard
 // loading, without a window or a file.
 

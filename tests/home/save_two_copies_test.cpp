@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the game saving into one folder at the same moment, while a
 // third keeps loading: every load finds one whole record.
 

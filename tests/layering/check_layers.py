@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that each folder of the game includes only the layers below it, and
 that the platform names no window or control of the game.
 
 Usage: check_layers.py SOURCE_ROOT
+       check_layers.py --folders SOURCE_ROOT   (the top folders of product code)
 
-A file belongs to the layer of the longest folder in LAYERS that holds it; so
-does an included path. A new folder of product code needs a line here: the
-check refuses code in a folder it does not know. The tests, benchmarks and
-fuzzers may include anything.
+The table of layers is SOURCE_ROOT/layers.txt. A file belongs to the layer of
+the longest folder in it that holds the file; so does an included path. The
+check refuses code in a folder the table does not know. The tests, benchmarks
+and fuzzers may include anything.
 """
 import pathlib
 import re
@@ -15,28 +17,6 @@ import sys
 
 QT = "<Qt>"  # Qt's own headers, such as <QWidget> or <QtCore/QString>
 
-# Which layers each folder may include. The Qt view and app/ are the only
-# product code that sees Qt.
-LAYERS = {
-    "platform": {"platform"},
-    "platform/qt": {"platform/qt", "platform", QT},
-    # The media back end is a module the view loads: neither includes the other.
-    "platform/qt/media": {"platform/qt/media", "platform", QT},
-    "core": {"core", "platform"},
-    "home": {"home", "core", "platform"},
-    "outings": {"outings", "core", "platform"},
-    "romance": {"romance", "core", "platform"},
-    "school": {"school", "core", "platform"},
-    "frontend": {"frontend", "platform"},
-    # Around the game: watches the main window, never changes a rule.
-    "progress": {"progress", "core", "platform"},
-    "game": {"game", "home", "outings", "romance", "school", "frontend", "core", "platform"},
-    "app": {"app", "game", "progress", "core", "platform/qt", "platform", QT},
-    # The browser's module: like app/, the game wired to a platform, with no Qt.
-    "web": {"web", "game", "core", "platform"},
-    "tools": {"tools", "game", "home", "outings", "romance", "school", "frontend", "core",
-              "platform"},
-}
 UNCHECKED = {"tests", "bench", "fuzz", "build"}
 SOURCE_SUFFIXES = {".cpp", ".hpp", ".h", ".cc"}
 
@@ -48,12 +28,37 @@ GAME_NAME = re.compile(r"\b(?:Form|Command|Image|Text|Option|Picture|Label|Timer
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Q[A-Za-z0-9]*(/|$)")
+LAYER_TABLE = "layers.txt"
 
 
-def layer_of(path: str):
-    """The longest folder of LAYERS that holds `path`, or None."""
+def read_layers(text: str) -> dict:
+    """The table's folders, each with the set of layers it may include."""
+    layers = {}
+    for number, line in enumerate(text.splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        folder, colon, allowed = line.partition(":")
+        folder = folder.strip()
+        if not colon or not folder or folder in layers:
+            raise ValueError(f"{LAYER_TABLE}:{number}: expected one 'folder: folders it may include'")
+        layers[folder] = {folder, *allowed.split()}
+    return layers
+
+
+def load_layers(root: pathlib.Path) -> dict:
+    return read_layers((root / LAYER_TABLE).read_text(encoding="utf-8"))
+
+
+def product_folders(layers: dict) -> list:
+    """The top folders that hold product code, such as "platform" for "platform/qt"."""
+    return sorted({folder.split("/", 1)[0] for folder in layers})
+
+
+def layer_of(layers: dict, path: str):
+    """The longest folder of `layers` that holds `path`, or None."""
     best = None
-    for folder in LAYERS:
+    for folder in layers:
         if (path == folder or path.startswith(folder + "/")) and (best is None or len(folder) > len(best)):
             best = folder
     return best
@@ -71,7 +76,7 @@ def string_literals(source: str):
             yield source.count("\n", 0, match.start()) + 1, match.group(1)
 
 
-def check(root: pathlib.Path) -> list:
+def check(root: pathlib.Path, layers: dict) -> list:
     problems = []
     for file in sorted(root.rglob("*")):
         if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
@@ -80,11 +85,11 @@ def check(root: pathlib.Path) -> list:
         top = relative.split("/", 1)[0]
         if top in UNCHECKED or top.startswith("build") or top.startswith("."):
             continue
-        layer = layer_of(relative)
+        layer = layer_of(layers, relative)
         if layer is None:
             problems.append(f"{relative}: folder {top}/ has no line in the table of layers")
             continue
-        allowed = LAYERS[layer]
+        allowed = layers[layer]
         source = file.read_text(encoding="utf-8")
         if layer == KNOWS_NO_GAME or layer.startswith(KNOWS_NO_GAME + "/"):
             for number, text in string_literals(source):
@@ -101,7 +106,7 @@ def check(root: pathlib.Path) -> list:
                 if QT_HEADER.match(target) and QT not in allowed:
                     problems.append(f"{relative}:{number}: {layer}/ may not include Qt (<{target}>)")
                 continue
-            target_layer = layer_of(target)
+            target_layer = layer_of(layers, target)
             if target_layer is None:
                 problems.append(f"{relative}:{number}: \"{target}\" is in no layer; "
                                 "include it by its path from the source root")
@@ -112,10 +117,23 @@ def check(root: pathlib.Path) -> list:
 
 
 def main() -> int:
-    if len(sys.argv) != 2:
-        print("usage: check_layers.py SOURCE_ROOT", file=sys.stderr)
+    arguments = sys.argv[1:]
+    list_folders = arguments[:1] == ["--folders"]
+    if list_folders:
+        arguments = arguments[1:]
+    if len(arguments) != 1:
+        print("usage: check_layers.py [--folders] SOURCE_ROOT", file=sys.stderr)
         return 2
-    problems = check(pathlib.Path(sys.argv[1]))
+    root = pathlib.Path(arguments[0])
+    try:
+        layers = load_layers(root)
+    except (OSError, ValueError) as error:
+        print(f"layering: {error}", file=sys.stderr)
+        return 2
+    if list_folders:
+        print("\n".join(product_folders(layers)))
+        return 0
+    problems = check(root, layers)
     for problem in problems:
         print(problem)
     print(f"layering: {len(problems)} problems")

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layering check on small source trees made for each case."""
 import pathlib
 import sys
@@ -9,6 +10,23 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_layers  # noqa: E402
 
 
+# The game's layers in small: enough folders for every kind of case.
+TABLE = """
+# a comment, and an empty line
+
+platform:
+platform/qt: platform <Qt>
+core: platform
+home: core platform
+outings: core platform
+romance: core platform
+school: romance core platform   # after the folders, a comment too
+frontend: platform
+game: home outings romance school frontend core platform
+tools: game home outings romance school frontend core platform
+"""
+
+
 class CheckLayersTest(unittest.TestCase):
     def problems(self, files: dict) -> list:
         with tempfile.TemporaryDirectory() as folder:
@@ -17,7 +35,7 @@ class CheckLayersTest(unittest.TestCase):
                 path = root / name
                 path.parent.mkdir(parents=True, exist_ok=True)
                 path.write_text(text, encoding="utf-8")
-            return check_layers.check(root)
+            return check_layers.check(root, check_layers.read_layers(TABLE))
 
     def test_allowed_includes_pass(self):
         cases = [
@@ -52,6 +70,27 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(len(problems), 1, problems)
                 self.assertIn(why, problems[0])
                 self.assertTrue(problems[0].startswith(name), problems[0])
+
+    def test_the_table_gives_each_folder_itself_and_what_it_names(self):
+        layers = check_layers.read_layers(TABLE)
+        self.assertEqual(layers["platform"], {"platform"})
+        self.assertEqual(layers["school"], {"school", "romance", "core", "platform"})
+        self.assertEqual(layers["platform/qt"], {"platform/qt", "platform", check_layers.QT})
+        self.assertEqual(check_layers.product_folders(layers),
+                         ["core", "frontend", "game", "home", "outings", "platform", "romance",
+                          "school", "tools"])
+
+    def test_a_malformed_table_is_refused_with_its_line(self):
+        cases = [
+            ("core platform\n", "layers.txt:1:"),
+            ("core: platform\n: core\n", "layers.txt:2:"),
+            ("core: platform\ncore: home\n", "layers.txt:2:"),
+        ]
+        for text, where in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(ValueError) as raised:
+                    check_layers.read_layers(text)
+                self.assertIn(where, str(raised.exception))
 
     def test_platform_strings_that_name_the_game_fail(self):
         cases = [

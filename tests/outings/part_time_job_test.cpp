@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 打工: a week of work for a drawn wage, backing out, and the meeting with
 // 孙小美 on the third job.
 

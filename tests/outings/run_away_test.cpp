@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 离家出走: the question, the eleven days on the road, the thugs, the three
 // ways home, and the meeting with 林月如 after the second won fight.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 商店: the offer of medicine, its answers, and the meeting with 陈佩 on the
 // fifth visit.
 

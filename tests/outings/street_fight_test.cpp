@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The street fight: the status and choice before each exchange, medicine,
 // the two timed turns with their pictures and sounds, victory and defeat.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # staged_install.sh BUILD_DIR BUILT_PROGRAM VERSION APP_ID BINDIR DATADIR MODULEDIR
 # Installs BUILD_DIR under a temporary DESTDIR with prefix /usr, checks the
 # layout and the desktop files, then runs the installed program from an

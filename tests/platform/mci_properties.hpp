@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for any text given to the media command parser and for any
 // sequence of commands given to a session, whatever the bytes. Shared by the

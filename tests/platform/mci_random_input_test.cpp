@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media command parser and session on random commands: a bounded,
 // seeded run of what the fuzzers do at length, so that every build checks
 // the same promises (see mci_properties.hpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mci_session.hpp"
 
 #include "tests/support/scratch_folder.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a view draws of a window: the controls in painting order, placed in
 // the window, shown and enabled as their containers allow, with the roles and
 // descriptions the game gave them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hero at the end of his school years who phones a girl to confess: the
 // score he graduates with, the favour he has earned and the girl he calls are

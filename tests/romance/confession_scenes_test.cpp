@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven confession scenes, each played to its end and into its ending.
 
 #include "tests/romance/confession_fixture.hpp"

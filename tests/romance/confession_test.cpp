@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The final call and the outcome it earns from the score and the favour.
 
 #include "romance/confession.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A date after an accepted invitation: backdrop and portrait, the talk, the
 // question of walking her home, and the way back to the room.
 

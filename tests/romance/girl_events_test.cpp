@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The girls' visits at the door and their phone calls.
 
 #include "tests/school/school_fixture.hpp"

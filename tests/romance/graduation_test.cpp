@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the school years: coming home from July 2002 on.
 
 #include "tests/school/school_fixture.hpp"

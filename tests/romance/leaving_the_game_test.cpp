@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After the ending text: the main window gives way to the ending animation
 // window, and that one to the credits.
 

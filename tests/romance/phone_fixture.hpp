@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hero in his room after the tutorial, with helpers that pick up the
 // phone, dial a girl and play the call up to her answer.

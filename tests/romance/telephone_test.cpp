@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The telephone in the hero's room: the list of known girls, a call that she
 // declines or accepts, and the final call once the school years are over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The girls met on the way to school and after the study week.
 
 #include "tests/school/school_fixture.hpp"

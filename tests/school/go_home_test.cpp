@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 回家: back from school to the room, or into a girl's visit or call.
 
 #include "tests/school/school_fixture.hpp"

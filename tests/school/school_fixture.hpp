@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game past the tutorial, with the hero in his room, a virtual clock for
 // the study week, and helpers that turn the outcomes a test wants into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering school and booking a course.
 
 #include "tests/school/school_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five study days on Timer1 to Timer5, and the end of the week.
 
 #include "tests/school/school_fixture.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a driver script and checks the answers it expects.
 
 Usage: check.py [--skip-missing] DRIVER SCRIPT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new game in the main window, driven directly through the core with
 // scripted draws, name box and media.

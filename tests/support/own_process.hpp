@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What this process holds, read from /proc: for the tests and benchmarks that
 // check which libraries are loaded and how much memory is resident.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compose the background theme and write it to assets/audio/media.mid.
 
 The whole score is text in this file, so a change to the music is a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesise the fight sound effects into assets/audio/.
 
   dao.wav  the swish of a strike: noise through a band-pass whose centre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless driver: runs the real game on a virtual clock with scripted
 // draws, input boxes and media, one command per line, one JSON line back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the small test videos and disc image under tests/fixtures/video/:
 # one second each, in the codecs the companion disc's era used.
 #   cinepak_pcm.avi       Cinepak video, 8-bit PCM sound

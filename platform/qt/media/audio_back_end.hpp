@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes the sound of the devices the media session opens: MIDI through
 // FluidSynth, WAV through Qt Multimedia. Each engine looks for its sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // General MIDI playback through FluidSynth: one synthesizer with a soundfont,
 // one player per open device, and an audio driver when the machine has a

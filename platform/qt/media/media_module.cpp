@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media module's entry point: the real back end behind the boundary the
 // game loads it through.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/media/qt_media.hpp"
 
 #include "platform/qt/media/audio_back_end.hpp"

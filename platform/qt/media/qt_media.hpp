@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's media commands carried out for real: music, sound effects and
 // the disc's videos. A command that fails under mciExecute is told to

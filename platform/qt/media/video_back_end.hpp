@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays AVI videos (Cinepak, Indeo, Microsoft Video 1 and RLE, with PCM or
 // ADPCM sound) through Qt Multimedia inside the window whose handle the open

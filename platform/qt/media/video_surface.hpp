@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a video shows: a child of the playing window, drawn as part of the
 // window's design. At 100% it sits at the window's top-left corner at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the header of a RIFF WAVE file, so that a sound effect that cannot
 // play is refused when it is opened, whether or not the machine has a sound

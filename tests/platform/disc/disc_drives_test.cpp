@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the drives E: to I: are, and how names on a disc are matched.
 
 #include "platform/disc/disc_drives.hpp"

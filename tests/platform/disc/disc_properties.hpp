@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for any name, drive choice, mount table and disc image the
 // disc drives are given, whatever the bytes. Shared by the libFuzzer targets

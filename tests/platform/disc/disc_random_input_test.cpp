@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc path resolver and the ISO 9660 reader on random input: a bounded,
 // seeded run of what the fuzzers do at length, so that every build checks the
 // same promises (see disc_properties.hpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Damage done to a copy of a disc image, as a bad burn or a bad copy does it.
 

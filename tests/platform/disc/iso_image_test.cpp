@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ISO 9660 images read directly, without mounting them.
 
 #include "platform/disc/iso_image.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken pictures and an assets folder that cannot be read: the game still
 // starts and draws placeholders, and tells each fault once on stderr.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening and ending windows play the disc's video through the real
 // view and media: inside the window, buttons blocked while it plays, F3 and
 // the close box ending it, the same button playing it again afterwards.

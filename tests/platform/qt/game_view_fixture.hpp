@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game on the Qt view with scripted draws, name box and media and
 // settings kept in memory, walked to the main window, with helpers to find a

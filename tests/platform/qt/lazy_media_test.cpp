@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media module loaded on first use: nothing of the sound libraries is in
 // the process before, everything set before the load reaches the module, the
 // commands keep their order across the wait, and a missing or broken module

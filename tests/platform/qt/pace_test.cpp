@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard and at one's own pace: Space, Tab and Esc; skip
 // while Ctrl is held; auto-advance; the history of the message panel.
 

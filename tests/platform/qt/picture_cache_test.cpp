@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures drawn once per size and kept while a control shows them; a new
 // size shown at once with the old drawing stretched, then drawn sharp; a
 // window's pictures drawn ahead of need while a box is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's tests run under a real QApplication on the offscreen platform.
 
 #include "platform/qt/qt_game.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in media module for the lazy loader's tests: every call that
 // crosses the boundary comes back to the game as a message, in order.
 

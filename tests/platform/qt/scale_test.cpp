@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the windows larger: the steps, the default for a screen, the
 // letterboxing of fullscreen, and the view laid out and drawn at 200%.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings around the game's windows: F1 and the context menu
 // open the settings window, M mutes, the volumes reach the sound back ends,
 // read-aloud speaks new message text and buttons reached by the keyboard,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold for any bytes in the settings file: loading gives values in
 // their ranges, and what is saved loads back unchanged. Shared by the libFuzzer target and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader on random files: a bounded, seeded run of what
 // its fuzzer does at length (see settings_properties.hpp).
 

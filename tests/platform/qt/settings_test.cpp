@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what is written comes back, and a missing, unreadable,
 // damaged or out-of-range file gives sane values and at most one warning,
 // never a crash.

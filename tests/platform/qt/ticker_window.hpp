@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window whose timer ticks every 10 ms, alone on a Qt host: for the boxes
 // and windows that must hold the game's ticks while they are open.

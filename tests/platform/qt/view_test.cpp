@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt view under the offscreen platform: clicks reach the game, widgets
 // mirror the model, every window can be grabbed to a picture.
 

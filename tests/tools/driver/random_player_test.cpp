@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random player: clicks only what a player could click, lets time pass now
 // and then, and checks after every action that the game keeps its rules.
 

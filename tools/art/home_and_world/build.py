@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes this picture set's SVG files under assets/.
 
 Run from anywhere: python3 tools/art/home_and_world/build.py

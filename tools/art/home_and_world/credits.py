@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four landscape strips of the credits window.
 
 The window slides each strip sideways and jumps it back by 399 px, so every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tiny figures: the hero and the street thug in their fight poses, the blows,
 and the hero's two walking poses for the credits.
 

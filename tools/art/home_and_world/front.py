@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of the front windows: the title picture and the author's self-portrait."""
 from parts import cloud, kite
 from svgkit import (

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program icon (a kite) and the hand pointer shown over clickable pictures."""
 from svgkit import CLOUD, CORAL, ROSE, SCHOOL_BLUE, SKIN, SKIN_SHADE, SUN, Picture, group, ink, line, path, polygon
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small drawing pieces shared by the pictures: clouds, trees, a bicycle, a kite."""
 from svgkit import (
     CLOUD, INK, LEAF, LEAF_DARK, METAL, WOOD_DARK, circle, ellipse, group, ink, line, path, polygon,

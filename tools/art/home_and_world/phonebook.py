@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The telephone list: an address-book page, its exit mark and the five name entries.
 
 The window places the entries on the page at ENTRY_SPOTS, so the ruled

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The hero's bedroom (main window background) and its seven clickable objects.
 
 The room is drawn so that the objects, which the window lays on top of it,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Full-size scene backgrounds of the main window: school, shop, the road, the job."""
 from parts import bicycle, bush, cloud, round_tree, shadow
 from svgkit import (

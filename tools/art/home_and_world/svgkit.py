@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tiny helpers for writing SVG Tiny pictures that QtSvg renders.
 
 Everything returns plain strings so a picture reads as a list of shapes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the three date backdrops (400 x 270, opaque).
 
 A portrait stands in front of each, roughly over x 50..350 and y 24..270, so

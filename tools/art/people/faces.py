@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Faces and hands shared by every character, so all of them have the same eyes.
 
 All coordinates are head units (see figure_kit): face centre at the origin,

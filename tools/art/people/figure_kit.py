@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small drawing kit for the character pictures (portraits, group picture, photo).
 
 Shapes are written in "head units": the origin is the centre of a face, the top

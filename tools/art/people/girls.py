@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The five girls, each drawn waist-up around her face centre (head units).
 
 Every draw function takes a Pen whose origin is the centre of the face.  The

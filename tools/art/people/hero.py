@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The hero: a schoolboy with short black hair in a blue uniform (head units)."""
 
 from figure_kit import INK, SKIN, SUN, SCHOOL_BLUE, NAVY, shade, light

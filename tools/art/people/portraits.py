@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the five girls' portraits (transparent background, waist-up).
 
 Each portrait is laid into the 400 x 270 picture area at a fixed place; the face

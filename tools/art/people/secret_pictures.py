@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the two pictures hidden behind the room's wall calendar and wall portrait.
 
 Image34: a class-photo style group picture of the hero and the five girls.

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken media files: the synthesizer and the game's media commands survive
 // them, tell what is wrong, and go on playing the files that are good.
 
 #include "platform/qt/media/audio_back_end.hpp"
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/qt_media.hpp"
+#include "tests/platform/qt/media/measuring_sound_font.hpp"
 #include "tests/platform/qt/media/midi_file.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "tests/platform/qt/media/wave_maker.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +70,8 @@ double rms(const std::vector<std::int16_t>& samples)
 // synthesizer plays the next good piece as if nothing had happened.
 TEST(BrokenMusic, TheSynthesizerSurvivesAndPlaysTheNextGoodPiece)
 {
-    const std::optional<fs::path> soundFont = FluidMidi::findSoundFont();
-    ASSERT_TRUE(soundFont) << "install timgm6mb-soundfont or fluid-soundfont-gm";
+    const fs::path soundFont = test::measuringSoundFont();
+    ASSERT_TRUE(fs::exists(soundFont)) << soundFont << ": install timgm6mb-soundfont";
     const std::vector<BrokenMidi> cases = {
         {"header only", goodPiece.substr(0, 14)},
         {"track cut short", goodPiece.substr(0, goodPiece.size() - 9)},
@@ -93,7 +95,7 @@ TEST(BrokenMusic, TheSynthesizerSurvivesAndPlaysTheNextGoodPiece)
     for (const BrokenMidi& c : cases) {
         SCOPED_TRACE(c.name);
         FluidMidi midi;
-        ASSERT_TRUE(midi.loadSoundFont(*soundFont));
+        ASSERT_TRUE(midi.loadSoundFont(soundFont));
         std::vector<std::int16_t> block(2 * 4410);
         if (midi.start(1, c.bytes)) {
             for (int i = 0; i < 30 && midi.playing(1); ++i)  // three seconds at most

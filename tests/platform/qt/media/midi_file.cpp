@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/qt/media/midi_file.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard MIDI files for the tests: a writer for small pieces made on the
 // spot, and a reader that tells when the notes of any file sound, following

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/media/fluid_midi.hpp"
 
+#include "tests/platform/qt/media/measuring_sound_font.hpp"
 #include "tests/platform/qt/media/midi_file.hpp"
 
 #include <gtest/gtest.h>
@@ -63,9 +65,9 @@ class MidiRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::optional<fs::path> soundFont = FluidMidi::findSoundFont();
-        ASSERT_TRUE(soundFont) << "install timgm6mb-soundfont or fluid-soundfont-gm";
-        ASSERT_TRUE(midi.loadSoundFont(*soundFont));
+        const fs::path soundFont = test::measuringSoundFont();
+        ASSERT_TRUE(fs::exists(soundFont)) << soundFont << ": install timgm6mb-soundfont";
+        ASSERT_TRUE(midi.loadSoundFont(soundFont));
     }
 
     // Renders while the player of the key runs, at most limit seconds.

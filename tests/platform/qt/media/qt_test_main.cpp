@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The back-end tests run under a Qt application without a screen, and listen
 // to the synthesizer through memory, never through the speakers.
 

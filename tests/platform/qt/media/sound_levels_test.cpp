@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's volumes reach the synthesizer and the sound effects, on
 // devices already open and on those opened later, and mute silences both.
 

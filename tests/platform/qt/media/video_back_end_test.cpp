@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc's videos played for real, offscreen, into a window of their own:
 // frames arrive at the video's size, "play ... wait" returns at the end, the
 // break key and the close box end it at once, input meanwhile is dropped,

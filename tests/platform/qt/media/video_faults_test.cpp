@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken videos and discs, played for real: a video cut short or whose
 // header lies, a disc image cut short or damaged, a drive that is a device
 // or a pipe.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window with a button, the game's media interface and two disc drives for
 // playing the disc's videos for real, offscreen: G: is a folder the test

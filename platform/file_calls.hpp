@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system calls that a save goes through. The game always makes the real
 // ones; a test may put its own in their place for a while, to make one of

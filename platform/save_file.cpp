@@ -1,15 +1,15 @@
-// The save file on disk. A save never leaves a half-written "kite3.rec":
-// it writes a temporary file beside it, forces it to disk and then renames it
-// over the old one, which the system does in one step. Two copies of the game
-// saving into one folder take turns on the temporary file.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Two copies of the game saving into one folder take turns on the temporary
+// file: whoever holds its lock fills it and renames it.
 
-#include "core/file_calls.hpp"
-#include "core/save_load.hpp"
+#include "platform/save_file.hpp"
+#include "platform/file_calls.hpp"
 
 #include <cerrno>
 #include <fstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -27,7 +27,7 @@ std::string nameOf(const fs::path& file)
 
 // The player's words for what the system said, where it names a cause the
 // player can do something about.
-Failure becauseOf(int error, std::string_view otherwise)
+FileFailure becauseOf(int error, std::string_view otherwise)
 {
     switch (error) {
     case ENOSPC:
@@ -39,15 +39,17 @@ Failure becauseOf(int error, std::string_view otherwise)
     }
 }
 
-// Whatever an earlier file holds after its first record, so that a save does
-// not cut it off. Empty when there is no such file or nothing after 80 bytes.
-Failure readTail(FileCalls& calls, const fs::path& file, std::vector<char>& tail)
+// Whatever an earlier file holds after the first `kept` bytes, so that a
+// save does not cut it off. Empty when there is no such file or nothing after
+// them.
+FileFailure readTail(FileCalls& calls, const fs::path& file, std::size_t kept,
+                     std::vector<char>& tail)
 {
     // Non-blocking, so that a pipe in the record's place cannot hold the game.
     const int fd = calls.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
-        return errno == ENOENT ? Failure() : "无法访问原来的存档文件 " + nameOf(file);
-    Failure failure;
+        return errno == ENOENT ? FileFailure() : "无法访问原来的存档文件 " + nameOf(file);
+    FileFailure failure;
     struct stat status {};
     if (calls.fstat(fd, &status) != 0) {
         failure = "无法访问原来的存档文件 " + nameOf(file);
@@ -68,8 +70,8 @@ Failure readTail(FileCalls& calls, const fs::path& file, std::vector<char>& tail
                 break;
             bytes.insert(bytes.end(), buffer, buffer + got);
         }
-        if (failure.empty() && bytes.size() > saveRecordSize)
-            tail.assign(bytes.begin() + saveRecordSize, bytes.end());
+        if (failure.empty() && bytes.size() > kept)
+            tail.assign(bytes.begin() + static_cast<std::ptrdiff_t>(kept), bytes.end());
     }
     calls.close(fd);
     return failure;
@@ -83,7 +85,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // Opens the temporary file and waits until this copy of the game is the only
 // one writing it. Another copy may have renamed the file we opened into the
 // record meanwhile; then the name is opened again.
-Failure lockTemporary(FileCalls& calls, const fs::path& temporary, int& fd)
+FileFailure lockTemporary(FileCalls& calls, const fs::path& temporary, int& fd)
 {
     for (;;) {
         fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -105,7 +107,7 @@ Failure lockTemporary(FileCalls& calls, const fs::path& temporary, int& fd)
     }
 }
 
-Failure writeAll(FileCalls& calls, int fd, const char* data, std::size_t size)
+FileFailure writeAll(FileCalls& calls, int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
         const ssize_t written = calls.write(fd, data, size);
@@ -119,16 +121,16 @@ Failure writeAll(FileCalls& calls, int fd, const char* data, std::size_t size)
     return {};
 }
 
-Failure fillTemporary(FileCalls& calls, int fd, const SaveBytes& bytes,
-                      const std::vector<char>& tail)
+FileFailure fillTemporary(FileCalls& calls, int fd, std::span<const unsigned char> start,
+                          const std::vector<char>& tail)
 {
     if (calls.truncate(fd) != 0)
         return becauseOf(errno, "写入临时文件时出错");
-    if (Failure failure =
-            writeAll(calls, fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (FileFailure failure =
+            writeAll(calls, fd, reinterpret_cast<const char*>(start.data()), start.size());
         !failure.empty())
         return failure;
-    if (Failure failure = writeAll(calls, fd, tail.data(), tail.size()); !failure.empty())
+    if (FileFailure failure = writeAll(calls, fd, tail.data(), tail.size()); !failure.empty())
         return failure;
     // Only bytes that are on the disk may take the old record's place.
     if (calls.fsync(fd) != 0)
@@ -150,19 +152,19 @@ void syncFolder(FileCalls& calls, const fs::path& file)
 
 }  // namespace
 
-Failure writeSaveFile(const fs::path& file, const SaveRecord& record)
+FileFailure saveFileStart(const fs::path& file, std::span<const unsigned char> start)
 {
     FileCalls& calls = fileCalls();
     fs::path temporary = file;
     temporary += ".tmp";
     int fd = -1;
-    if (Failure failure = lockTemporary(calls, temporary, fd); !failure.empty())
+    if (FileFailure failure = lockTemporary(calls, temporary, fd); !failure.empty())
         return failure;
 
     std::vector<char> tail;
-    Failure failure = readTail(calls, file, tail);
+    FileFailure failure = readTail(calls, file, start.size(), tail);
     if (failure.empty())
-        failure = fillTemporary(calls, fd, encodeSaveRecord(record), tail);
+        failure = fillTemporary(calls, fd, start, tail);
     if (failure.empty() && calls.rename(temporary.c_str(), file.c_str()) != 0)
         failure = becauseOf(errno, "无法用新的存档替换 " + nameOf(file));
     if (!failure.empty()) {
@@ -176,7 +178,7 @@ Failure writeSaveFile(const fs::path& file, const SaveRecord& record)
     return {};
 }
 
-Failure readSaveFile(const fs::path& file, SaveRecord& record)
+FileFailure readFileStart(const fs::path& file, std::size_t size, std::vector<unsigned char>& bytes)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
@@ -189,12 +191,13 @@ Failure readSaveFile(const fs::path& file, SaveRecord& record)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return "无法打开存档文件 " + nameOf(file);
-    SaveBytes bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::vector<unsigned char> read(size);
+    in.read(reinterpret_cast<char*>(read.data()), static_cast<std::streamsize>(read.size()));
     if (in.bad())
         return "无法读取存档文件 " + nameOf(file);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    return parseSaveBytes(std::span<const unsigned char>(bytes.data(), got), record);
+    read.resize(static_cast<std::size_t>(in.gcount()));
+    bytes = std::move(read);
+    return {};
 }
 
 }  // namespace kite

@@ -1,4 +1,5 @@
-#include "core/file_calls.hpp"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/file_calls.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
