@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progress_keeping.hpp"
 
 #include "core/main_window.hpp"

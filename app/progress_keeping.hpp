@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The features that keep the player's progress, wired to the Qt game: an
 // autosave when the hero is back in his room on a new day and before the

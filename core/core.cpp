@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/core.hpp"
 
 #include "core/go_home.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five girls and what every feature that meets them shares: a girl by
 // index (1 灵儿, 2 丽, 3 月如, 4 佩, 5 小美), the girl of a visit, a call or

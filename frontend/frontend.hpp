@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows around the game: the startup window, the title, the opening
 // and ending videos and the credits.

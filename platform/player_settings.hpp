@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's choices around the game: their values, defaults and ranges,
 // where they are kept, a layer for this run only (--scale, --fullscreen) and

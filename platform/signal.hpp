@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list of callbacks told of one kind of event, in the order they were
 // connected. Each connection is a handle that disconnects when it goes, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small file of the data folder replaced in one step, as the save is:
 // written beside it, forced to disk, renamed over it. A process killed at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the game keeps an autosave: once the hero is back in his room, free
 // to choose what to do, on a day of the game he has not been autosaved on;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The endings album: which of the seven confession outcomes and which of the
 // four endings the player has reached with each of the five girls, and on

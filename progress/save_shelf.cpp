@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/save_shelf.hpp"
 
 #include "core/game_state.hpp"

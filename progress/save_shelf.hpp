@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every saved record the player can go back to, in the data folder: the
 // notebook's "kite3.rec", the autosaves in autosave/ and the backups in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The romance: the telephone and dates, the girls' visits and calls, the end
 // of the school years, the confession and the endings. It also hands the

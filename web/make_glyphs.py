@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the site's own small font: the Simplified Chinese glyphs of every
 character the game and the page can show, cut from Debian's Noto Sans CJK.
 A browser uses it only where the player has no Chinese font of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The endings album: for each girl, the confession outcomes and the endings
 // the player has reached, with the day he first did, and the others locked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/caption_label.hpp"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label whose glyphs stay whole inside the box the window's design gives
 // it. The Chinese font's line is taller than the design's line of text (its

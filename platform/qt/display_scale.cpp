@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/display_scale.hpp"
 
 #include "platform/qt/qt_host.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' scale and fullscreen as the player sets them: from the
 // settings, and from the keys (Ctrl+= and Ctrl+- step the scale, Ctrl+0

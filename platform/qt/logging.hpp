@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the view tells about its own troubles, by subject; QT_LOGGING_RULES
 // turns each on or off ("kite3.pictures.warning=false").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing at one's own pace: skip while Ctrl is held, auto-advance (A) at
 // the speed the player set. Both press 继续 exactly as a click on it does;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of the message panel: what it said, kept as it is shown, and
 // the window that shows it again (PageUp, H, or the wheel turned up over

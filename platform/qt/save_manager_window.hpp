@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save manager: the saved records the player can go back to, newest
 // first, with the game's date, the hero's figures and when each was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/settings_file.hpp"
 
 #include "platform/qt/logging.hpp"

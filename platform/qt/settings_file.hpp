@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the player's settings in one INI file (kite3/kite3.conf in the XDG
 // config folder). A missing, unreadable or corrupt file gives the defaults;

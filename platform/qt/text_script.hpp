@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The characters the player reads. The game's texts are written in
 // Simplified Chinese; a player who reads Traditional characters sees every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Autosaves, backups, the save manager (F2) and the endings album (F4) on
 // the Qt view: the keys open the windows and never reach the game, the
 // notebook's save keeps the record it replaces, and a restore loads the

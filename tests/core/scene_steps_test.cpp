@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step numbers of every scene. The game state holds the step, and saved
 // states and the driver's dumps show it, so a scene's lines must keep the
 // numbers they have always had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one owner of the player's settings: defaults, every value brought into
 // its range wherever it comes from, this run's layer that is never kept, and
 // one change signal for each change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the game keeps an autosave: back in the room on a day not yet
 // autosaved, and once before the confession; never during a scene, never
 // into the notebook's record.

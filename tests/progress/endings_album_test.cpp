@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endings album: filled by games that reach each confession outcome,
 // kept with the day first reached, and kept on disk across games.
 

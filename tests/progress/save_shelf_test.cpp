@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records the save manager lists: autosaves and backups kept ten deep,
 // the notebook's record never touched by an autosave, and restore, delete,
 // export and import with good files and broken ones.

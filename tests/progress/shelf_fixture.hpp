@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A save shelf in a fresh working folder, and records that tell themselves
 // apart.

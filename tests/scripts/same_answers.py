@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays each driver script with two drivers and checks that they answer
 byte for byte alike and leave the same save file behind.
 

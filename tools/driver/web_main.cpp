@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver inside a WebAssembly module. Its standard input is no terminal
 // there, so node reads the lines and hands each to kite_driver_line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/module/view_json.hpp"
 
 #include "platform/view_model.hpp"

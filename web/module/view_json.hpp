@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen as the page draws it: every open window, the one shown last on
 // top, with its controls in painting order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's C interface to the page: events in, the screen out. The page
 // calls it from one queue, never while a call is waiting for a box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/module/web_platform.hpp"
 
 #include <emscripten/em_js.h>

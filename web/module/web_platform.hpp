@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform services in a browser: the page answers the boxes, plays the
 // sounds and keeps the order in which windows came up.

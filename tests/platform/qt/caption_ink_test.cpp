@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every window, drawn at 100%, 200% and 300% in Simplified
 // and in Traditional characters, keeps all of its glyphs inside its control: none is cut at an
 // edge, and none is hidden beyond one.

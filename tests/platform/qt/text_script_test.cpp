@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traditional characters for players who read them: which the system's
 // language asks for, the conversion of phrases as each place writes them,
 // every text of the game drawable in the Traditional font, and the view
