@@ -29,6 +29,15 @@ struct SaveRecord {
     std::array<float, saveFieldCount> values{};
 };
 
+// One saved field: where it lives in GameState and what the player calls it.
+struct SavedField {
+    int GameState::*field;
+    std::string_view label;
+};
+// The twenty saved fields in record order: field i lies at byte 4 * i. The
+// save manager names a record's figures by them.
+std::span<const SavedField, saveFieldCount> savedFields();
+
 using SaveBytes = std::array<unsigned char, saveRecordSize>;
 
 // Why a save or load did not happen, one line in the player's words;

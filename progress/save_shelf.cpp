@@ -69,8 +69,11 @@ std::chrono::system_clock::time_point writtenAt(const fs::path& file)
     const fs::file_time_type time = fs::last_write_time(file, ec);
     if (ec)
         return {};
-    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-        std::chrono::file_clock::to_sys(time));
+    // The file clock's own epoch is the library's business; measured from
+    // now, a time stamp reads the same on every standard library.
+    const auto age = fs::file_time_type::clock::now() - time;
+    return std::chrono::system_clock::now() -
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(age);
 }
 
 ShelfEntry entryOf(ShelfKind kind, const fs::path& file, ShelfName name)
