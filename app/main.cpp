@@ -8,11 +8,14 @@
 #include "platform/qt/settings.hpp"
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/speech.hpp"
+#include "progress/read_texts.hpp"
+#include "progress/step_history.hpp"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 int main(int argc, char* argv[])
@@ -68,6 +71,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "kite3: %s; the game saves in the current folder\n",
                      qPrintable(entered.problem));
 
+    // Steps back and forward in the main window, and what the player has
+    // read in any game, kept beside the saved game in the data folder. Both
+    // outlive the game that reports to them.
+    kite::StepHistory steps;
+    kite::ReadTexts readTexts{std::filesystem::path(kite::readTextsFileName)};
+
     kite::Settings settings = kite::loadSettings();
     for (const auto& [letter, place] : settings.drives)
         drives.settings[letter] = place.toStdString();
@@ -85,6 +94,10 @@ int main(int argc, char* argv[])
         comfort.overrideScaleForThisRun(*commandLine.options.scalePercent);
     if (commandLine.options.fullscreen)
         comfort.startFullscreen();
+    game.host.keepSteps(&steps);
+    comfort.firstReading = [&readTexts](const QString& text) {
+        return readTexts.markRead(text.toStdString());
+    };
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, save, speech);
     settingsWindow.attachMedia(game.realMedia());

@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,7 +29,17 @@ namespace {
 
 class Gallery {
 public:
-    explicit Gallery(const QString& folder) : folder_(folder) { QDir().mkpath(folder); }
+    explicit Gallery(const QString& folder) : folder_(folder)
+    {
+        QDir().mkpath(folder);
+        // A first game: the texts read so far are those of this one.
+        game.host.comfort().firstReading = [this](const QString& text) {
+            if (read_.contains(text))
+                return false;
+            read_.insert(text);
+            return true;
+        };
+    }
 
     void shoot(const char* form, const QString& name)
     {
@@ -95,6 +106,7 @@ public:
 
 private:
     QString folder_;
+    QSet<QString> read_;
 };
 
 }  // namespace
@@ -127,8 +139,7 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form4", "06-room-at-200-percent");
     g.game.host.comfort().overrideScaleForThisRun(100);
     {
-        HistoryWindow history(g.game.host.comfort().history().joined(), 1.0,
-                              g.game.host.viewFor("Form4"));
+        HistoryWindow history(g.game.host.comfort().history(), 1.0, g.game.host.viewFor("Form4"));
         history.show();
         g.save(history, "06-message-history");
     }

@@ -148,9 +148,10 @@ void syncFolder(FileCalls& calls, const fs::path& file)
     calls.close(fd);
 }
 
-}  // namespace
-
-Failure writeSaveFile(const fs::path& file, const SaveRecord& record)
+// Puts whatever `fill` writes into the locked temporary file in the place
+// of `file`, in one step.
+template <typename Fill>
+Failure replaceFile(const fs::path& file, Fill fill)
 {
     FileCalls& calls = fileCalls();
     fs::path temporary = file;
@@ -159,10 +160,7 @@ Failure writeSaveFile(const fs::path& file, const SaveRecord& record)
     if (Failure failure = lockTemporary(calls, temporary, fd); !failure.empty())
         return failure;
 
-    std::vector<char> tail;
-    Failure failure = readTail(calls, file, tail);
-    if (failure.empty())
-        failure = fillTemporary(calls, fd, encodeSaveRecord(record), tail);
+    Failure failure = fill(calls, fd);
     if (failure.empty() && calls.rename(temporary.c_str(), file.c_str()) != 0)
         failure = becauseOf(errno, "无法用新的存档替换 " + nameOf(file));
     if (!failure.empty()) {
@@ -174,6 +172,32 @@ Failure writeSaveFile(const fs::path& file, const SaveRecord& record)
     calls.close(fd);
     syncFolder(calls, file);
     return {};
+}
+
+}  // namespace
+
+Failure writeSaveFile(const fs::path& file, const SaveRecord& record)
+{
+    return replaceFile(file, [&](FileCalls& calls, int fd) {
+        std::vector<char> tail;
+        Failure failure = readTail(calls, file, tail);
+        if (failure.empty())
+            failure = fillTemporary(calls, fd, encodeSaveRecord(record), tail);
+        return failure;
+    });
+}
+
+Failure writeFileAtomically(const fs::path& file, std::string_view bytes)
+{
+    return replaceFile(file, [&](FileCalls& calls, int fd) -> Failure {
+        if (calls.truncate(fd) != 0)
+            return becauseOf(errno, "写入临时文件时出错");
+        if (Failure failure = writeAll(calls, fd, bytes.data(), bytes.size()); !failure.empty())
+            return failure;
+        if (calls.fsync(fd) != 0)
+            return becauseOf(errno, "无法把存档写到磁盘上");
+        return {};
+    });
 }
 
 Failure readSaveFile(const fs::path& file, SaveRecord& record)

@@ -63,6 +63,9 @@ Failure parseSaveBytes(std::span<const unsigned char> bytes, SaveRecord& record)
 // file in the same folder, keeping any bytes beyond them; on failure the old
 // file is untouched.
 Failure writeSaveFile(const std::filesystem::path& file, const SaveRecord& record);
+// Writes `bytes` as the whole of `file` in the same way, for the game's
+// other files: the old file stays whole until the new one takes its place.
+Failure writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 // Reads the first record of `file`; never creates it. `record` is written
 // only on success.
 Failure readSaveFile(const std::filesystem::path& file, SaveRecord& record);

@@ -53,6 +53,16 @@ void Comfort::useSettings(Settings& settings, std::function<void()> save)
     relayOut();
 }
 
+bool Comfort::skipsUnread() const
+{
+    return settings_ && settings_->skipUnread;
+}
+
+bool Comfort::stepsBack() const
+{
+    return !settings_ || settings_->stepBack;
+}
+
 void Comfort::overrideScaleForThisRun(int percent)
 {
     scalePercent_ = nearestScaleStep(percent);
@@ -167,7 +177,7 @@ void Comfort::fitDialog(QWidget& dialog) const
 void Comfort::openHistory(QWidget* parent)
 {
     stopSkip();
-    HistoryWindow window(history_.joined(), shownScale(), parent);
+    HistoryWindow window(history_, shownScale(), parent);
     host_.modal([&] { return window.exec(); });
 }
 
@@ -235,7 +245,11 @@ void Comfort::stopSkip()
 void Comfort::panelText(WindowView&, const QString& text)
 {
     lastPanelText_ = text;
-    history_.add(text);
+    const bool firstTime = firstReading && firstReading(text);
+    history_.add(text, firstTime);
+    // New text is there to be read, not skipped.
+    if (firstTime && !skipsUnread())
+        stopSkip();
     if (autoOn_)
         restartAutoTimer();
 }
@@ -265,6 +279,22 @@ bool Comfort::keyPress(WindowView& view, QKeyEvent& event)
     if (key == Qt::Key_Control) {
         if (!event.isAutoRepeat() && !skipTimer_.isActive())
             skipTimer_.start(skipHoldMs);
+        return true;
+    }
+    const bool control = modifiers == Qt::ControlModifier;
+    const bool back = (key == Qt::Key_Backspace && modifiers == Qt::NoModifier) ||
+                      (key == Qt::Key_Z && control);
+    const bool forward =
+        (key == Qt::Key_Y && control) ||
+        (key == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+    if ((back || forward) && stepsBack()) {
+        // Auto would press on at once from where the step led.
+        if (autoOn_)
+            setAutoOn(false);
+        if (back)
+            host_.stepBack(view);
+        else
+            host_.stepForward(view);
         return true;
     }
     if (modifiers != Qt::NoModifier)

@@ -1,8 +1,9 @@
 #pragma once
 // What lets the player sit comfortably in front of the game without changing
 // it: the windows' scale and fullscreen, skip (Ctrl held) and auto-advance
-// (A), and the history of the message panel (PageUp, H, the wheel). Skip and
-// auto press 继续 exactly as a click on it does; the game cannot tell.
+// (A), the history of the message panel (PageUp, H, the wheel), and stepping
+// back (Backspace, Ctrl+Z) and forward (Ctrl+Y, Ctrl+Shift+Z). Skip and auto
+// press 继续 exactly as a click on it does; the game cannot tell.
 
 #include "platform/qt/message_history.hpp"
 
@@ -47,6 +48,14 @@ public:
     void startFullscreen();
     // Called after scale, fullscreen, auto speed or auto changed.
     std::function<void()> changed;
+    // Told each new text of the message panel: whether the player reads it
+    // for the first time ever; it is remembered as read. Unset: every text
+    // counts as read before.
+    std::function<bool(const QString& text)> firstReading;
+    // Whether skipping goes on over text never read before (off: it stops
+    // there) and whether the keys step back and forward; the settings say.
+    bool skipsUnread() const;
+    bool stepsBack() const;
 
     // How long auto-advance lets a message stand: 1.5 s plus 60 ms for
     // every character, at the normal pace.

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_host.hpp"
 
 #include "platform/qt/frame_watch.hpp"
+#include "platform/steps.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,6 +36,9 @@ void QtHost::windowShown(Form& form)
     };
     callbacks.activation = [this](WindowView& v, bool active) { comfort_.activation(v, active); };
     callbacks.panelWheelUp = [this](WindowView& v) { comfort_.openHistory(&v); };
+    // A step back never crosses a change of window.
+    if (steps_)
+        steps_->forget();
     auto* view = new WindowView(form, std::move(callbacks));
     views_[&form] = view;
     comfort_.prepare(*view);
@@ -63,6 +67,8 @@ void QtHost::syncBeforeModal()
 
 void QtHost::windowClosed(Form& form)
 {
+    if (steps_)
+        steps_->forget();
     const auto it = views_.find(&form);
     if (it == views_.end())
         return;
@@ -76,6 +82,9 @@ void QtHost::windowClosed(Form& form)
 
 void QtHost::messageBox(std::string_view text)
 {
+    // Nor a message box: the player has read it.
+    if (steps_)
+        steps_->forget();
     syncAll();
     QWidget* parent = QApplication::activeWindow();
     modal([&] {
@@ -122,16 +131,49 @@ void QtHost::addViewListener(std::function<void(WindowView& view)> listener)
     viewListeners_.push_back(std::move(listener));
 }
 
+void QtHost::keepSteps(StepKeeper* keeper)
+{
+    if (steps_)
+        steps_->forget();
+    steps_ = keeper;
+}
+
+template <typename Action>
+void QtHost::playerAction(Form& form, const Control* control, Action action)
+{
+    if (steps_)
+        steps_->beforeAction(form, control);
+    action();
+    // The form may be gone by now; the keeper was told so.
+    if (steps_)
+        steps_->afterAction();
+    syncAll();
+}
+
+bool QtHost::stepBack(WindowView& view)
+{
+    if (!steps_ || modalOpen() || !view.attached() || !steps_->stepBack(view.form()))
+        return false;
+    syncAll();
+    return true;
+}
+
+bool QtHost::stepForward(WindowView& view)
+{
+    if (!steps_ || modalOpen() || !view.attached() || !steps_->stepForward(view.form()))
+        return false;
+    syncAll();
+    return true;
+}
+
 void QtHost::click(Form& form, Control& control)
 {
-    app_->click(form, control);
-    syncAll();
+    playerAction(form, &control, [&] { app_->click(form, control); });
 }
 
 void QtHost::key(Form& form, int keyCode)
 {
-    app_->key(form, keyCode);
-    syncAll();
+    playerAction(form, nullptr, [&] { app_->key(form, keyCode); });
 }
 
 void QtHost::closeBox(Form& form)

@@ -21,6 +21,7 @@ class QTimer;
 namespace kite {
 
 class FrameWatch;
+class StepKeeper;
 
 class QtHost : public Host {
 public:
@@ -61,11 +62,20 @@ public:
     // Called for every game window once its view exists, before it shows.
     void addViewListener(std::function<void(WindowView& view)> listener);
 
+    // Whoever takes the player's actions back; null: nobody.
+    void keepSteps(StepKeeper* keeper);
+    // Steps the window back over the player's last action, or forward
+    // again; false when there is no step or a box is open.
+    bool stepBack(WindowView& view);
+    bool stepForward(WindowView& view);
+
 private:
     void click(Form& form, Control& control);
     void key(Form& form, int keyCode);
     void closeBox(Form& form);
     void tick(int formSerial, int controlIndex);
+    template <typename Action>
+    void playerAction(Form& form, const Control* control, Action action);
     void syncTimers();
     Form* formBySerial(int serial) const;
 
@@ -80,6 +90,7 @@ private:
     int modalDepth_ = 0;
     std::vector<std::function<void(const QString&)>> panelTextListeners_;
     std::vector<std::function<void(WindowView&)>> viewListeners_;
+    StepKeeper* steps_ = nullptr;
     Comfort comfort_{*this};
     // Draws the pictures of a window still loading once a box is on screen.
     std::unique_ptr<FrameWatch> preparing_;

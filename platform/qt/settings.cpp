@@ -120,6 +120,8 @@ Settings loadSettings(const QString& path)
     settings.muted = boolValue(file, "muted", false);
     settings.autoSpeed = clampedInt(file, "autoSpeed", 100, 25, 400);
     settings.readAloud = boolValue(file, "readAloud", false);
+    settings.stepBack = boolValue(file, "stepBack", true);
+    settings.skipUnread = boolValue(file, "skipUnread", false);
     settings.soundfont = textValue(file, "soundfont");
     file.beginGroup("drives");
     for (char letter = 'E'; letter <= 'I'; ++letter) {
@@ -141,6 +143,8 @@ bool saveSettings(const Settings& settings, const QString& path)
     file.setValue("muted", settings.muted);
     file.setValue("autoSpeed", settings.autoSpeed);
     file.setValue("readAloud", settings.readAloud);
+    file.setValue("stepBack", settings.stepBack);
+    file.setValue("skipUnread", settings.skipUnread);
     file.setValue("soundfont", settings.soundfont);
     file.remove("drives");
     file.beginGroup("drives");

@@ -20,6 +20,10 @@ struct Settings {
     // Auto-advance speed in percent of the normal pace (50 = twice as slow).
     int autoSpeed = 100;  // 25-400
     bool readAloud = false;
+    // Backspace and Ctrl+Z step back over the last action in the main window.
+    bool stepBack = true;
+    // Skipping goes on over text never read before instead of stopping there.
+    bool skipUnread = false;
     // A General MIDI soundfont chosen by the player; empty: look one up.
     QString soundfont;
     // Disc drives: letter 'E' to 'I' to a folder or an ISO 9660 image.

@@ -1,7 +1,7 @@
 #pragma once
-// The settings window: volumes, mute, scale, fullscreen, auto speed,
-// read-aloud and the soundfont. Every change takes effect at once and is
-// handed on; the window holds no other state.
+// The settings window: volumes, mute, scale, fullscreen, auto speed, step
+// back, skipping unread text, read-aloud and the soundfont. Every change takes effect at once and
+// is handed on; the window holds no other state.
 
 #include "platform/qt/settings.hpp"
 
@@ -53,6 +53,8 @@ private:
     QSlider* autoSpeed_ = nullptr;
     QLabel* autoSpeedValue_ = nullptr;
     QCheckBox* readAloud_ = nullptr;
+    QCheckBox* stepBack_ = nullptr;
+    QCheckBox* skipUnread_ = nullptr;
     QLabel* soundFont_ = nullptr;
 };
 

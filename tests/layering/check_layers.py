@@ -27,8 +27,10 @@ LAYERS = {
     "romance": {"romance", "core", "platform"},
     "school": {"school", "romance", "core", "platform"},
     "frontend": {"frontend", "platform"},
+    # Beside the game: the history of the main window and the read texts.
+    "progress": {"progress", "core", "platform"},
     "game": {"game", "home", "outings", "romance", "school", "frontend", "core", "platform"},
-    "app": {"app", "game", "core", "platform/qt", "platform", QT},
+    "app": {"app", "game", "progress", "core", "platform/qt", "platform", QT},
     "tools": {"tools", "game", "home", "outings", "romance", "school", "frontend", "core",
               "platform"},
 }
