@@ -67,6 +67,16 @@ void restoreSnapshot(const WindowSnapshot& snapshot, MainWindow& window)
         if (c.kind == ControlKind::Timer)
             ++c.restarts;
     }
+    // The music is the one sound the player switches on and off: it follows
+    // its switch back, as the music button would have played it.
+    if (snapshot.state.musicToggle != window.state.musicToggle) {
+        if (snapshot.state.musicToggle == 1) {
+            window.mciExecute("close media.mid");
+        } else {
+            window.mciExecute("open media.mid");
+            window.mciExecute("Play media.mid");
+        }
+    }
     window.state = snapshot.state;
     if (snapshot.random)
         window.platform().random.restore(*snapshot.random);

@@ -39,7 +39,8 @@ struct WindowSnapshot {
 
 WindowSnapshot takeSnapshot(const MainWindow& window);
 // Every timer that runs afterwards starts a whole period afresh: a host
-// cannot put a period back where it stood.
+// cannot put a period back where it stood. The background music is switched
+// on or off as it was; sounds already played are not played again.
 void restoreSnapshot(const WindowSnapshot& snapshot, MainWindow& window);
 // The same moment of the game: equal in everything but the count of timer
 // restarts, which only tells a host when to start a period afresh.

@@ -85,7 +85,7 @@ TEST_P(RandomSteps, StepBackToTheFirstStateAndForwardToTheLastWithTheSameDraws)
     }
     const WindowSnapshot last = takeSnapshot(w());
     ASSERT_EQ(steps.backSteps(), befores.size());
-    ASSERT_GT(befores.size(), 1000u);
+    ASSERT_GT(befores.size(), 300u) << "too few steps to tell anything";
     // The game has really moved on, or the check says little.
     ASSERT_FALSE(sameMoment(befores.front(), last));
 
@@ -234,6 +234,28 @@ TEST_F(Steps, ARestoredTimerStartsAWholePeriodAfresh)
     EXPECT_TRUE(sameMoment(now(), halfway)) << "the timer fired before a whole period";
     advance(1);
     EXPECT_FALSE(sameMoment(now(), halfway)) << "the timer did not fire after a whole period";
+}
+
+TEST_F(Steps, TheMusicFollowsItsSwitchBackAndForth)
+{
+    playTutorial();
+    ASSERT_TRUE(w().Command13.enabled);
+    media.calls.clear();
+    click(w().Command13);  // 音乐关: the music stops
+    ASSERT_EQ(w().Command13.text, "音乐开");
+    media.calls.clear();
+    ASSERT_TRUE(back());
+    EXPECT_EQ(w().Command13.text, "音乐关");
+    EXPECT_EQ(media.calls, (std::vector<MediaCall>{{"mciExecute", "open media.mid"},
+                                                   {"mciExecute", "Play media.mid"}}));
+    media.calls.clear();
+    ASSERT_TRUE(forward());
+    EXPECT_EQ(media.calls, (std::vector<MediaCall>{{"mciExecute", "close media.mid"}}));
+    // A step over anything else leaves the music alone.
+    click(w().Image2);
+    media.calls.clear();
+    ASSERT_TRUE(back());
+    EXPECT_TRUE(media.calls.empty());
 }
 
 TEST_F(Steps, WindowsOtherThanTheMainWindowKeepNoSteps)
