@@ -19,6 +19,7 @@ inline bool operator==(const Settings& a, const Settings& b)
     return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
            a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
            a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
+           a.stepBack == b.stepBack && a.skipUnread == b.skipUnread &&
            a.soundfont == b.soundfont && a.drives == b.drives;
 }
 

@@ -23,6 +23,7 @@ bool sameSettings(const Settings& a, const Settings& b)
     return a.scalePercent == b.scalePercent && a.fullscreen == b.fullscreen &&
            a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
            a.muted == b.muted && a.autoSpeed == b.autoSpeed && a.readAloud == b.readAloud &&
+           a.stepBack == b.stepBack && a.skipUnread == b.skipUnread &&
            a.soundfont == b.soundfont && a.drives == b.drives;
 }
 
@@ -67,6 +68,8 @@ TEST_F(SettingsFile, EveryValueComesBackAsWritten)
     chosen.muted = true;
     chosen.autoSpeed = 150;
     chosen.readAloud = true;
+    chosen.stepBack = false;  // both away from their defaults
+    chosen.skipUnread = true;
     chosen.soundfont = "/home/小明/音色/piano bank=1;x.sf2";
     chosen.drives = {{'E', "/media/光盘"}, {'I', "/home/小明/discs/kite3 disc.iso"}};
     ASSERT_TRUE(saveSettings(chosen, path()));  // the kite3 folder is made on the way

@@ -97,13 +97,14 @@ TEST_F(StepKeysTest, NoStepBackOverAMessageBoxOrIntoAnotherWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view("Form4")));
     pressContinue();
     ASSERT_EQ(steps.backSteps(), 1u);
+    const int step = main().state.step;
     QTimer::singleShot(0, [] {
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
     game.host.messageBox("存档已经损坏");
     press(Qt::Key_Backspace);
-    EXPECT_EQ(main().state.step, 2);
+    EXPECT_EQ(main().state.step, step);
     EXPECT_EQ(steps.backSteps(), 0u);
 }
 
