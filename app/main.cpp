@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     for (const auto& [letter, place] : settings.drives)
         drives.settings[letter] = place.toStdString();
     drives.home = QDir::homePath().toStdString();
-    kite::QtGame game(kite::makeWindow, kite::QtGame::Services{.drives = std::move(drives)},
+    kite::QtGame game(kite::gameDesign(), kite::QtGame::Services{.drives = std::move(drives)},
                       settings.soundfont.toStdString());
     const auto save = [&settings] {
         if (!kite::saveSettings(settings))

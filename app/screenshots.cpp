@@ -101,7 +101,7 @@ public:
     // sound, whatever the machine has.
     ClockRandom random{1};
     SilentMedia media;
-    QtGame game{makeWindow, QtGame::Services{&random, nullptr, &media}};
+    QtGame game{gameDesign(), QtGame::Services{&random, nullptr, &media}};
     int failures = 0;
 
 private:

@@ -200,7 +200,7 @@ public:
     }
 
     Recorder recorder;
-    QtGame game{makeWindow, QtGame::Services{.mediaModule = KITE_MEDIA_MODULE}};
+    QtGame game{gameDesign(), QtGame::Services{.mediaModule = KITE_MEDIA_MODULE}};
 
 private:
     // A player answers the name box, and reads and closes any message.

@@ -35,7 +35,7 @@ void setCaption(Control& c, std::string_view text, bool enabled)
 }  // namespace
 
 MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
-    : Form(app, "Form4", "纸鸢时光3.0", 596 * twipsPerPixel, 365 * twipsPerPixel),
+    : Form(app, "Form4", title, designWidth, designHeight),
       Picture1(*this, K::PictureBox, "Picture1", pixels(8, 9, 401, 273)),
       Picture2(*this, K::PictureBox, "Picture2", pixels(264, 88, 123, 173), &Picture1),
       Image24(*this, K::Image, "Image24", pixels(96, 124, 25, 47), &Picture2),
@@ -164,6 +164,47 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     setCaption(Command15, "保存进度", false);
     setCaption(Command16, "读取进度", false);
     Label1.text = "Ver:" + std::string(version);
+
+    // What the story's own controls are to the view: Enter, skipping and
+    // auto-advance press 继续; the panel's texts are read aloud and kept.
+    Command17.role = ControlRole::Continue;
+    Text1.role = ControlRole::MessagePanel;
+    Option1.role = ControlRole::Yes;
+    Option2.role = ControlRole::No;
+
+    // For screen readers: what the pictures without a tooltip show, and the
+    // panel and the date while they are empty.
+    Picture1.description = "主角的房间";
+    Picture2.description = "电话簿";
+    Image8.description = "学校";
+    Image10.description = "商店里的柜台";
+    Image11.description = "田野间的乡间小路";
+    Image18.description = "快餐店的柜台后面";
+    Image30.description = "约会地点:公园";
+    Image31.description = "约会地点:图书馆";
+    Image32.description = "约会地点:体育馆";
+    Image33.description = "照片";
+    Image34.description = "游戏人物的合影";
+    time.description = "日期";
+    Text1.description = "消息栏";
+    // The street fight's figures.
+    Image12.description = "主角在走路";
+    Image13.description = "主角出拳";
+    Image14.description = "主角的一击";
+    Image15.description = "街头混混";
+    Image16.description = "混混出拳";
+    Image17.description = "混混的一击";
+    // The girls: their portraits and their lines in the phone book.
+    Image19.description = "春丽";
+    Image20.description = "孙小美";
+    Image21.description = "陈佩";
+    Image22.description = "林月如";
+    Image23.description = "灵儿";
+    Image25.description = "电话簿:灵儿";
+    Image26.description = "电话簿:春丽";
+    Image27.description = "电话簿:林月如";
+    Image28.description = "电话簿:陈佩";
+    Image29.description = "电话簿:孙小美";
     for (Control* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8})
         t->enabled = false;
 }

@@ -22,6 +22,13 @@ public:
     // the composition root; the window keeps a reference.
     MainWindow(Application& app, const MainWindowHandlers& handlers);
 
+    // The game's name, which the window carries in its title bar, and the
+    // window's size at 100%: the game is played here, so the default display
+    // scale is the one that suits it.
+    static constexpr std::string_view title = "纸鸢时光3.0";
+    static constexpr int designWidth = 596 * twipsPerPixel;
+    static constexpr int designHeight = 365 * twipsPerPixel;
+
     GameState state;
 
     // Controls, in declaration order; containers come before their children.

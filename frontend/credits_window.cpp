@@ -51,6 +51,13 @@ CreditsWindow::CreditsWindow(Application& app)
         picture->picture = picture->name;
         picture->border = false;  // the landscape runs edge to edge; the figure is cut out
     }
+    // For screen readers: the landscape's bands and the walking figure.
+    Picture1.description = "片尾:开着黄花的草丛";
+    Picture2.description = "片尾:草地";
+    Picture3.description = "主角在走路";
+    Picture4.description = "主角在走路";
+    Picture5.description = "片尾:青山和灌木";
+    Picture6.description = "片尾:蓝天白云";
     // The credit lines are laid out with runs of spaces for an even-width font.
     Text3.font = "Noto Sans Mono CJK SC";
     // The second pose appears with the first tick of the walk.

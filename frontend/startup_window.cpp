@@ -37,6 +37,7 @@ StartupWindow::StartupWindow(Application& app)
       Command2(*this, K::Button, "Command2", pixels(296, 208, 81, 25))
 {
     Picture1.picture = "Picture1";
+    Picture1.description = "作者在电脑前";
     Text1.text = letter;
     Label1.text = "作者:方卓然(orb)";
     Label5.text = "kite3.example.org";

@@ -32,6 +32,7 @@ TitleWindow::TitleWindow(Application& app)
       Command2(*this, K::Button, "Command2", pixels(384, 216, 81, 25))
 {
     Picture1.picture = "Picture1";
+    Picture1.description = "纸鸢时光3.0 标题画面";
     Label1.text = std::string(version);
     Text1.text = story;
     Command3.text = "片头动画";

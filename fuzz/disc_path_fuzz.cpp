@@ -4,7 +4,7 @@
 // either slash, the player's choices are kept, the mounted discs take the
 // letters left in order, and a name resolves exactly where its drive is.
 
-#include "tests/media/disc_properties.hpp"
+#include "tests/platform/disc/disc_properties.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -11,7 +11,7 @@
 // finds the bytes missing; the system hands such memory out untouched, but
 // the sanitizer's bookkeeping makes each such input take seconds.
 
-#include "tests/media/disc_properties.hpp"
+#include "tests/platform/disc/disc_properties.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the bytes, it keeps its promises: a failure says why, an accepted command
 // has a device and only its verb's options, and case never matters.
 
-#include "tests/media/mci_properties.hpp"
+#include "tests/platform/mci_properties.hpp"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // open devices stays consistent with its back end. Slower than the parser's
 // target: every "open" looks for its file on disk.
 
-#include "tests/media/mci_properties.hpp"
+#include "tests/platform/mci_properties.hpp"
 
 #include <cstdint>
 #include <cstdio>

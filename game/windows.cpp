@@ -26,4 +26,11 @@ std::unique_ptr<Form> makeWindow(std::string_view name, Application& app)
     return nullptr;
 }
 
+const GameDesign& gameDesign()
+{
+    static const GameDesign design{makeWindow, "Form1", std::string(MainWindow::title),
+                                   MainWindow::designWidth, MainWindow::designHeight};
+    return design;
+}
+
 }  // namespace kite

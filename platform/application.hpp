@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,17 @@ namespace kite {
 
 class Application;
 using WindowFactory = std::function<std::unique_ptr<Form>(std::string_view name, Application&)>;
+
+// The game as a whole, as a platform needs it before any window is open.
+struct GameDesign {
+    WindowFactory makeWindow;
+    std::string firstWindow;  // the window the game opens with
+    std::string title;        // the program's name, as the desktop shows it
+    // The size at 100%, in twips, of the window the game is played in: the
+    // default display scale is the one that suits it.
+    int mainWidth = 0;
+    int mainHeight = 0;
+};
 
 class Application {
 public:
@@ -26,7 +38,7 @@ public:
     Platform& platform;
 
     // Shows the first window.
-    void start(std::string_view firstWindow = "Form1");
+    void start(std::string_view firstWindow);
     // Shows a window, creating and loading it if it is not open. Returns
     // nullptr for a name no window has.
     Form* show(std::string_view name);

@@ -20,6 +20,15 @@ enum class ControlKind {
     Timer,
 };
 
+// The controls a view treats specially, whatever the window calls them.
+enum class ControlRole {
+    None,
+    Continue,      // moves the story on: what Enter, skipping and auto-advance press
+    MessagePanel,  // the story's text: a new text is announced and kept in the history
+    Yes,           // the answers to a question; while one is up the story waits
+    No,
+};
+
 // Positions are kept in twips, 15 to a pixel, the unit in which figures move.
 inline constexpr int twipsPerPixel = 15;
 
@@ -56,6 +65,10 @@ public:
     bool handPointer = false;
     bool border = true;  // picture boxes: a thin frame around the picture
     std::string font;    // a font family for this control; empty: the window's
+    ControlRole role = ControlRole::None;
+    // What a screen reader calls the control when it shows no words: a
+    // picture without a tooltip, a label or text box while it is empty.
+    std::string description;
     bool enabled = true;
     bool visible = true;
     bool value = false;  // option buttons: selected

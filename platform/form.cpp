@@ -53,6 +53,14 @@ Control* Form::find(std::string_view controlName) const
     return nullptr;
 }
 
+Control* Form::withRole(ControlRole role) const
+{
+    for (Control* c : controls_)
+        if (c->role == role)
+            return c;
+    return nullptr;
+}
+
 bool Form::shownWithContainers(const Control& c)
 {
     for (const Control* p = &c; p; p = p->container)

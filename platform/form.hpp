@@ -26,12 +26,14 @@ public:
     virtual ~Form() = default;
 
     const std::string name;
-    std::string caption;
-    const int clientWidth;   // twips
+    std::string caption;     // the title bar's text
+    const int clientWidth;   // twips: the design size, which views scale
     const int clientHeight;  // twips
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(std::string_view controlName) const;
+    // The first control the window gave this role; nullptr when none has it.
+    Control* withRole(ControlRole role) const;
 
     // Whether every container above the control is visible / enabled.
     static bool shownWithContainers(const Control& c);

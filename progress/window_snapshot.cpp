@@ -24,8 +24,8 @@ bool sameControl(const ControlSnapshot& a, const ControlSnapshot& b)
 {
     return a.text == b.text && a.tooltip == b.tooltip && a.picture == b.picture &&
            a.handPointer == b.handPointer && a.border == b.border && a.font == b.font &&
-           a.enabled == b.enabled && a.visible == b.visible && a.value == b.value &&
-           a.rect == b.rect && a.layer == b.layer && a.interval == b.interval;
+           a.description == b.description && a.enabled == b.enabled && a.visible == b.visible &&
+           a.value == b.value && a.rect == b.rect && a.layer == b.layer && a.interval == b.interval;
 }
 
 }  // namespace
@@ -37,8 +37,8 @@ WindowSnapshot takeSnapshot(const MainWindow& window)
     snapshot.controls.reserve(window.controls().size());
     for (const Control* c : window.controls())
         snapshot.controls.push_back({c->text, c->tooltip, c->picture, c->handPointer, c->border,
-                                     c->font, c->enabled, c->visible, c->value, c->rect, c->layer,
-                                     c->interval, c->restarts});
+                                     c->font, c->description, c->enabled, c->visible, c->value,
+                                     c->rect, c->layer, c->interval, c->restarts});
     snapshot.state = window.state;
     snapshot.random = window.platform().random.saved();
     return snapshot;
@@ -57,6 +57,7 @@ void restoreSnapshot(const WindowSnapshot& snapshot, MainWindow& window)
         c.handPointer = s.handPointer;
         c.border = s.border;
         c.font = s.font;
+        c.description = s.description;
         c.enabled = s.enabled;
         c.visible = s.visible;
         c.value = s.value;

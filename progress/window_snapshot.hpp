@@ -21,6 +21,7 @@ struct ControlSnapshot {
     bool handPointer = false;
     bool border = true;
     std::string font;
+    std::string description;
     bool enabled = true;
     bool visible = true;
     bool value = false;

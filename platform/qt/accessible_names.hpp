@@ -1,9 +1,9 @@
 #pragma once
 // What a screen reader calls each control: buttons, options, frames and
-// labels their caption, text boxes their text, pictures their tooltip or
-// what they show.
+// labels their caption, text boxes their text, pictures their tooltip; the
+// game's description of the control where these are empty.
 
-#include "platform/form.hpp"
+#include "platform/view_model.hpp"
 
 #include <QString>
 
@@ -12,10 +12,10 @@ class QWidget;
 namespace kite {
 
 // Empty only for a control that shows nothing and is described nowhere.
-QString accessibleName(const Form& form, const Control& control);
+QString accessibleName(const ControlView& control);
 
 // Gives the control's widget its name; a changed name (a new text in the
 // message panel) is what screen readers announce.
-void updateAccessibleName(QWidget& widget, const Form& form, const Control& control);
+void updateAccessibleName(QWidget& widget, const ControlView& control);
 
 }  // namespace kite

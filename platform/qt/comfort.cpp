@@ -23,8 +23,9 @@ constexpr int skipPeriodMs = 50;
 // once it has been held a moment on its own.
 constexpr int skipHoldMs = 250;
 
-bool shown(const Control* c)
+bool shown(const Form& form, ControlRole role)
 {
+    const Control* c = form.withRole(role);
     return c && Form::enabledWithContainers(*c) && Form::shownWithContainers(*c);
 }
 
@@ -32,14 +33,18 @@ bool shown(const Control* c)
 
 Comfort::Comfort(QtHost& host) : host_(host)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        defaultScale_ = defaultScaleStep(mainWindowPixels, screen->availableGeometry().size());
-    scalePercent_ = defaultScale_;
     QObject::connect(&skipTimer_, &QTimer::timeout, [this] { skipTick(); });
     autoTimer_.setSingleShot(true);
     // A coarse timer may fire a little early; a message must stand its time.
     autoTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&autoTimer_, &QTimer::timeout, [this] { autoTick(); });
+}
+
+void Comfort::suitDefaultScaleTo(QSize mainWindow)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        defaultScale_ = defaultScaleStep(mainWindow, screen->availableGeometry().size());
+    scalePercent_ = defaultScale_;
 }
 
 void Comfort::useSettings(Settings& settings, std::function<void()> save)
@@ -195,9 +200,9 @@ Comfort::Next Comfort::canAdvance() const
     if (!view || host_.modalOpen() || QApplication::activeModalWidget() || !view->isActiveWindow())
         return Next::Stop;
     Form& form = view->form();
-    if (shown(form.find("Option1")) || shown(form.find("Option2")))
+    if (shown(form, ControlRole::Yes) || shown(form, ControlRole::No))
         return Next::Stop;  // a question waits for the player's answer
-    if (!shown(form.find("Command17")))
+    if (!shown(form, ControlRole::Continue))
         return Next::Stop;
     return Next::Press;
 }
@@ -205,7 +210,7 @@ Comfort::Next Comfort::canAdvance() const
 void Comfort::pressContinue()
 {
     WindowView* view = mainView();
-    const Control* next = view ? view->form().find("Command17") : nullptr;
+    const Control* next = view ? view->form().withRole(ControlRole::Continue) : nullptr;
     // The same path as the player's click on the button.
     if (auto* button = next ? qobject_cast<QPushButton*>(view->widgetFor(*next)) : nullptr)
         button->click();

@@ -7,6 +7,7 @@
 
 #include "platform/qt/message_history.hpp"
 
+#include <QSize>
 #include <QTimer>
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     void setAutoOn(bool on);
     bool isSkipping() const { return skipTimer_.isActive(); }
 
+    // The default scale is the largest step at which the window the game is
+    // played in (its size at 100%) fits the screen comfortably.
+    void suitDefaultScaleTo(QSize mainWindow);
     // Takes the scale, fullscreen and auto speed from the player's settings;
     // later changes go back into the same object and are saved with `save`.
     void useSettings(Settings& settings, std::function<void()> save);

@@ -40,7 +40,6 @@ void nameApplication()
 void setUpApplication(QApplication& application)
 {
     nameApplication();
-    application.setApplicationDisplayName("纸鸢时光3.0");
     // Wayland's app id and the desktop entry's name; StartupWMClass covers X11.
     application.setDesktopFileName(
         QString::fromUtf8(applicationId.data(), qsizetype(applicationId.size())));
@@ -56,11 +55,15 @@ void setUpApplication(QApplication& application)
     application.setFont(font);
 }
 
-QtGame::QtGame(WindowFactory windows) : QtGame(std::move(windows), Services{})
+QtGame::QtGame(const GameDesign& design) : QtGame(design, Services{})
 {}
 
-QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont)
+QtGame::QtGame(const GameDesign& design, Services services, std::filesystem::path soundFont)
+    : firstWindow_(design.firstWindow)
 {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(design.title));
+    host.comfort().suitDefaultScaleTo(
+        QSize(design.mainWidth / twipsPerPixel, design.mainHeight / twipsPerPixel));
     if (!services.media) {
         const std::filesystem::path audio =
             std::filesystem::path(assetRoot().toStdString()) / "audio";
@@ -73,7 +76,7 @@ QtGame::QtGame(WindowFactory windows, Services services, std::filesystem::path s
         std::make_unique<Platform>(Platform{services.random ? *services.random : clockRandom_,
                                             services.inputBox ? *services.inputBox : inputBox_,
                                             services.media ? *services.media : *media_, host});
-    app_ = std::make_unique<Application>(*platform_, std::move(windows));
+    app_ = std::make_unique<Application>(*platform_, design.makeWindow);
     host.attach(*app_);
 }
 
@@ -86,7 +89,7 @@ MediaModule* QtGame::realMedia() const
 
 void QtGame::start()
 {
-    app_->start();
+    app_->start(firstWindow_);
     host.syncAll();
     // Reading the icon's sizes would hold up the first window; every
     // window, the open ones too, takes the application's icon.

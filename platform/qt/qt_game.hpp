@@ -1,7 +1,7 @@
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, and the
-// platform services. The windows come from the caller, so the view knows no
-// game; tests may hand in scripted services instead.
+// platform services. The game's design comes from the caller, so the view
+// knows no game; tests may hand in scripted services instead.
 
 #include "platform/application.hpp"
 #include "platform/disc/disc_drives.hpp"
@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -22,7 +23,8 @@ class MediaModule;
 // The program's name and version, for the command line's answers; needs no
 // application object.
 void nameApplication();
-// Font, names and quitting rules of the Qt application.
+// Font, names and quitting rules of the Qt application. The name the desktop
+// shows comes with the game.
 void setUpApplication(QApplication& application);
 
 class QtGame {
@@ -37,13 +39,13 @@ public:
         // installed.
         std::filesystem::path mediaModule = {};
     };
-    explicit QtGame(WindowFactory windows);
+    explicit QtGame(const GameDesign& design);
     // soundFont: the player's General MIDI soundfont for the real media back
     // end; empty: one that Debian installs.
-    QtGame(WindowFactory windows, Services services, std::filesystem::path soundFont = {});
+    QtGame(const GameDesign& design, Services services, std::filesystem::path soundFont = {});
     ~QtGame();
 
-    // Shows the first window.
+    // Shows the game's first window.
     void start();
 
     QtHost host;
@@ -52,6 +54,7 @@ public:
     MediaModule* realMedia() const;
 
 private:
+    std::string firstWindow_;
     ClockRandom clockRandom_;
     QtInputBox inputBox_{host};
     std::unique_ptr<LazyMedia> media_;

@@ -12,10 +12,6 @@ namespace kite {
 
 inline constexpr std::array<int, 7> scaleSteps{100, 125, 150, 200, 250, 300, 400};
 
-// The main window's client area at 100%; the largest of the game's windows
-// that stays open, so the default step is chosen for it.
-inline constexpr QSize mainWindowPixels{596, 365};
-
 // The step nearest to percent (ties go to the smaller step).
 int nearestScaleStep(int percent);
 // The next step up or down from a step; stays put at either end.

@@ -38,18 +38,30 @@ QRect pixelRect(const Rect& r)
             r.height / twipsPerPixel};
 }
 
-QString pictureFile(const Form& form, const Control& c)
+QString pictureFile(const WindowModel& window, const ControlView& c)
 {
     if (c.picture.empty())
         return QString();
     return assetFile(
         QString("pictures/%1/%2.svg")
-            .arg(QString::fromStdString(form.name), QString::fromStdString(c.picture)));
+            .arg(QString::fromStdString(window.name), QString::fromStdString(c.picture)));
 }
 
-bool framed(const Control& c)
+bool framed(const ControlView& c)
 {
     return c.kind == ControlKind::PictureBox && c.border;
+}
+
+// Widgets sit inside their container's widget: their place is counted from it.
+QRect placeInContainer(const WindowModel& window, const ControlView& c)
+{
+    Rect r = c.rect;
+    if (c.container >= 0) {
+        const Rect& outer = window.controls[static_cast<std::size_t>(c.container)].rect;
+        r.left -= outer.left;
+        r.top -= outer.top;
+    }
+    return pixelRect(r);
 }
 
 QString fromModel(const std::string& text)
@@ -70,7 +82,9 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     // bands around it: the window's own background would only be painted
     // over, a whole screen of it at every frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QString::fromStdString(form.caption));
+    const WindowModel window = viewModel(form);
+    design_ = QSize(window.width / twipsPerPixel, window.height / twipsPerPixel);
+    setWindowTitle(QString::fromStdString(window.title));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
@@ -80,11 +94,10 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     style_->setParent(this);
 
     // Containers come before their children in the model.
-    for (Control* c : form.controls()) {
-        if (c->kind == ControlKind::Timer)
-            continue;
-        QWidget* parent = c->container ? widgets_.at(c->container) : canvas_;
-        QWidget* widget = makeWidget(*c, parent);
+    for (const ControlView& v : window.controls) {
+        Control* c = form.controls()[static_cast<std::size_t>(v.index)];
+        QWidget* parent = v.container >= 0 ? widgets_.at(c->container) : canvas_;
+        QWidget* widget = makeWidget(window, v, *c, parent);
         // A style is not inherited: the scroll bars and the viewport inside
         // a text box need it too.
         widget->setStyle(style_);
@@ -114,14 +127,15 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
 
 WindowView::~WindowView() = default;
 
-QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
+QWidget* WindowView::makeWidget(const WindowModel& window, const ControlView& c, Control& control,
+                                QWidget* parent)
 {
-    auto forward = [this, &c] {
+    auto forward = [this, &control] {
         if (form_ && callbacks_.click)
-            callbacks_.click(*form_, c);
+            callbacks_.click(*form_, control);
     };
     const QString text = fromModel(c.text);
-    QWidget* widget = makeWidgetOfKind(c, parent, text, forward);
+    QWidget* widget = makeWidgetOfKind(window, c, parent, text, forward);
     if (widget && !c.font.empty()) {
         QFont font = widget->font();
         font.setFamilies({QString::fromStdString(c.font), "Noto Sans CJK SC"});
@@ -130,7 +144,8 @@ QWidget* WindowView::makeWidget(Control& c, QWidget* parent)
     return widget;
 }
 
-QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString& text,
+QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlView& c,
+                                      QWidget* parent, const QString& text,
                                       const std::function<void()>& forward)
 {
     switch (c.kind) {
@@ -162,7 +177,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
         if (c.rect.height < 40 * twipsPerPixel)
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        if (form_->name == "Form4" && c.name == "Text1") {
+        if (c.role == ControlRole::MessagePanel) {
             // The message panel: its texts are reported from sync(), the
             // first one included.
             panel_ = box;
@@ -174,7 +189,7 @@ QWidget* WindowView::makeWidgetOfKind(Control& c, QWidget* parent, const QString
     }
     case ControlKind::PictureBox:
     case ControlKind::Image: {
-        auto* picture = new PictureWidget(pictureFile(*form_, c), QString::fromStdString(c.name),
+        auto* picture = new PictureWidget(pictureFile(window, c), QString::fromStdString(c.name),
                                           framed(c), parent);
         picture->onClick = forward;
         if (!c.tooltip.empty())
@@ -198,18 +213,19 @@ void WindowView::sync()
 {
     if (!form_)
         return;
-    setWindowTitle(QString::fromStdString(form_->caption));
-    for (Control* c : form_->paintOrder()) {
-        QWidget* widget = widgets_.at(c);
-        widget->setGeometry(scaledRect(pixelRect(c->rect), shownScale_));
-        widget->setEnabled(c->enabled);
-        const QString text = fromModel(c->text);
+    const WindowModel window = viewModel(*form_);
+    setWindowTitle(QString::fromStdString(window.title));
+    for (const ControlView& c : window.controls) {
+        QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
+        widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
+        widget->setEnabled(c.enabled);
+        const QString text = fromModel(c.text);
         if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
             button->setText(text);
         if (auto* option = qobject_cast<QRadioButton*>(widget)) {
             if (option->text() != text)
                 option->setText(text);
-            option->setChecked(c->value);
+            option->setChecked(c.value);
         }
         if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && frame->title() != text)
             frame->setTitle(text);
@@ -220,10 +236,10 @@ void WindowView::sync()
             if (box == panel_ && callbacks_.panelText)
                 callbacks_.panelText(*this, text);
         }
-        updateAccessibleName(*widget, *form_, *c);
+        updateAccessibleName(*widget, c);
         // Painting order, bottom first: raising each in turn stacks them.
         widget->raise();
-        widget->setVisible(c->visible);
+        widget->setVisible(c.visible);
     }
     placeAutoMark();
     ring_->follow(shownScale_);
@@ -236,7 +252,7 @@ void WindowView::detach()
 
 QSize WindowView::contentPixels() const
 {
-    return {form_->clientWidth / twipsPerPixel, form_->clientHeight / twipsPerPixel};
+    return design_;
 }
 
 void WindowView::setScale(double scale)
@@ -262,14 +278,15 @@ void WindowView::setFullscreen(bool on)
 void WindowView::preparePictures(const Form& form, double scale, qreal ratio)
 {
     PictureCache& cache = PictureCache::shared();
-    for (const Control* c : form.controls()) {
-        if (!c->visible || (c->kind != ControlKind::Image && c->kind != ControlKind::PictureBox))
+    const WindowModel window = viewModel(form);
+    for (const ControlView& c : window.controls) {
+        if (!c.visible || (c.kind != ControlKind::Image && c.kind != ControlKind::PictureBox))
             continue;
-        const QString file = pictureFile(form, *c);
-        const QSize box = scaledRect(pixelRect(c->rect), scale).size();
+        const QString file = pictureFile(window, c);
+        const QSize box = scaledRect(pixelRect(c.rect), scale).size();
         if (file.isEmpty() || box.isEmpty())
             continue;
-        if (framed(*c))
+        if (framed(c))
             cache.drawSoonInBox(file, scale, box, ratio);
         else
             cache.drawSoon(file, box * ratio);

@@ -6,6 +6,7 @@
 // the canvas is centred on a dark background at the largest scale that fits.
 
 #include "platform/form.hpp"
+#include "platform/view_model.hpp"
 
 #include <QWidget>
 
@@ -59,7 +60,6 @@ public:
     // Windowed scale (1.0 = 100%).
     void setScale(double scale);
     void setFullscreen(bool on);
-    bool isFullscreenView() const { return fullscreen_; }
     // The scale the controls are drawn at now: the windowed one, or in
     // fullscreen the one that fits the screen.
     double shownScale() const { return shownScale_; }
@@ -91,15 +91,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* makeWidget(Control& control, QWidget* parent);
-    QWidget* makeWidgetOfKind(Control& control, QWidget* parent, const QString& text,
-                              const std::function<void()>& forward);
+    QWidget* makeWidget(const WindowModel& window, const ControlView& c, Control& control,
+                        QWidget* parent);
+    QWidget* makeWidgetOfKind(const WindowModel& window, const ControlView& c, QWidget* parent,
+                              const QString& text, const std::function<void()>& forward);
     void layOut();
     void applyShownScale(double scale);
     void placeAutoMark();
     void watchScreen();
 
     Form* form_;
+    QSize design_;  // the window's size at 100%
     Callbacks callbacks_;
     QWidget* canvas_ = nullptr;
     ScaledStyle* style_ = nullptr;

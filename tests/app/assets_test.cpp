@@ -73,7 +73,7 @@ TEST_F(AssetRoot, AProgramOfTheBuildTreeFindsTheLinkAboveItsFolder)
 {
     const QString build = buildTree();
     for (const QString& programFolder :
-         {build, make(QStringLiteral("build/app")), make(QStringLiteral("build/tests/qt"))}) {
+         {build, make(QStringLiteral("build/app")), make(QStringLiteral("build/tests/platform/qt/media"))}) {
         SCOPED_TRACE(programFolder.toStdString());
         EXPECT_EQ(assetRootFrom(programFolder), build + QStringLiteral("/kite3-assets"));
     }

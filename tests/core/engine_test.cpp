@@ -1,5 +1,5 @@
 #include "game/scene_tables.hpp"
-#include "support/game_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "support/game_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 namespace kite::testing {
 namespace {

@@ -2,7 +2,7 @@
 // changes nothing. A bounded, seeded run over random files.
 
 #include "core/save_load.hpp"
-#include "room_fixture.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <cmath>
 

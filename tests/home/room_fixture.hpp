@@ -2,7 +2,7 @@
 // A game standing in the hero's room after the tutorial, played inside a
 // fresh working folder of its own so that save files never meet.
 
-#include "support/game_fixture.hpp"
+#include "tests/support/game_fixture.hpp"
 
 #include <bit>
 #include <cstdint>

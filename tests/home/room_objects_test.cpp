@@ -1,6 +1,6 @@
 // The objects of the hero's room after the tutorial.
 
-#include "room_fixture.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // written. The old record or the new one is always there, whole.
 
 #include "core/save_load.hpp"
-#include "file_faults.hpp"
-#include "room_fixture.hpp"
+#include "tests/home/file_faults.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <algorithm>
 #include <csignal>

@@ -2,7 +2,7 @@
 // loading, without a window or a file.
 
 #include "core/save_load.hpp"
-#include "room_fixture.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <climits>
 #include <cmath>

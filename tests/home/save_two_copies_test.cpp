@@ -2,7 +2,7 @@
 // third keeps loading: every load finds one whole record.
 
 #include "core/save_load.hpp"
-#include "room_fixture.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <string>
 

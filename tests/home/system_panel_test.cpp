@@ -1,6 +1,6 @@
 // The music and about buttons, as the player finds them in the room.
 
-#include "room_fixture.hpp"
+#include "tests/home/room_fixture.hpp"
 
 #include <regex>
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that each folder of the game includes only the layers below it.
+"""Checks that each folder of the game includes only the layers below it, and
+that the platform names no window or control of the game.
 
 Usage: check_layers.py SOURCE_ROOT
 
@@ -37,6 +38,12 @@ LAYERS = {
 UNCHECKED = {"tests", "bench", "fuzz", "build"}
 SOURCE_SUFFIXES = {".cpp", ".hpp", ".h", ".cc"}
 
+# The platform knows no game: a string that names one of the game's windows or
+# controls ("Form4", "Command17") belongs in the game, as a role or a
+# description the game sets. Comments may name them.
+KNOWS_NO_GAME = "platform"
+GAME_NAME = re.compile(r"\b(?:Form|Command|Image|Text|Option|Picture|Label|Timer|Frame)\d+\b")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^Q[A-Za-z0-9]*(/|$)")
 
@@ -48,6 +55,18 @@ def layer_of(path: str):
         if (path == folder or path.startswith(folder + "/")) and (best is None or len(folder) > len(best)):
             best = folder
     return best
+
+
+def string_literals(source: str):
+    """(line, text) of each string literal in C++ source, comments skipped."""
+    literal = re.compile(r"//[^\n]*"  # a line comment
+                         r"|/\*.*?\*/"  # a block comment
+                         r"|'(?:\\.|[^'\\\n])*'"  # a character
+                         r'|"((?:\\.|[^"\\\n])*)"',  # a string
+                         re.S)
+    for match in literal.finditer(source):
+        if match.group(0).startswith('"'):
+            yield source.count("\n", 0, match.start()) + 1, match.group(1)
 
 
 def check(root: pathlib.Path) -> list:
@@ -64,7 +83,14 @@ def check(root: pathlib.Path) -> list:
             problems.append(f"{relative}: folder {top}/ has no line in the table of layers")
             continue
         allowed = LAYERS[layer]
-        for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+        source = file.read_text(encoding="utf-8")
+        if layer == KNOWS_NO_GAME or layer.startswith(KNOWS_NO_GAME + "/"):
+            for number, text in string_literals(source):
+                if name := GAME_NAME.search(text):
+                    problems.append(f"{relative}:{number}: {layer}/ names the game's "
+                                    f"{name.group(0)} (\"{text}\"); the game sets a role "
+                                    "or description instead")
+        for number, line in enumerate(source.splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
                 continue
@@ -90,7 +116,7 @@ def main() -> int:
     problems = check(pathlib.Path(sys.argv[1]))
     for problem in problems:
         print(problem)
-    print(f"layering: {len(problems)} forbidden includes")
+    print(f"layering: {len(problems)} problems")
     return 1 if problems else 0
 
 

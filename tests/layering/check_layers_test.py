@@ -52,6 +52,32 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertIn(why, problems[0])
                 self.assertTrue(problems[0].startswith(name), problems[0])
 
+    def test_platform_strings_that_name_the_game_fail(self):
+        cases = [
+            ("platform/qt/a.cpp", 'if (form.name == "Form4") {}\n', "Form4"),
+            ("platform/qt/a.cpp", 'x;\nfind("Command17");\n', "a.cpp:2: platform/qt/ names the game's Command17"),
+            ("platform/a.hpp", 'void start(std::string_view w = "Form1");\n', "Form1"),
+            ("platform/qt/media/a.cpp", 'auto s = "\\"Image23\\" here";\n', "Image23"),
+            ("platform/qt/a.cpp", "char q = '\"'; auto s = \"Option2\";\n", "Option2"),
+        ]
+        for name, text, why in cases:
+            with self.subTest(name=name, text=text):
+                problems = self.problems({name: text})
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(why, problems[0])
+
+    def test_game_names_outside_platform_strings_pass(self):
+        cases = [
+            ("platform/qt/a.cpp", '// "Form4" is the main window, in a comment\n'),
+            ("platform/qt/a.cpp", '/* find("Command17")\n  across lines */\n'),
+            ("platform/qt/a.cpp", 'QString("pictures/%1/%2.svg"); "Formula1"; "Text";\n'),
+            ("core/a.cpp", 'Control Command17{*this, "Command17"};\n'),
+            ("tests/qt/a.cpp", 'view("Form4");\n'),
+        ]
+        for name, text in cases:
+            with self.subTest(name=name, text=text):
+                self.assertEqual(self.problems({name: text}), [])
+
 
 if __name__ == "__main__":
     unittest.main()

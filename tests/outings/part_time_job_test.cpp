@@ -1,7 +1,7 @@
 // 打工: a week of work for a drawn wage, backing out, and the meeting with
 // 孙小美 on the third job.
 
-#include "outings_fixture.hpp"
+#include "tests/outings/outings_fixture.hpp"
 
 #include <ostream>
 #include <string>

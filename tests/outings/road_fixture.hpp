@@ -1,7 +1,7 @@
 #pragma once
 // Running away as far as the thugs, ready for a flight or a fight.
 
-#include "outings_fixture.hpp"
+#include "tests/outings/outings_fixture.hpp"
 
 namespace kite::testing {
 

@@ -1,7 +1,7 @@
 // 离家出走: the question, the eleven days on the road, the thugs, the three
 // ways home, and the meeting with 林月如 after the second won fight.
 
-#include "road_fixture.hpp"
+#include "tests/outings/road_fixture.hpp"
 
 #include <ostream>
 #include <string>

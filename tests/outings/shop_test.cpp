@@ -1,7 +1,7 @@
 // 商店: the offer of medicine, its answers, and the meeting with 陈佩 on the
 // fifth visit.
 
-#include "outings_fixture.hpp"
+#include "tests/outings/outings_fixture.hpp"
 
 #include <ostream>
 #include <string>

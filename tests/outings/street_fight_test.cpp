@@ -1,7 +1,7 @@
 // The street fight: the status and choice before each exchange, medicine,
 // the two timed turns with their pictures and sounds, victory and defeat.
 
-#include "road_fixture.hpp"
+#include "tests/outings/road_fixture.hpp"
 
 #include <ostream>
 #include <string>

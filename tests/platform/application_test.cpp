@@ -11,7 +11,7 @@ namespace {
 
 class WindowFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { app.start(); }
+    void SetUp() override { app.start(gameDesign().firstWindow); }
 
     std::vector<std::string> open() const
     {

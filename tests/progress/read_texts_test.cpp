@@ -1,7 +1,7 @@
 // The texts the player has read: kept across runs in a file written whole
 // or not at all, and a damaged file read as nothing read yet.
 
-#include "step_fixture.hpp"
+#include "tests/progress/step_fixture.hpp"
 
 #include "core/file_calls.hpp"
 #include "progress/read_texts.hpp"

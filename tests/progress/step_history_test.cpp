@@ -2,7 +2,7 @@
 // the controls, the timers and the generator, so that the same action draws
 // the same numbers again.
 
-#include "step_fixture.hpp"
+#include "tests/progress/step_fixture.hpp"
 
 #include "core/save_load.hpp"
 

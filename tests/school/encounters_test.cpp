@@ -1,6 +1,6 @@
 // The girls met on the way to school and after the study week.
 
-#include "school_fixture.hpp"
+#include "tests/school/school_fixture.hpp"
 
 #include <array>
 #include <ostream>

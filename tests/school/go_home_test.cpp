@@ -1,6 +1,6 @@
 // 回家: back from school to the room, or into a girl's visit or call.
 
-#include "school_fixture.hpp"
+#include "tests/school/school_fixture.hpp"
 
 #include <ostream>
 #include <string>

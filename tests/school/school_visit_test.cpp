@@ -1,6 +1,6 @@
 // Entering school and booking a course.
 
-#include "school_fixture.hpp"
+#include "tests/school/school_fixture.hpp"
 
 #include <ostream>
 #include <string>

@@ -1,6 +1,6 @@
 // The five study days on Timer1 to Timer5, and the end of the week.
 
-#include "school_fixture.hpp"
+#include "tests/school/school_fixture.hpp"
 
 #include <array>
 #include <ostream>

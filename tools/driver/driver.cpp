@@ -112,7 +112,7 @@ json::Value stateJson(const GameState& state)
 
 Driver::Driver() : app_(platform_.platform, makeWindow), clock_(app_)
 {
-    app_.start();
+    app_.start(gameDesign().firstWindow);
     clock_.sync();
 }
 

@@ -1,0 +1,40 @@
+#include "platform/view_model.hpp"
+
+#include "platform/form.hpp"
+
+#include <cstddef>
+
+namespace kite {
+
+WindowModel viewModel(const Form& form)
+{
+    WindowModel model{form.name, form.caption, form.clientWidth, form.clientHeight, {}};
+    const std::vector<Control*> order = form.paintOrder();
+    model.controls.reserve(order.size());
+    std::vector<int> placeOf(form.controls().size(), -1);
+    for (const Control* c : order) {
+        placeOf[static_cast<std::size_t>(c->index())] = static_cast<int>(model.controls.size());
+        model.controls.push_back(ControlView{
+            .index = c->index(),
+            .container = c->container ? placeOf[static_cast<std::size_t>(c->container->index())]
+                                      : -1,
+            .name = c->name,
+            .kind = c->kind,
+            .role = c->role,
+            .rect = Form::absoluteRect(*c),
+            .text = c->text,
+            .picture = c->picture,
+            .tooltip = c->tooltip,
+            .description = c->description,
+            .font = c->font,
+            .enabled = Form::enabledWithContainers(*c),
+            .visible = Form::shownWithContainers(*c),
+            .value = c->value,
+            .border = c->border,
+            .handPointer = c->handPointer,
+        });
+    }
+    return model;
+}
+
+}  // namespace kite
