@@ -33,13 +33,6 @@ float floatOf(std::uint32_t bits)
     return value;
 }
 
-
-// One saved field: where it lives in GameState and what the player calls it.
-struct SavedField {
-    int GameState::*field;
-    std::string_view label;
-};
-
 // The twenty saved fields in record order: field i lies at byte 4 * i.
 constexpr std::array<SavedField, saveFieldCount> fieldTable = {{
     {&GameState::stamina, "体力"},
@@ -107,6 +100,11 @@ void pressLoad(MainWindow& w)
 }
 
 }  // namespace
+
+std::span<const SavedField, saveFieldCount> savedFields()
+{
+    return fieldTable;
+}
 
 bool isLoadableValue(float value)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/atomic_file.hpp"
 
-#include "core/file_calls.hpp"
+#include "platform/file_calls.hpp"
 
 #include <cerrno>
 #include <fstream>
