@@ -14,6 +14,8 @@
 #include "platform/qt/settings_file.hpp"
 #include "platform/qt/speech.hpp"
 #include "platform/qt/text_script.hpp"
+#include "progress/read_texts.hpp"
+#include "progress/step_history.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -88,6 +90,12 @@ int main(int argc, char* argv[])
         qCWarning(kite::lcLaunch, "%s; the game saves in the current folder",
                   qPrintable(entered.problem));
 
+    // Steps back and forward in the main window, and what the player has
+    // read in any game, kept beside the saved game in the data folder. Both
+    // outlive the game that reports to them.
+    kite::StepHistory steps;
+    kite::ReadTexts readTexts{std::filesystem::path(kite::readTextsFileName)};
+
     kite::SettingsFile file;
     kite::PlayerSettings settings(file);
     kite::setShownScript(kite::chosenScript(settings.current().script, QLocale::system()));
@@ -102,6 +110,10 @@ int main(int argc, char* argv[])
     kite::QtGame game(kite::gameDesign(),
                       kite::QtGame::Services{.drives = std::move(drives), .settings = &settings},
                       settings.current().soundfont);
+    game.host.keepSteps(&steps);
+    game.comfort().history.firstReading = [&readTexts](const QString& text) {
+        return readTexts.markRead(text.toStdString());
+    };
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, speech, &game.host);
     settingsWindow.attachMedia(game.realMedia());

@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QPixmap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -32,7 +33,17 @@ namespace {
 
 class Gallery {
 public:
-    explicit Gallery(const QString& folder) : folder_(folder) { QDir().mkpath(folder); }
+    explicit Gallery(const QString& folder) : folder_(folder)
+    {
+        QDir().mkpath(folder);
+        // A first game: the texts read so far are those of this one.
+        game.comfort().history.firstReading = [this](const QString& text) {
+            if (read_.contains(text))
+                return false;
+            read_.insert(text);
+            return true;
+        };
+    }
 
     void shoot(const char* form, const QString& name)
     {
@@ -99,6 +110,7 @@ public:
 
 private:
     QString folder_;
+    QSet<QString> read_;
 };
 
 // A record of the hero on a day with the given figures.
@@ -169,11 +181,11 @@ int writeScreenshots(const QString& folder)
                            QDir(folder).filePath("03-opening-video-playing.png")))
         ++g.failures;
     // The video grows with the window, and sits in the fullscreen design.
-    g.game.host.comfort().overrideScaleForThisRun(200);
+    g.game.settings().setScaleForThisRun(200);
     if (!shootPlayingVideo(g.game.host.viewFor("Form3"),
                            QDir(folder).filePath("03-opening-video-playing-at-200-percent.png")))
         ++g.failures;
-    g.game.host.comfort().overrideScaleForThisRun(100);
+    g.game.settings().setScaleForThisRun(100);
     if (WindowView* window = g.game.host.viewFor("Form3")) {
         window->setFullscreen(true);
         if (!shootPlayingVideo(window,
@@ -181,9 +193,9 @@ int writeScreenshots(const QString& folder)
             ++g.failures;
         window->setFullscreen(false);
     }
-    g.game.host.comfort().overrideScaleForThisRun(300);
+    g.game.settings().setScaleForThisRun(300);
     g.shoot("Form3", "03-opening-video-window-at-300-percent");
-    g.game.host.comfort().overrideScaleForThisRun(100);
+    g.game.settings().setScaleForThisRun(100);
     g.click("Form3", "Command6");
     g.answerNameBox("小明");
     g.click("Form2", "Command1");
@@ -200,7 +212,7 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form4", "06-room-at-200-percent");
     g.game.settings().setScaleForThisRun(100);
     {
-        HistoryWindow history(g.game.comfort().history.history().joined(), 1.0,
+        HistoryWindow history(g.game.comfort().history.history(), 1.0,
                               g.game.host.viewFor("Form4"));
         history.show();
         g.save(history, "06-message-history");
@@ -258,9 +270,9 @@ int writeScreenshots(const QString& folder)
     // The ending's disc window, where the design's labels are tightest.
     g.game.app().show("Form5");
     g.shoot("Form5", "23-ending-video-window");
-    g.game.host.comfort().overrideScaleForThisRun(300);
+    g.game.settings().setScaleForThisRun(300);
     g.shoot("Form5", "23-ending-video-window-at-300-percent");
-    g.game.host.comfort().overrideScaleForThisRun(100);
+    g.game.settings().setScaleForThisRun(100);
 
     // As a player with a speech engine sees it; the gallery starts none.
     SettingsWindow::Facts facts;

@@ -38,6 +38,7 @@ struct Rect {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Pixel positions as the window layouts give them, converted to twips.

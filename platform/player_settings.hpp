@@ -38,6 +38,10 @@ struct Settings {
     // Auto-advance speed in percent of the normal pace (50 = twice as slow).
     int autoSpeed = 100;
     bool readAloud = false;
+    // Backspace and Ctrl+Z step back over the last action in the main window.
+    bool stepBack = true;
+    // Skipping goes on over text never read before instead of stopping there.
+    bool skipUnread = false;
     ScriptChoice script = ScriptChoice::System;
     // A General MIDI soundfont chosen by the player (UTF-8); empty: look one up.
     std::string soundfont;
@@ -73,6 +77,8 @@ void forEachSetting(Values& s, Visit&& visit)
     visit(std::string_view("muted"), s.muted);
     visit(std::string_view("autoSpeed"), s.autoSpeed, Range{25, 400});
     visit(std::string_view("readAloud"), s.readAloud);
+    visit(std::string_view("stepBack"), s.stepBack);
+    visit(std::string_view("skipUnread"), s.skipUnread);
     visit(std::string_view("soundfont"), s.soundfont);
     visit(std::string_view("script"), s.script);
     visit(std::string_view("drives"), s.drives);

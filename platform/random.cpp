@@ -12,6 +12,11 @@ int draw(Random& random, int k, int b)
     return std::clamp(static_cast<int>(value), b, b + k - 1);
 }
 
+std::optional<SeededRandom> Random::saved() const
+{
+    return std::nullopt;
+}
+
 float SeededRandom::rnd()
 {
     // 24 random bits: every value is exact in a float and below 1.

@@ -16,6 +16,8 @@ public:
     explicit ClockRandom(std::uint32_t fixedSeed) : fixedSeed_(fixedSeed) {}
     float rnd() override { return source_.rnd(); }
     void seedFromClock() override;
+    std::optional<SeededRandom> saved() const override { return source_; }
+    void restore(const SeededRandom& state) override { source_ = state; }
 
 private:
     SeededRandom source_;

@@ -2,12 +2,14 @@
 #pragma once
 // What lets the player sit comfortably in front of the game without changing
 // it, each job on its own: the windows' scale and fullscreen, skip and
-// auto-advance, the history of the message panel. Each follows the host's
-// events and the player's settings; none of it reaches the game's rules.
+// auto-advance, the history of the message panel with what was read before,
+// and stepping back and forward. Each follows the host's events and the
+// player's settings; none of it reaches the game's rules.
 
 #include "platform/qt/display_scale.hpp"
 #include "platform/qt/pace.hpp"
 #include "platform/qt/panel_history.hpp"
+#include "platform/qt/step_keys.hpp"
 
 #include <QSize>
 
@@ -18,13 +20,18 @@ struct Comfort {
     Comfort(QtHost& host, PlayerSettings& settings, QSize mainWindow)
         : pace(host, settings),
           display(host, settings, mainWindow),
-          history(host)
-    {}
+          history(host),
+          steps(host, settings, pace)
+    {
+        // New text is there to be read, not skipped.
+        history.unreadText = [this] { pace.unreadText(); };
+    }
 
     // The keys go to them in this order: any key but Ctrl first stops a skip.
     Pace pace;
     DisplayScale display;
     PanelHistory history;
+    StepKeys steps;
 };
 
 }  // namespace kite

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/history_window.hpp"
 
+#include "platform/qt/message_history.hpp"
 #include "platform/qt/text_script.hpp"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace kite {
 
-HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
+QColor HistoryWindow::readTextColor()
+{
+    return QColor(128, 128, 128);
+}
+
+HistoryWindow::HistoryWindow(const MessageHistory& history, double scale, QWidget* parent)
     : QDialog(parent),
       text_(new QPlainTextEdit(this))
 {
@@ -24,7 +32,16 @@ HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
     text_->setReadOnly(true);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text_->setPlainText(shownText(text));
+    QTextCursor cursor(text_->document());
+    QTextCharFormat fresh;
+    QTextCharFormat read;
+    read.setForeground(readTextColor());
+    const auto& messages = history.messages();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0)
+            cursor.insertText("\n\n", fresh);
+        cursor.insertText(shownText(messages[i]), history.firstReading(i) ? fresh : read);
+    }
     // Keys stay with the window (H closes it), the text still scrolls with
     // PageUp and PageDown.
     text_->setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read-only window that shows the message history, scrolled to the
-// newest message. Esc, H or its close box closes it.
+// newest message: text the player met for the first time in full colour,
+// text read before in grey. Esc, H or its close box closes it.
 
 #include <QDialog>
 
@@ -9,9 +10,13 @@ class QPlainTextEdit;
 
 namespace kite {
 
+class MessageHistory;
+
 class HistoryWindow : public QDialog {
 public:
-    HistoryWindow(const QString& text, double scale, QWidget* parent);
+    HistoryWindow(const MessageHistory& history, double scale, QWidget* parent);
+    // The grey of text read before.
+    static QColor readTextColor();
 
     QPlainTextEdit* textView() const { return text_; }
 

@@ -5,7 +5,7 @@
 
 namespace kite {
 
-void MessageHistory::add(const QString& text)
+void MessageHistory::add(const QString& text, bool firstReading)
 {
     // The game ends most messages with a line break; the history does not
     // need it.
@@ -15,8 +15,11 @@ void MessageHistory::add(const QString& text)
     if (message.trimmed().isEmpty())
         return;
     messages_.push_back(message);
-    if (messages_.size() > capacity)
+    firstReadings_.push_back(firstReading);
+    if (messages_.size() > capacity) {
         messages_.pop_front();
+        firstReadings_.pop_front();
+    }
 }
 
 QString MessageHistory::joined() const

@@ -131,6 +131,12 @@ void Pace::stopSkip()
     skipTimer_.stop();
 }
 
+void Pace::unreadText()
+{
+    if (!settings_.current().skipUnread)
+        stopSkip();
+}
+
 void Pace::panelText(WindowView& view, const QString& text)
 {
     lastPanelText_ = text;

@@ -26,6 +26,9 @@ public:
     bool isAutoOn() const { return autoOn_; }
     void setAutoOn(bool on);
     bool isSkipping() const { return skipTimer_.isActive(); }
+    // The panel shows a text never read before: a skip stops there unless
+    // the player chose to skip unread text too.
+    void unreadText();
 
     // How long auto-advance lets a message stand: 1.5 s plus 60 ms for
     // every character, at the normal pace.

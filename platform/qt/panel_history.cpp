@@ -12,14 +12,22 @@ PanelHistory::PanelHistory(QtHost& host) : host_(host)
 {
     keys_ = host_.keys.connect([this](WindowView& view, KeyStroke& stroke) { key(view, stroke); });
     panelText_ =
-        host_.panelText.connect([this](WindowView&, const QString& text) { history_.add(text); });
+        host_.panelText.connect([this](WindowView&, const QString& text) { panelText(text); });
     wheelUp_ = host_.panelWheelUp.connect([this](WindowView& view) { open(&view); });
 }
 
 void PanelHistory::open(QWidget* parent)
 {
-    HistoryWindow window(history_.joined(), host_.shownScale(), parent);
+    HistoryWindow window(history_, host_.shownScale(), parent);
     host_.modal([&] { return window.exec(); });
+}
+
+void PanelHistory::panelText(const QString& text)
+{
+    const bool firstTime = firstReading && firstReading(text);
+    history_.add(text, firstTime);
+    if (firstTime && unreadText)
+        unreadText();
 }
 
 void PanelHistory::key(WindowView& view, KeyStroke& stroke)

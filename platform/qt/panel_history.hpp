@@ -7,6 +7,8 @@
 #include "platform/qt/message_history.hpp"
 #include "platform/signal.hpp"
 
+#include <functional>
+
 class QWidget;
 
 namespace kite {
@@ -20,11 +22,18 @@ public:
     explicit PanelHistory(QtHost& host);
 
     const MessageHistory& history() const { return history_; }
+    // Told each new text of the panel: whether the player reads it for the
+    // first time ever; it is remembered as read. Unset: every text counts as
+    // read before.
+    std::function<bool(const QString& text)> firstReading;
+    // Called when the panel shows a text the player never read before.
+    std::function<void()> unreadText;
     // Shows the history over `parent`; the game's timers hold meanwhile.
     void open(QWidget* parent);
 
 private:
     void key(WindowView& view, KeyStroke& stroke);
+    void panelText(const QString& text);
 
     QtHost& host_;
     MessageHistory history_;

@@ -3,6 +3,7 @@
 
 #include "platform/qt/frame_watch.hpp"
 #include "platform/qt/text_script.hpp"
+#include "platform/steps.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,6 +41,9 @@ void QtHost::windowShown(Form& form)
     callbacks.keyRelease = route(false);
     callbacks.activation = [this](WindowView& v, bool active) { activation.notify(v, active); };
     callbacks.panelWheelUp = [this](WindowView& v) { panelWheelUp.notify(v); };
+    // A step back never crosses a change of window.
+    if (steps_)
+        steps_->forget();
     auto* view = new WindowView(form, std::move(callbacks));
     views_[&form] = view;
     view->setScale(scale_);
@@ -67,6 +71,8 @@ void QtHost::syncBeforeModal()
 
 void QtHost::windowClosed(Form& form)
 {
+    if (steps_)
+        steps_->forget();
     const auto it = views_.find(&form);
     if (it == views_.end())
         return;
@@ -80,6 +86,9 @@ void QtHost::windowClosed(Form& form)
 
 void QtHost::messageBox(std::string_view text)
 {
+    // Nor a message box: the player has read it.
+    if (steps_)
+        steps_->forget();
     syncAll();
     QWidget* parent = QApplication::activeWindow();
     modal([&] {
@@ -160,18 +169,51 @@ void QtHost::eventHandled()
     syncAll();
 }
 
+void QtHost::keepSteps(StepKeeper* keeper)
+{
+    if (steps_)
+        steps_->forget();
+    steps_ = keeper;
+}
+
+template <typename Action>
+void QtHost::playerAction(Form& form, const Control* control, Action action)
+{
+    if (steps_)
+        steps_->beforeAction(form, control);
+    action();
+    // The form may be gone by now; the keeper was told so.
+    if (steps_)
+        steps_->afterAction();
+    eventHandled();
+}
+
+bool QtHost::stepBack(WindowView& view)
+{
+    if (!steps_ || modalOpen() || !view.attached() || !steps_->stepBack(view.form()))
+        return false;
+    syncAll();
+    return true;
+}
+
+bool QtHost::stepForward(WindowView& view)
+{
+    if (!steps_ || modalOpen() || !view.attached() || !steps_->stepForward(view.form()))
+        return false;
+    syncAll();
+    return true;
+}
+
 void QtHost::click(Form& form, Control& control)
 {
     for (const auto& listener : clickListeners_)
         listener(form, control);
-    app_->click(form, control);
-    eventHandled();
+    playerAction(form, &control, [&] { app_->click(form, control); });
 }
 
 void QtHost::key(Form& form, int keyCode)
 {
-    app_->key(form, keyCode);
-    eventHandled();
+    playerAction(form, nullptr, [&] { app_->key(form, keyCode); });
 }
 
 void QtHost::closeBox(Form& form)

@@ -25,6 +25,7 @@ class QTimer;
 namespace kite {
 
 class FrameWatch;
+class StepKeeper;
 
 // A key pressed or released in a game window that the game itself has no
 // use for. The first feature that uses it marks it taken; the rest leave it.
@@ -90,12 +91,21 @@ public:
     // box, a tick), before the views show what it did.
     void addEventListener(std::function<void()> listener);
 
+    // Whoever takes the player's actions back; null: nobody.
+    void keepSteps(StepKeeper* keeper);
+    // Steps the window back over the player's last action, or forward
+    // again; false when there is no step or a box is open.
+    bool stepBack(WindowView& view);
+    bool stepForward(WindowView& view);
+
 private:
     void click(Form& form, Control& control);
     void key(Form& form, int keyCode);
     void closeBox(Form& form);
     void tick(int formSerial, int controlIndex);
     void eventHandled();
+    template <typename Action>
+    void playerAction(Form& form, const Control* control, Action action);
     void syncTimers();
     Form* formBySerial(int serial) const;
 
@@ -112,6 +122,7 @@ private:
     bool fullscreen_ = false;
     std::vector<std::function<void(Form&, Control&)>> clickListeners_;
     std::vector<std::function<void()>> eventListeners_;
+    StepKeeper* steps_ = nullptr;
     // Draws the pictures of a window still loading once a box is on screen.
     std::unique_ptr<FrameWatch> preparing_;
 };

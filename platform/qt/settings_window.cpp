@@ -134,6 +134,18 @@ void SettingsWindow::buildView(QFormLayout& form)
         sliderRow(autoSpeed_, autoSpeedValue_, QStringLiteral("自动播放速度"), 1, 16, this));
     connect(autoSpeed_, &QSlider::valueChanged, this,
             [this](int v) { change([v](Settings& s) { s.autoSpeed = v * autoSpeedStep; }); });
+
+    stepBack_ =
+        new QCheckBox(QStringLiteral("可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)"), this);
+    stepBack_->setAccessibleName(QStringLiteral("可以后退"));
+    form.addRow(QString(), stepBack_);
+    connect(stepBack_, &QCheckBox::toggled, this,
+            [this](bool on) { change([on](Settings& s) { s.stepBack = on; }); });
+    skipUnread_ = new QCheckBox(QStringLiteral("跳过未读文字 (按住 Ctrl 时)"), this);
+    skipUnread_->setAccessibleName(QStringLiteral("跳过未读文字"));
+    form.addRow(QString(), skipUnread_);
+    connect(skipUnread_, &QCheckBox::toggled, this,
+            [this](bool on) { change([on](Settings& s) { s.skipUnread = on; }); });
 }
 
 void SettingsWindow::buildSpeech(QFormLayout& form, const Facts& facts)
@@ -191,7 +203,8 @@ void SettingsWindow::showValues()
 {
     const QSignalBlocker blockMusic(music_), blockEffects(effects_), blockMuted(muted_),
         blockScale(scale_), blockFullscreen(fullscreen_), blockAuto(autoSpeed_),
-        blockRead(readAloud_), blockScript(script_);
+        blockRead(readAloud_), blockScript(script_), blockStepBack(stepBack_),
+        blockSkipUnread(skipUnread_);
     music_->setValue(settings_.musicVolume);
     musicValue_->setText(percent(settings_.musicVolume));
     effects_->setValue(settings_.effectsVolume);
@@ -208,6 +221,8 @@ void SettingsWindow::showValues()
     autoSpeed_->setValue(settings_.autoSpeed / autoSpeedStep);
     autoSpeedValue_->setText(percent(autoSpeed_->value() * autoSpeedStep));
     readAloud_->setChecked(settings_.readAloud && readAloud_->isEnabled());
+    stepBack_->setChecked(settings_.stepBack);
+    skipUnread_->setChecked(settings_.skipUnread);
 }
 
 void SettingsWindow::change(const std::function<void(Settings&)>& edit)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window: volumes, mute, scale, the characters (文字),
-// fullscreen, auto speed, read-aloud and the soundfont. Every change takes effect at once and is
-// handed on; the window holds no other state.
+// fullscreen, auto speed, stepping back, skipping unread text, read-aloud and
+// the soundfont. Every change takes effect at once and is handed on; the
+// window holds no other state.
 
 #include "platform/player_settings.hpp"
 
@@ -56,6 +57,8 @@ private:
     QSlider* autoSpeed_ = nullptr;
     QLabel* autoSpeedValue_ = nullptr;
     QCheckBox* readAloud_ = nullptr;
+    QCheckBox* stepBack_ = nullptr;
+    QCheckBox* skipUnread_ = nullptr;
     QLabel* soundFont_ = nullptr;
 };
 

@@ -49,6 +49,7 @@ public:
     void sync();
     // Called when the game has closed the window itself.
     void detach();
+    bool attached() const { return form_ != nullptr; }
 
     Form& form() const { return *form_; }
     QWidget* widgetFor(const Control& control) const;

@@ -85,8 +85,7 @@ protected:
     const Failure albumOnDisk =
         replaceFile(albumFileName, "outcome 3 3 2026-12-13\nending 3 2 2026-12-13\n");
     SilentSpeech speech;
-    Settings settings;
-    SettingsController controller{settings, {}, speech};
+    SettingsController controller{settings, speech, &game.host};
     ProgressKeeping keeping{game, "."};
 };
 

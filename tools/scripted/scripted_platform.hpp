@@ -17,6 +17,9 @@ class ScriptedRandom : public Random {
 public:
     float rnd() override;
     void seedFromClock() override { seeded_.seed(seed); }
+    // Only the seeded generator goes back: queued values are the script's.
+    std::optional<SeededRandom> saved() const override { return seeded_; }
+    void restore(const SeededRandom& state) override { seeded_ = state; }
     // Queues a value; values that round to 1 in single precision are kept
     // just below 1.
     void push(double value);

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace kite {
@@ -210,6 +212,68 @@ TEST_F(PaceTest, AutoPressesContinueAfterTheMessagesDelayAndStopsAtAQuestion)
     ASSERT_TRUE(QTest::qWaitFor([&] { return main().state.step > step + 1; }, 10000));  // on and on
     press(Qt::Key_A);
     EXPECT_FALSE(comfort().pace.isAutoOn());
+}
+
+// Skipping the tutorial as if every text had been read before but the
+// third one skip comes to; the panel's text where skip stopped.
+class SkipReadTest : public PaceTest, public ::testing::WithParamInterface<bool> {
+protected:
+    QString skipWithOneNewText()
+    {
+        const bool skipUnread = GetParam();
+        settings.edit([skipUnread](Settings& s) { s.skipUnread = skipUnread; });
+        toMainWindow();
+        intoTheTutorial();
+        int texts = 0;
+        comfort().history.firstReading = [&](const QString& text) {
+            if (++texts != 3)
+                return false;
+            unread = text;
+            return true;
+        };
+        holdCtrlUntilSkipStops();
+        comfort().history.firstReading = nullptr;
+        return view("Form4").messagePanel()->toPlainText();
+    }
+
+    QString unread;
+};
+
+TEST_P(SkipReadTest, SkipStopsAtTheFirstTextNeverReadUnlessTheSettingSaysSkipIt)
+{
+    const QString stoppedAt = skipWithOneNewText();
+    ASSERT_FALSE(unread.isEmpty()) << "skip never came to the new text";
+    if (GetParam())
+        EXPECT_NE(stoppedAt, unread);
+    else
+        EXPECT_EQ(stoppedAt, unread);
+    // The history tells the new text from the others.
+    const MessageHistory& history = comfort().history.history();
+    std::vector<QString> marked;
+    for (std::size_t i = 0; i < history.messages().size(); ++i)
+        if (history.firstReading(i))
+            marked.push_back(history.messages()[i]);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_TRUE(unread.startsWith(marked.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, SkipReadTest, ::testing::Bool());
+
+TEST(HistoryWindowTest, ShowsTextReadBeforeInGrey)
+{
+    MessageHistory history;
+    history.add("第一次看到的", true);
+    history.add("以前看过的", false);
+    HistoryWindow window(history, 1.0, nullptr);
+    EXPECT_EQ(window.textView()->toPlainText(), history.joined());
+    const QTextDocument& text = *window.textView()->document();
+    const auto colourOf = [&](const QString& words) {
+        QTextCursor at = text.find(words);
+        EXPECT_FALSE(at.isNull()) << words.toStdString();
+        return at.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourOf("以前看过的"), HistoryWindow::readTextColor());
+    EXPECT_NE(colourOf("第一次看到的"), HistoryWindow::readTextColor());
 }
 
 TEST(MessageHistoryTest, KeepsTheLastThreeHundredInOrder)

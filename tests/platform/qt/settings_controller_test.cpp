@@ -287,9 +287,7 @@ TEST_F(SettingsControllerTest, ReadAloudSpeaksNewPanelTextAndFocusedButtonsOnlyW
 TEST_F(SettingsControllerTest, ChoosingTraditionalShowsEveryWindowInItAndIsKept)
 {
     toMainWindow();
-    Settings on = controller.settings();
-    on.readAloud = true;
-    controller.update(on);
+    settings.edit([](Settings& s) { s.readAloud = true; });
     controller.openSettingsWindow();
     QComboBox* script = nullptr;
     for (auto* box : controller.settingsWindow()->findChildren<QComboBox*>())
@@ -311,9 +309,7 @@ TEST_F(SettingsControllerTest, ChoosingTraditionalShowsEveryWindowInItAndIsKept)
     EXPECT_EQ(speech.said[0], shownText(QStringLiteral("灵儿:你好!")));
     EXPECT_NE(speech.said[0], "灵儿:你好!");
 
-    Settings back = controller.settings();
-    back.script = ScriptChoice::Simplified;
-    controller.update(back);
+    settings.edit([](Settings& s) { s.script = ScriptChoice::Simplified; });
     EXPECT_EQ(widget<QPushButton>("Form4", "Command17")->text(), "继续");
     EXPECT_EQ(saved().script, ScriptChoice::Simplified);
 }

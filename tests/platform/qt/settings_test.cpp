@@ -61,6 +61,8 @@ TEST_F(SettingsFileTest, EveryValueComesBackAsWritten)
     chosen.autoSpeed = 150;
     chosen.readAloud = true;
     chosen.script = ScriptChoice::Traditional;
+    chosen.stepBack = false;  // both away from their defaults
+    chosen.skipUnread = true;
     chosen.soundfont = "/home/小明/音色/piano bank=1;x.sf2";
     chosen.drives = {{'E', "/media/光盘"}, {'I', "/home/小明/discs/kite3 disc.iso"}};
     ASSERT_TRUE(saveSettings(chosen, path()));  // the kite3 folder is made on the way
