@@ -44,14 +44,6 @@ using SaveBytes = std::array<unsigned char, saveRecordSize>;
 // empty when it worked.
 using Failure = FileFailure;
 
-// One saved field: where it lives in GameState and what the player calls it.
-struct SavedField {
-    int GameState::*field;
-    std::string_view label;
-};
-// The twenty saved fields in record order: field i lies at byte 4 * i.
-std::span<const SavedField, saveFieldCount> savedFields();
-
 // Whether a value can come back from the file into a game: finite, whole and
 // no larger than a float holds exactly.
 bool isLoadableValue(float value);

@@ -20,7 +20,7 @@ core: platform
 home: core platform
 outings: core platform
 romance: core platform
-school: romance core platform   # after the folders, a comment too
+school: core platform   # after the folders, a comment too
 frontend: platform
 game: home outings romance school frontend core platform
 tools: game home outings romance school frontend core platform
@@ -74,7 +74,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_the_table_gives_each_folder_itself_and_what_it_names(self):
         layers = check_layers.read_layers(TABLE)
         self.assertEqual(layers["platform"], {"platform"})
-        self.assertEqual(layers["school"], {"school", "romance", "core", "platform"})
+        self.assertEqual(layers["school"], {"school", "core", "platform"})
         self.assertEqual(layers["platform/qt"], {"platform/qt", "platform", check_layers.QT})
         self.assertEqual(check_layers.product_folders(layers),
                          ["core", "frontend", "game", "home", "outings", "platform", "romance",
