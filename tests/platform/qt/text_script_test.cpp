@@ -153,9 +153,9 @@ TEST(TextScript, EveryTextOfTheGameHasItsGlyphsInTheTraditionalFont)
 class TraditionalView : public testing::GameViewFixture {
 protected:
     TraditionalView()
-    {
-        game.host.addPanelTextListener([this](const QString& t) { told << t; });
-    }
+        : listening(game.host.panelText.connect(
+              [this](WindowView&, const QString& t) { told << t; }))
+    {}
     ~TraditionalView() override { setShownScript(Script::Simplified); }
 
     void showIn(Script script)
@@ -166,6 +166,7 @@ protected:
     }
 
     QStringList told;
+    Signal<WindowView&, const QString&>::Connection listening;
 };
 
 TEST_F(TraditionalView, TheRoomIsShownInTraditionalCharactersWhileTheGameKeepsItsOwn)
@@ -195,7 +196,7 @@ TEST_F(TraditionalView, TheRoomIsShownInTraditionalCharactersWhileTheGameKeepsIt
     ASSERT_EQ(told.size(), toldBefore + 1);
     EXPECT_EQ(told.back(), QString(after).replace("\r\n", "\n"));
     EXPECT_EQ(panel->toPlainText(), convertedText(after, Script::Taiwan).replace("\r\n", "\n"));
-    HistoryWindow history(game.host.comfort().history().joined(), 1.0, nullptr);
+    HistoryWindow history(comfort().history.history(), 1.0, nullptr);
     EXPECT_TRUE(history.findChild<QPlainTextEdit*>()->toPlainText().contains(
         convertedText(after, Script::Taiwan).replace("\r\n", "\n").trimmed()));
 
