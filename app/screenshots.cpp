@@ -24,8 +24,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <initializer_list>
+#include <vector>
 
 namespace kite {
 
@@ -129,6 +133,30 @@ SaveRecord recordOn(int year, int month, int day, int stamina, int intellect, in
     return recordFromState(s);
 }
 
+// The records' times, a minute apart in the order they were written, on a
+// fixed day: the gallery's picture is the same at every run.
+void stampInOrder(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::pair<fs::file_time_type, fs::path>> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.emplace_back(entry.last_write_time(), entry.path());
+    std::sort(files.begin(), files.end());
+    // 2000-03-16 12:00:00.5 UTC; half a second keeps the shown second whole.
+    const auto first = std::chrono::system_clock::time_point(std::chrono::seconds(953208000)) +
+                       std::chrono::milliseconds(500);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto wanted = first + std::chrono::minutes(i);
+        const auto age = std::chrono::system_clock::now() - wanted;
+        std::error_code ignored;
+        fs::last_write_time(files[i].second,
+                            fs::file_time_type::clock::now() -
+                                std::chrono::duration_cast<fs::file_time_type::duration>(age),
+                            ignored);
+    }
+}
+
 // The save manager and the endings album over records and an album of their
 // own, never the player's.
 void shootProgressWindows(Gallery& g)
@@ -157,6 +185,7 @@ void shootProgressWindows(Gallery& g)
         ++g.failures;
         return;
     }
+    stampInOrder(folder);
     ProgressKeeping keeping(g.game, folder);
     keeping.openSaveManager();
     g.save(*keeping.saveManager(), "23-save-manager");

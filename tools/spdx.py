@@ -17,7 +17,7 @@ import sys
 
 LICENCE = "GPL-3.0-or-later"
 TAG = "SPDX-License-Identifier:"
-CXX_SUFFIXES = (".cpp", ".hpp", ".h", ".cc", ".hpp.in")
+CXX_SUFFIXES = (".cpp", ".hpp", ".h", ".cc", ".hpp.in", ".js", ".cjs", ".mjs")
 SCRIPT_SUFFIXES = (".py", ".sh", ".cmake")
 SCRIPT_NAMES = ("CMakeLists.txt",)
 # Within this many lines of the top the line counts as there.

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-# SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver's protocol from the WebAssembly build: one command per
 // line on standard input, one answer per line on standard output, answered
 // as each line arrives. The folder node was started from is the game's

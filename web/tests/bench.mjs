@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's budgets, measured in headless Chromium on loopback: the
 // bytes sent before the first window is drawn (gzip, as a web host would
 // send them), the time from navigation to that window, and the time from a

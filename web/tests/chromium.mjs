@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, as root in a machine without network or
 // display: never a browser that puppeteer would download.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's parts that need no browser: the one queue of calls into the
 // game, the stored settings, and the media commands as the page plays them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the site in headless Chromium as a player does: the startup window,
 // the title, 开始游戏, a name typed into the name box, the whole tutorial with
 // real clicks, the room, a school week on the browser's clock, a save with the notebook, a reload, a load; export

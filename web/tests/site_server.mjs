@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for the built site on a free loopback port: what any
 // web host does with build/web/. It counts the bytes each request sent.
 

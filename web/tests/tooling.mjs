@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's JSDoc types (tsc --noEmit) and its formatting (prettier
 // --check), run from the committed configuration in web/.
 // Exit status 77 when the tooling is not installed (npm ci in web/).

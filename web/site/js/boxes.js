@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal boxes on the page: the name box, the game's message boxes and the
 // page's own panels. While one is open the game waits, as on the desktop.
 

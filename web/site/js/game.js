@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module and its C interface. Only queue jobs call these.
 
 /**

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: loads the game, draws it, and turns the browser's clock, keys,
 // clicks and taps into the game's events, one call at a time.
 

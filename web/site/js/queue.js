@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every call into the game goes through this one queue. A call may wait for
 // the player (the name box, a message box); while it waits the module must
 // not be entered again, so the next call starts only when it has returned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which controls the page treats specially: the story's continue button, the
 // yes/no answers and the message panel. The screen names them by role.
 

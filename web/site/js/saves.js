@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game lives in the browser's IndexedDB: the game's own save code
 // writes kite3.rec into a folder that is copied there after every save, and
 // copied back when the page loads.

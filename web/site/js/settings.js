@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's choices, kept in the browser's local storage. None of them
 // changes the game: they are about how it sounds, reads and moves on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's media commands as a browser can play them: the music, rendered
 // from the MIDI file when the site was built, and the three sound effects.
 // The disc's videos are not for browsers: their commands do nothing, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's windows from the screen the module hands out: one element
 // per control, placed by its design rectangle (twips, 15 to a design pixel)
 // and scaled so that the windows fit the browser window.
