@@ -22,9 +22,10 @@ HistoryWindow::HistoryWindow(const QString& text, double scale, QWidget* parent)
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_->setPlainText(text);
-    // Keys stay with the window (H closes it), the text still scrolls with
-    // PageUp and PageDown.
-    text_->setFocusPolicy(Qt::NoFocus);
+    // A screen reader reads the history from the focused text; the keys it
+    // does not use itself (H closes the window) still reach the window.
+    text_->setAccessibleName("消息记录");
+    text_->setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);

@@ -3,7 +3,9 @@
 #include "platform/qt/frame_watch.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace kite {
@@ -82,6 +84,10 @@ void QtHost::messageBox(std::string_view text)
         QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                         QMessageBox::Ok, parent);
+        box.button(QMessageBox::Ok)->setText("确定");
+        // The icon is a picture a screen reader would otherwise call nothing.
+        if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
+            icon->setAccessibleName("提示");
         comfort_.fitDialog(box);
         return box.exec();
     });

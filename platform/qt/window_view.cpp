@@ -1,5 +1,6 @@
 #include "platform/qt/window_view.hpp"
 
+#include "platform/qt/accessible_controls.hpp"
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/focus_ring.hpp"
@@ -77,6 +78,7 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     : form_(&form),
       callbacks_(std::move(callbacks))
 {
+    installAccessibleControls();
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The canvas covers the window, and in fullscreen paintEvent fills the
     // bands around it: the window's own background would only be painted
@@ -192,6 +194,7 @@ QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlVi
         auto* picture = new PictureWidget(pictureFile(window, c), QString::fromStdString(c.name),
                                           framed(c), parent);
         picture->onClick = forward;
+        picture->clickable = c.handPointer;
         if (!c.tooltip.empty())
             picture->setToolTip(QString::fromStdString(c.tooltip));
         if (c.handPointer)
@@ -215,6 +218,7 @@ void WindowView::sync()
         return;
     const WindowModel window = viewModel(*form_);
     setWindowTitle(QString::fromStdString(window.title));
+    nameWindowForScreenReaders(*this, QString::fromStdString(window.name), windowTitle());
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
@@ -233,6 +237,8 @@ void WindowView::sync()
             label->setText(text);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text) {
             box->setPlainText(text);
+            if (box == panel_)
+                announceOnContinue(window, text);
             if (box == panel_ && callbacks_.panelText)
                 callbacks_.panelText(*this, text);
         }
@@ -243,6 +249,20 @@ void WindowView::sync()
     }
     placeAutoMark();
     ring_->follow(shownScale_);
+}
+
+void WindowView::announceOnContinue(const WindowModel& window, const QString& text)
+{
+    // The focus stays on 继续 while the story moves on, and a screen reader
+    // speaks what changes on the focused control: the new text becomes its
+    // description.
+    for (const ControlView& c : window.controls) {
+        if (c.role != ControlRole::Continue)
+            continue;
+        QWidget* button = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
+        if (button->accessibleDescription() != text)
+            button->setAccessibleDescription(text);
+    }
 }
 
 void WindowView::detach()
