@@ -32,7 +32,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (focusable() && widget()->isEnabled())
+        if (focusable())
             s.focusable = true;
         if (auto* option = qobject_cast<QRadioButton*>(widget())) {
             s.checkable = true;
@@ -52,14 +52,14 @@ public:
 
     QStringList actionNames() const override
     {
-        if (!pressable())
+        if (!focusable())
             return {};
         return {pressAction()};
     }
 
     void doAction(const QString& actionName) override
     {
-        if (!pressable() || !actionNames().contains(actionName))
+        if (!widget()->isEnabled() || !actionNames().contains(actionName))
             return;
         // Pressed after the screen reader's call returns, as a mouse click
         // would be: a message box the press opens must not hold that call.
@@ -86,7 +86,6 @@ private:
         const auto* picture = dynamic_cast<const PictureWidget*>(widget());
         return !picture || picture->clickable;
     }
-    bool pressable() const { return focusable() && widget()->isEnabled(); }
 };
 
 bool inGameWindow(const QWidget* widget)

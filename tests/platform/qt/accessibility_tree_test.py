@@ -108,13 +108,14 @@ def action_names(node):
         actions = node.queryAction()
     except NotImplementedError:
         return []
-    return [actions.getName(i) for i in range(actions.nActions)]
+    # Qt gives its action names capitalised ("Press").
+    return [actions.getName(i).lower() for i in range(actions.nActions)]
 
 
 def press(node):
     actions = node.queryAction()
     for i in range(actions.nActions):
-        if actions.getName(i) == "press":
+        if actions.getName(i).lower() == "press":
             return actions.doAction(i)
     return False
 
@@ -141,7 +142,7 @@ def check_controls(window, controls):
             continue
         check(focusable(node) == can_focus,
               f"{window.name}: {name} is {'' if can_focus else 'not '}focusable")
-        check(action_names(node) == actions, f"{window.name}: {name} has actions {actions}")
+        check(action_names(node) == actions, f"{window.name}: {name} has actions {actions}: {action_names(node)}")
         check(node.description != node.name, f"{window.name}: {name} is not described by its name")
 
 
