@@ -122,12 +122,4 @@ void installAccessibleControls()
     QAccessible::installFactory(gameInterface);
 }
 
-void nameWindowForScreenReaders(QWidget& window, const QString& formName, const QString& title)
-{
-    const QString name = formName == QLatin1String("Form2") ? title + QStringLiteral(" 标题")
-                                                            : title;
-    if (window.accessibleName() != name)
-        window.setAccessibleName(name);
-}
-
 }  // namespace kite

@@ -4,16 +4,9 @@
 // others images; the answers are radio buttons; every control the keyboard
 // reaches is focusable; a window is a frame named after its title.
 
-class QString;
-class QWidget;
-
 namespace kite {
 
 // Once, before any window is shown: later widgets get the interfaces below.
 void installAccessibleControls();
-
-// The name a screen reader gives a game window. The title and main windows
-// share their title bar's text, so the title window is told apart.
-void nameWindowForScreenReaders(QWidget& window, const QString& formName, const QString& title);
 
 }  // namespace kite

@@ -218,7 +218,6 @@ void WindowView::sync()
         return;
     const WindowModel window = viewModel(*form_);
     setWindowTitle(QString::fromStdString(window.title));
-    nameWindowForScreenReaders(*this, QString::fromStdString(window.name), windowTitle());
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));

@@ -109,7 +109,7 @@ TEST_F(AccessibilityTest, TheAnswersAreRadioButtonsThatFollowTheModel)
     EXPECT_TRUE(no->state().checked);
 }
 
-TEST_F(AccessibilityTest, EachWindowIsAFrameWithANameOfItsOwn)
+TEST_F(AccessibilityTest, EachWindowIsAFrameNamedAfterItsTitle)
 {
     const auto windowName = [this](const char* form) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&view(form));
@@ -124,8 +124,7 @@ TEST_F(AccessibilityTest, EachWindowIsAFrameWithANameOfItsOwn)
     const QString mainWindow = windowName("Form4");
     EXPECT_EQ(startup, "作者的话");
     EXPECT_EQ(mainWindow, "纸鸢时光3.0");
-    EXPECT_TRUE(title.startsWith("纸鸢时光3.0"));
-    EXPECT_NE(title, mainWindow);
+    EXPECT_EQ(title, "纸鸢时光3.0");
 }
 
 }  // namespace

@@ -125,11 +125,13 @@ def focusable(node):
     return node.getState().contains(pyatspi.STATE_FOCUSABLE)
 
 
-def game_window(app, name):
+def game_window(app, name, button=None):
+    """The frame named name, with a push button named button when one is given."""
     for i in range(app.childCount):
         window = app.getChildAtIndex(i)
         if window is not None and window.name == name and window.getRoleName() == "frame":
-            return window
+            if button is None or find(window, "push button", button) is not None:
+                return window
     return None
 
 
@@ -204,8 +206,8 @@ def run(game):
         check(letter is not None, "the author's letter is a named text")
 
         press(find(startup, "push button", "开始"))
-        title = wait_for(lambda: game_window(app, "纸鸢时光3.0 标题"))
-        check(title is not None, "the title window is a frame with a name of its own")
+        title = wait_for(lambda: game_window(app, "纸鸢时光3.0", "开始游戏"))
+        check(title is not None, "the title window is a frame named 纸鸢时光3.0")
         if title is None:
             return
         check_controls(title, [
@@ -226,7 +228,7 @@ def run(game):
             dialog = dialog.parent
         press(find(dialog, "push button", "确定"))
 
-        main = wait_for(lambda: game_window(app, "纸鸢时光3.0"))
+        main = wait_for(lambda: game_window(app, "纸鸢时光3.0", "继续"))
         check(main is not None, "the main window is a frame named 纸鸢时光3.0")
         if main is None:
             return
