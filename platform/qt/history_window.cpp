@@ -42,9 +42,10 @@ HistoryWindow::HistoryWindow(const MessageHistory& history, double scale, QWidge
             cursor.insertText("\n\n", fresh);
         cursor.insertText(shownText(messages[i]), history.firstReading(i) ? fresh : read);
     }
-    // Keys stay with the window (H closes it), the text still scrolls with
-    // PageUp and PageDown.
-    text_->setFocusPolicy(Qt::NoFocus);
+    // A screen reader reads the history from the focused text; the keys it
+    // does not use itself (H closes the window) still reach the window.
+    text_->setAccessibleName(shownText(QStringLiteral("消息记录")));
+    text_->setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);

@@ -20,6 +20,8 @@ public:
     PictureWidget(QString pictureFile, QString placeholderName, bool framed, QWidget* parent);
 
     std::function<void()> onClick;
+    // Whether the game reacts to a click: what a screen reader is told.
+    bool clickable = false;
 
     // The view's scale: a picture box's picture and the placeholder's text
     // grow with it; an image always fills its widget.

@@ -6,7 +6,9 @@
 #include "platform/steps.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
@@ -94,6 +96,10 @@ void QtHost::messageBox(std::string_view text)
     modal([&] {
         QMessageBox box(QMessageBox::Information, shownText(QApplication::applicationDisplayName()),
                         shownText(text), QMessageBox::Ok, parent);
+        box.button(QMessageBox::Ok)->setText(shownText(QStringLiteral("确定")));
+        // The icon is a picture a screen reader would otherwise call nothing.
+        if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
+            icon->setAccessibleName(shownText(QStringLiteral("提示")));
         fitDialog(box);
         return box.exec();
     });

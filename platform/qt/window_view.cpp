@@ -2,6 +2,7 @@
 #include "platform/qt/window_view.hpp"
 
 #include "platform/media_module.hpp"
+#include "platform/qt/accessible_controls.hpp"
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/caption_label.hpp"
@@ -81,6 +82,7 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     : form_(&form),
       callbacks_(std::move(callbacks))
 {
+    installAccessibleControls();
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The canvas covers the window, and in fullscreen paintEvent fills the
     // bands around it: the window's own background would only be painted
@@ -199,6 +201,7 @@ QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlVi
         auto* picture = new PictureWidget(pictureFile(window, c), QString::fromStdString(c.name),
                                           framed(c), parent);
         picture->onClick = forward;
+        picture->clickable = c.handPointer;
         if (!c.tooltip.empty())
             picture->setToolTip(shownText(c.tooltip));
         if (c.handPointer)
@@ -240,6 +243,8 @@ void WindowView::sync()
             label->setText(text);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text) {
             box->setPlainText(text);
+            if (box == panel_)
+                announceOnContinue(window, text);
             // Told in the game's own characters, and only when the game
             // changed it, not when it is shown in other characters.
             const QString written = fromModel(c.text);
@@ -256,6 +261,20 @@ void WindowView::sync()
     }
     placeAutoMark();
     ring_->follow(shownScale_);
+}
+
+void WindowView::announceOnContinue(const WindowModel& window, const QString& text)
+{
+    // The focus stays on 继续 while the story moves on, and a screen reader
+    // speaks what changes on the focused control: the new text becomes its
+    // description.
+    for (const ControlView& c : window.controls) {
+        if (c.role != ControlRole::Continue)
+            continue;
+        QWidget* button = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
+        if (button->accessibleDescription() != text)
+            button->setAccessibleDescription(text);
+    }
 }
 
 void WindowView::detach()

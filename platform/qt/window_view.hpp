@@ -99,6 +99,7 @@ private:
                         QWidget* parent);
     QWidget* makeWidgetOfKind(const WindowModel& window, const ControlView& c, QWidget* parent,
                               const QString& text, const std::function<void()>& forward);
+    void announceOnContinue(const WindowModel& window, const QString& text);
     void layOut();
     void applyShownScale(double scale);
     void placeAutoMark();
