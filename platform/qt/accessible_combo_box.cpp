@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 namespace kite {
@@ -13,7 +14,14 @@ namespace {
 class NamedComboBoxAccessible : public QAccessibleWidget {
 public:
     explicit NamedComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
-    {}
+    {
+        // Over the accessibility bus the value is not told: a reader finds
+        // the chosen entry as the selected one among the list's, as in the
+        // list when it is open.
+        selectChosenEntry(box);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                         [box] { selectChosenEntry(box); });
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -72,6 +80,19 @@ public:
 
 private:
     QComboBox* comboBox() const { return static_cast<QComboBox*>(widget()); }
+
+    static void selectChosenEntry(QComboBox* box)
+    {
+        QItemSelectionModel* selection = box->view()->selectionModel();
+        if (!selection)
+            return;
+        const QModelIndex chosen =
+            box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
+        if (chosen.isValid())
+            selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+        else
+            selection->clearSelection();
+    }
 };
 
 }  // namespace

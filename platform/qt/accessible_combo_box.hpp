@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down list with a name of its own, as a screen reader is told of it:
-// its name is the name the window gave it and its value the chosen entry.
+// its name is the name the window gave it and its value the chosen entry,
+// which is the selected one of its list too.
 // (Qt's own interface on Linux gives the chosen entry as the name too, so a
 // reader would say "100%" where the list is 窗口缩放.)
 

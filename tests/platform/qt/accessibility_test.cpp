@@ -264,6 +264,12 @@ TEST(AccessibleComboBoxTest, NamedByItsNameWithTheChosenEntryAsItsValue)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->object(), box->view());
         EXPECT_EQ(iface->indexOfChild(list), 0);
+        // The chosen entry is the list's selected one: readers on the
+        // accessibility bus find the value there.
+        ASSERT_NE(list->tableInterface(), nullptr);
+        const QList<QAccessibleInterface*> selected = list->tableInterface()->selectedCells();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front()->text(QAccessible::Name), box->currentText());
 
         QAccessibleActionInterface* actions = iface->actionInterface();
         ASSERT_NE(actions, nullptr);
