@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <cstdio>
+#include <utility>
 
 namespace kite {
 
@@ -103,6 +104,7 @@ void ProgressKeeping::beforeClick(Form& form, Control& control)
     MainWindow* w = mainWindow();
     if (w && &form == w && &control == &w->Command15 && usable(control))
         warn("the saved game could not be kept as a backup", shelf_.keepBackup());
+    loading_ = w && &form == w && &control == &w->Command16 && usable(control);
 }
 
 void ProgressKeeping::afterEvent()
@@ -110,7 +112,12 @@ void ProgressKeeping::afterEvent()
     MainWindow* w = mainWindow();
     if (!w)
         return;
+    if (std::exchange(loading_, false))
+        autosaves_.loaded(*w);
+    const int written = autosaves_.written();
     warn("the autosave was not written", autosaves_.observe(*w));
+    if (manager_ && autosaves_.written() != written)
+        manager_->refresh();
     if (observeEndings(*w, album_, today_())) {
         warn("the endings album was not written", saveAlbum(albumFile_, album_));
         if (albumWindow_)

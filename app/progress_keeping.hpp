@@ -67,6 +67,7 @@ private:
     QtGame& game_;
     SaveShelf shelf_;
     AutosaveWatch autosaves_{shelf_};
+    bool loading_ = false;  // the event under way is the notebook's load
     std::filesystem::path albumFile_;
     EndingsAlbum album_;
     std::function<AlbumDay()> today_;

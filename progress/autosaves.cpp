@@ -50,9 +50,18 @@ Failure AutosaveWatch::observe(const MainWindow& w)
     Failure failure = shelf_.autosave(recordFromState(s), confession
                                                               ? SaveShelf::Moment::BeforeConfession
                                                               : SaveShelf::Moment::Day);
-    if (failure.empty())
+    if (failure.empty()) {
         saved_.insert(now);
+        ++written_;
+    }
     return failure;
+}
+
+void AutosaveWatch::loaded(const MainWindow& w)
+{
+    saved_.clear();
+    const GameState& s = w.state;
+    saved_.insert(Moment{s.year, s.month, s.day, aboutToConfess(w)});
 }
 
 }  // namespace kite

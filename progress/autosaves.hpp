@@ -29,12 +29,22 @@ public:
     // one is due; the failure is the disk's, the game goes on regardless.
     Failure observe(const MainWindow& w);
 
+    // The notebook loaded a game: its days are a new way through the school
+    // years, autosaved afresh, except the day just loaded, which the record
+    // already holds.
+    void loaded(const MainWindow& w);
+
+    // How many autosaves this watch has written: a list of them on screen
+    // is redrawn when it grows.
+    int written() const { return written_; }
+
 private:
     // A day of the game, and whether it was the confession's autosave.
     using Moment = std::tuple<int, int, int, bool>;
 
     SaveShelf& shelf_;
     std::set<Moment> saved_;
+    int written_ = 0;
 };
 
 }  // namespace kite

@@ -42,7 +42,7 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
                             QStringLiteral("主要数值"), QStringLiteral("写入时间")});
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
-    list_->header()->setStretchLastSection(false);
+    list_->header()->setStretchLastSection(true);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     message_->setWordWrap(true);
 

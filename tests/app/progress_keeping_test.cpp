@@ -161,6 +161,17 @@ TEST_F(ProgressKeepingTest, RestoreLoadsAtOnceWhereTheNotebookCouldLoad)
     EXPECT_EQ(main().state.day, 1);
     EXPECT_EQ(main().Text1.text.rfind("读取上一次的游戏进度,已经完成", 0), 0u) << main().Text1.text;
     EXPECT_FALSE(main().Command16.enabled);
+
+    // The loaded game goes its own way: the 4th, autosaved before the
+    // load, is autosaved again; the 1st, which kite3.rec holds, is not.
+    const QStringList before = column(*window.list(), 1);
+    random.push(0.9);  // another draw than before the load
+    random.push((3 - 1 + 0.5) / 5);
+    clickObject(main().Image6);
+    const QStringList after = column(*window.list(), 1);
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.count("1999 年 9 月 4 日"), before.count("1999 年 9 月 4 日") + 1);
+    EXPECT_EQ(after.count("1999 年 9 月 1 日"), before.count("1999 年 9 月 1 日"));
 }
 
 TEST_F(ProgressKeepingTest, DeleteAndImportThroughTheWindow)

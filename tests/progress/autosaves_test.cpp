@@ -58,11 +58,31 @@ TEST_F(AutosaveWatchTest, OnceADayInTheRoomAndNeverIntoTheNotebookRecord)
     EXPECT_EQ(kept.front().record->values, recordFromState(state()).values);
     EXPECT_FALSE(kept.front().beforeConfession);
 
-    // Back on a day already autosaved, after a load, say.
+    // Back on a day already autosaved, after stepping back, say.
     state().day = 1;
     EXPECT_EQ(watch.observe(w()), "");
     EXPECT_EQ(autosaveDates(shelf).size(), 2u);
     EXPECT_FALSE(fs::exists("kite3.rec"));
+}
+
+TEST_F(AutosaveWatchTest, ALoadedGameIsAutosavedAfreshExceptTheDayItWasLoadedOn)
+{
+    EXPECT_EQ(watch.observe(w()), "");
+    rest(3);
+    rest(3);
+    ASSERT_EQ(autosaveDates(shelf).size(), 3u);  // 9/1, 9/4 and 9/7
+
+    // The notebook brings back the 4th: that day is in the record already.
+    state().day = 4;
+    watch.loaded(w());
+    EXPECT_EQ(watch.observe(w()), "");
+    EXPECT_EQ(autosaveDates(shelf).size(), 3u);
+
+    // The 7th again, on the new way through: kept anew.
+    rest(3);
+    EXPECT_EQ(autosaveDates(shelf),
+              (std::vector<std::string>{"1999 年 9 月 7 日", "1999 年 9 月 7 日",
+                                        "1999 年 9 月 4 日", "1999 年 9 月 1 日"}));
 }
 
 TEST_F(AutosaveWatchTest, NotWhileAwayOrInAScene)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -187,19 +188,28 @@ TEST(ModalBoxTest, TimersHoldTheirTicksWhileABoxIsOpen)
         game.host.messageBox("无法执行媒体命令");
         ticksWhileBoxOpen = form.ticks - before;
     };
-    QTest::qWait(50);
-    ASSERT_GT(form.ticks, 0);
-    // Close the box after many periods of the timer have passed.
-    QTimer::singleShot(300, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ticks > 0; }));
+    // Close the box once many periods of the timer have passed with it open;
+    // a busy machine may open it late, so the closer waits for it.
+    QTimer closer;
+    QElapsedTimer openFor;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        if (!openFor.isValid())
+            openFor.start();
+        else if (openFor.elapsed() >= 300)
             box->close();
     });
+    closer.start(10);
     auto* button = qobject_cast<QPushButton*>(game.host.viewFor("Ticker")->widgetFor(form.music));
     QTest::mouseClick(button, Qt::LeftButton);
+    closer.stop();
     EXPECT_EQ(ticksWhileBoxOpen, 0);  // no game tick ran inside the box
     const int after = form.ticks;
-    QTest::qWait(100);
-    EXPECT_GT(form.ticks, after);  // and the timer goes on afterwards
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ticks > after; }))
+        << "the timer goes on afterwards";
 }
 
 }  // namespace
