@@ -19,15 +19,24 @@ public:
         // the chosen entry as the selected one among the list's, as in the
         // list when it is open.
         selectChosenEntry(box);
-        QObject::connect(box, &QComboBox::currentIndexChanged, box,
-                         [box] { selectChosenEntry(box); });
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+            selectChosenEntry(box);
+            QAccessibleEvent described(box, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        });
     }
 
+    // The chosen entry is the value, and the description too when the list
+    // has none of its own: a screen reader that finds no entry in a list's
+    // name reads it there, and says it again when it changes.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return comboBox()->isEditable() ? comboBox()->lineEdit()->text()
-                                            : comboBox()->currentText();
+            return chosen();
+        if (t == QAccessible::Description) {
+            const QString own = comboBox()->accessibleDescription();
+            return own.isEmpty() ? chosen() : own;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -80,6 +89,12 @@ public:
 
 private:
     QComboBox* comboBox() const { return static_cast<QComboBox*>(widget()); }
+
+    QString chosen() const
+    {
+        return comboBox()->isEditable() ? comboBox()->lineEdit()->text()
+                                        : comboBox()->currentText();
+    }
 
     static void selectChosenEntry(QComboBox* box)
     {

@@ -254,9 +254,13 @@ TEST(AccessibleComboBoxTest, NamedByItsNameWithTheChosenEntryAsItsValue)
         EXPECT_EQ(iface->role(), QAccessible::ComboBox);
         EXPECT_EQ(iface->text(QAccessible::Name), name);
         EXPECT_EQ(iface->text(QAccessible::Value), box->currentText());
+        const QString before = box->currentText();
         box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        ASSERT_NE(box->currentText(), before);
         EXPECT_EQ(iface->text(QAccessible::Value), box->currentText());
         EXPECT_EQ(iface->text(QAccessible::Name), name);
+        // Readers that find no entry in the name read it in the description.
+        EXPECT_EQ(iface->text(QAccessible::Description), box->currentText());
 
         // The entries, in the list they drop down in.
         ASSERT_EQ(iface->childCount(), 1);

@@ -364,6 +364,7 @@ def check_settings(app):
                   if entries.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
         check(len(chosen) == 1 and chosen[0] not in ("", name),
               f"{name}: the chosen entry is the list's selected one: {chosen}")
+        check(chosen[:1] == [box.description], f"{name} is described by its chosen entry")
     key(KEY_ESCAPE)
 
 
