@@ -172,8 +172,10 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     Option1.role = ControlRole::Yes;
     Option2.role = ControlRole::No;
 
-    // For screen readers: what the pictures without a tooltip show, and the
-    // panel and the date while they are empty.
+    // For screen readers: the window, whose title bar is the title window's
+    // too; what the pictures without a tooltip show, and the panel and the
+    // date while they are empty.
+    description = "游戏画面";
     Picture1.description = "主角的房间";
     Picture2.description = "电话簿";
     Image8.description = "学校";

@@ -32,6 +32,9 @@ TitleWindow::TitleWindow(Application& app)
       Command1(*this, K::Button, "Command1", pixels(384, 184, 81, 25)),
       Command2(*this, K::Button, "Command2", pixels(384, 216, 81, 25))
 {
+    // The main window's title bar says the same: a screen reader tells them
+    // apart by this.
+    description = "标题画面";
     Picture1.picture = "Picture1";
     Picture1.description = "纸鸢时光3.0 标题画面";
     Label1.text = std::string(version);

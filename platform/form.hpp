@@ -27,7 +27,10 @@ public:
     virtual ~Form() = default;
 
     const std::string name;
-    std::string caption;     // the title bar's text
+    std::string caption;  // the title bar's text
+    // What a screen reader adds to the caption, to tell apart windows whose
+    // title bars say the same; empty: the caption alone.
+    std::string description;
     const int clientWidth;   // twips: the design size, which views scale
     const int clientHeight;  // twips
 

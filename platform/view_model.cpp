@@ -9,7 +9,12 @@ namespace kite {
 
 WindowModel viewModel(const Form& form)
 {
-    WindowModel model{form.name, form.caption, form.clientWidth, form.clientHeight, {}};
+    WindowModel model{.name = form.name,
+                      .title = form.caption,
+                      .description = form.description,
+                      .width = form.clientWidth,
+                      .height = form.clientHeight,
+                      .controls = {}};
     const std::vector<Control*> order = form.paintOrder();
     model.controls.reserve(order.size());
     std::vector<int> placeOf(form.controls().size(), -1);

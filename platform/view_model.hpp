@@ -34,7 +34,8 @@ struct ControlView {
 struct WindowModel {
     std::string name;
     std::string title;
-    int width = 0;  // design size of the client area, twips
+    std::string description;  // for screen readers, beside the title
+    int width = 0;            // design size of the client area, twips
     int height = 0;
     // Painting order, bottom first: a container before its children. No
     // timers: they draw nothing.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/accessible_controls.hpp"
 
+#include "platform/qt/accessible_combo_box.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/window_view.hpp"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +105,8 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (dynamic_cast<PictureWidget*>(widget))
         return new ControlAccessible(widget, QAccessible::Graphic);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        return namedComboBoxInterface(box);
     if (!inGameWindow(widget))
         return nullptr;
     if (qobject_cast<QRadioButton*>(widget))

@@ -38,6 +38,14 @@ QString accessibleName(const ControlView& control)
     return {};
 }
 
+QString accessibleWindowName(const WindowModel& window)
+{
+    const QString title = shownText(window.title);
+    if (window.description.empty())
+        return title;
+    return title + ' ' + shownText(window.description);
+}
+
 void updateAccessibleName(QWidget& widget, const ControlView& control)
 {
     // Setting a new name sends assistive technology a name-changed event.

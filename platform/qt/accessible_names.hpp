@@ -15,6 +15,10 @@ namespace kite {
 // Empty only for a control that shows nothing and is described nowhere.
 QString accessibleName(const ControlView& control);
 
+// What a screen reader calls a window: its title, and the game's description
+// of it when it has one (two windows may share a title).
+QString accessibleWindowName(const WindowModel& window);
+
 // Gives the control's widget its name; a changed name (a new text in the
 // message panel) is what screen readers announce.
 void updateAccessibleName(QWidget& widget, const ControlView& control);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/settings_window.hpp"
 
+#include "platform/qt/accessible_controls.hpp"
 #include "platform/qt/text_script.hpp"
 #include "platform/scale_steps.hpp"
 
@@ -55,6 +56,8 @@ SettingsWindow::SettingsWindow(const Settings& settings, const Facts& facts, QWi
     : QDialog(parent),
       settings_(settings)
 {
+    // The drop-down lists are called by their names, before any is asked.
+    installAccessibleControls();
     setWindowTitle(QStringLiteral("设置"));
     setAccessibleName(QStringLiteral("设置"));
     auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -115,6 +116,12 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
         // Focus moves only with Tab: a click must not leave a control
         // focused, or Space would press it instead of 继续.
         widget->setFocusPolicy(Qt::NoFocus);
+        if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+            // A text to read: Tab reaches it and a screen reader may focus
+            // it; the keys of play keep their meaning while it has focus.
+            text->setFocusPolicy(Qt::TabFocus);
+            text->installEventFilter(this);
+        }
         baseFonts_[widget] = widget->font();
         widgets_[c] = widget;
     }
@@ -225,6 +232,8 @@ void WindowView::sync()
         return;
     const WindowModel window = viewModel(*form_);
     setWindowTitle(shownText(window.title));
+    if (const QString name = accessibleWindowName(window); accessibleName() != name)
+        setAccessibleName(name);
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
@@ -439,8 +448,32 @@ void WindowView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // A window the game has closed may still be on its way out after its
     // host has gone: it tells nobody.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        keepTextsFromActivation();
     if (event->type() == QEvent::ActivationChange && form_ && callbacks_.activation)
         callbacks_.activation(*this, isActiveWindow());
+}
+
+void WindowView::keepTextsFromActivation()
+{
+    // A window becoming active with nothing focused gives the focus to its
+    // first control that Tab reaches: a text would take it, with its ring,
+    // though the player chose nothing. The texts stand aside until the
+    // activation is over.
+    std::vector<QPointer<QPlainTextEdit>> texts;
+    for (const auto& [control, widget] : widgets_)
+        if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+            text->setFocusPolicy(Qt::NoFocus);
+            texts.emplace_back(text);
+        }
+    QMetaObject::invokeMethod(
+        this,
+        [texts] {
+            for (const QPointer<QPlainTextEdit>& text : texts)
+                if (text)
+                    text->setFocusPolicy(Qt::TabFocus);
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowView::keyPressEvent(QKeyEvent* event)
@@ -478,7 +511,8 @@ std::vector<QWidget*> WindowView::focusOrder() const
         const bool pressable = qobject_cast<QPushButton*>(widget) ||
                                qobject_cast<QRadioButton*>(widget) ||
                                (control->handPointer && dynamic_cast<PictureWidget*>(widget));
-        if (pressable && widget->isEnabled() && widget->isVisible())
+        const bool readable = qobject_cast<QPlainTextEdit*>(widget) != nullptr;
+        if ((pressable || readable) && widget->isEnabled() && widget->isVisible())
             order.push_back(widget);
     }
     const auto place = [this](const QWidget* w) {
@@ -518,6 +552,9 @@ bool WindowView::focusNextPrevChild(bool next)
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (qobject_cast<QPlainTextEdit*>(watched) &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return textKey(*static_cast<QKeyEvent*>(event));
     if (panel_ && watched == panel_->viewport() && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QScrollBar* bar = panel_->verticalScrollBar();
@@ -528,6 +565,32 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool WindowView::textKey(QKeyEvent& event)
+{
+    // A read-only text would take Space and the arrows to scroll. The keys
+    // do here what they do on 继续: Space and Enter move the story on, Left
+    // and Right move the focus, the keys the game leaves unused go the
+    // window's way. Only keys nothing else wants scroll the text.
+    const int key = event.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;  // Qt moves the focus, through focusNextPrevChild
+    if (event.type() == QEvent::KeyRelease) {
+        keyReleaseEvent(&event);
+        return true;
+    }
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        focusNextPrevChild(key == Qt::Key_Right);
+        return true;
+    }
+    const bool scrolls = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                         key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+    if (scrolls)
+        return form_ && callbacks_.keyPress && callbacks_.keyPress(*this, event);
+    keyPressEvent(&event);
+    return true;
 }
 
 void WindowView::setAutoMark(bool shown)

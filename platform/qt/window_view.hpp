@@ -80,8 +80,8 @@ public:
     bool autoMarkShown() const;
 
     // The controls keyboard focus moves over, in reading order: enabled and
-    // shown buttons, options and clickable pictures, top to bottom, then left
-    // to right.
+    // shown buttons, options, clickable pictures and texts to read, top to
+    // bottom, then left to right.
     std::vector<QWidget*> focusOrder() const;
 
 protected:
@@ -100,6 +100,9 @@ private:
     QWidget* makeWidgetOfKind(const WindowModel& window, const ControlView& c, QWidget* parent,
                               const QString& text, const std::function<void()>& forward);
     void announceOnContinue(const WindowModel& window, const QString& text);
+    // A key on a focused text to read; true when it is dealt with.
+    bool textKey(QKeyEvent& event);
+    void keepTextsFromActivation();
     void layOut();
     void applyShownScale(double scale);
     void placeAutoMark();

@@ -52,9 +52,11 @@ protected:
 TEST_F(ViewModelTest, GivesTheWindowAndItsControlsInPaintingOrder)
 {
     window.caption = "新标题";
+    window.description = "小窗口";
     const WindowModel model = viewModel(window);
     EXPECT_EQ(model.name, "Small");
     EXPECT_EQ(model.title, "新标题");
+    EXPECT_EQ(model.description, "小窗口");
     EXPECT_EQ(model.width, 3000);
     EXPECT_EQ(model.height, 1500);
 

@@ -6,6 +6,9 @@ Starts its own X server, session bus and accessibility bus, runs the game on
 them, and walks the startup, title and main windows: the roles, names,
 focusable states and actions of their controls, pressing buttons through the
 accessible action only, and the panel's new text reaching the focused 继续.
+The texts to read are reached with Tab, and Space on the focused panel moves
+the story on. In the settings window the drop-down lists are called by their
+names, with the chosen entry as the selected one of their list.
 
 Usage: accessibility_tree_test.py GAME_EXECUTABLE
 """
@@ -126,6 +129,42 @@ def focusable(node):
     return node.getState().contains(pyatspi.STATE_FOCUSABLE)
 
 
+KEY_TAB = 0xff09
+KEY_ESCAPE = 0xff1b
+KEY_F1 = 0xffbe
+KEY_SPACE = 0x20
+
+
+def key(sym):
+    """A key pressed and released on the keyboard, as the X server sees it."""
+    import pyatspi
+    pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM)
+    time.sleep(0.3)
+
+
+def focused(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def tab_to(window, node):
+    """Presses Tab from the window's first control on until node has the focus."""
+    stops = [n for n in descendants(window) if focusable(n)]
+    key(KEY_TAB)
+    for _ in range(len(stops)):
+        if focused(node):
+            return True
+        key(KEY_TAB)
+    return focused(node)
+
+
+def check_text_reached(window, text, what):
+    check(text is not None and focusable(text), f"{window.name}: {what} is focusable")
+    if text is None:
+        return
+    check(tab_to(window, text), f"{window.name}: Tab reaches {what}")
+
+
 def game_window(app, name, button=None):
     """The frame named name, with a push button named button when one is given."""
     for i in range(app.childCount):
@@ -177,8 +216,11 @@ def run(game):
                                               "XDG_RUNTIME_DIR", "HOME")})
         import pyatspi
 
+        # The settings window asks the speech service for its voices, which
+        # takes minutes under the sanitizers: here there is none to ask.
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        ASAN_OPTIONS="detect_leaks=0")
+                        ASAN_OPTIONS="detect_leaks=0",
+                        SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speech"))
         processes.start([game], env=game_env)
         desktop = pyatspi.Registry.getDesktop(0)
 
@@ -205,12 +247,18 @@ def run(game):
                                         if n.getRoleName() == "text"
                                         and "感谢你下载" in n.name), None))
         check(letter is not None, "the author's letter is a named text")
+        check_text_reached(startup, letter, "the letter")
+        key(KEY_ESCAPE)
 
         press(find(startup, "push button", "开始"))
-        title = wait_for(lambda: game_window(app, "纸鸢时光3.0", "开始游戏"))
-        check(title is not None, "the title window is a frame named 纸鸢时光3.0")
+        title = wait_for(lambda: game_window(app, "纸鸢时光3.0 标题画面", "开始游戏"))
+        check(title is not None, "the title window is a frame named 纸鸢时光3.0 标题画面")
         if title is None:
             return
+        story = wait_for(lambda: next((n for n in descendants(title)
+                                       if n.getRoleName() == "text" and n.name), None))
+        check_text_reached(title, story, "the story")
+        key(KEY_ESCAPE)
         check_controls(title, [
             ("push button", "片头动画", True, ["press"]),
             ("push button", "开始游戏", True, ["press"]),
@@ -229,10 +277,11 @@ def run(game):
             dialog = dialog.parent
         press(find(dialog, "push button", "确定"))
 
-        main = wait_for(lambda: game_window(app, "纸鸢时光3.0", "继续"))
-        check(main is not None, "the main window is a frame named 纸鸢时光3.0")
+        main = wait_for(lambda: game_window(app, "纸鸢时光3.0 游戏画面", "继续"))
+        check(main is not None, "the main window is a frame named 纸鸢时光3.0 游戏画面")
         if main is None:
             return
+        check(main.name != title.name, "the title and main windows have names of their own")
         wait_for(lambda: close_notices(app) or find(main, "push button", "继续"), 10)
         go_on = wait_for(lambda: find(main, "push button", "继续"))
         check(go_on is not None, "the main window has 继续")
@@ -264,9 +313,59 @@ def run(game):
               "pressing 继续 puts the new text in its description")
         check(go_on.description.replace("\n", "") == panel_text.replace("\n", ""),
               "继续 describes what the panel shows")
+
+        check_panel_takes_space(main, go_on)
+        check_settings(app)
     finally:
         processes.stop_all()
         shutil.rmtree(home, ignore_errors=True)
+
+
+def check_panel_takes_space(main, go_on):
+    """Space on the focused panel moves the story on, as on 继续; it does not scroll."""
+    import pyatspi
+    yes = find(main, "radio button", "是")
+    if yes is not None and yes.getState().contains(pyatspi.STATE_SHOWING):
+        press(yes)
+    enabled = wait_for(lambda: go_on.getState().contains(pyatspi.STATE_ENABLED), 5)
+    check(bool(enabled), "继续 can be pressed")
+    panel = next((n for n in descendants(main) if n.getRoleName() == "text" and n.name), None)
+    check_text_reached(main, panel, "the message panel")
+    if panel is None or not focused(panel):
+        return
+    before = panel.name
+    key(KEY_SPACE)
+    check(wait_for(lambda: panel.name != before, 5) is not None,
+          "Space on the focused panel moves the story on")
+    check(focused(panel), "the panel keeps the focus")
+    key(KEY_ESCAPE)
+
+
+def check_settings(app):
+    """The drop-down lists of the settings window: their names and chosen entries."""
+    key(KEY_F1)
+    settings = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                      if app.getChildAtIndex(i).name == "设置"), None))
+    check(settings is not None, "F1 opens the settings window")
+    if settings is None:
+        return
+    for name in ("窗口缩放", "文字"):
+        box = find(settings, "combo box", name)
+        check(box is not None, f"the combo box is named {name}")
+        if box is None:
+            continue
+        check(action_names(box) == ["showmenu", "press"], f"{name} opens its list: {action_names(box)}")
+        entries = box.getChildAtIndex(0) if box.childCount > 0 else None
+        check(entries is not None and entries.getRoleName() == "list", f"{name} has its list")
+        if entries is None:
+            continue
+        import pyatspi
+        chosen = [entries.getChildAtIndex(i).name for i in range(entries.childCount)
+                  if entries.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
+        check(len(chosen) == 1 and chosen[0] not in ("", name),
+              f"{name}: the chosen entry is the list's selected one: {chosen}")
+        check(chosen[:1] == [box.description], f"{name} is described by its chosen entry")
+    key(KEY_ESCAPE)
 
 
 def _editable(node):

@@ -182,6 +182,12 @@ TEST_F(TraditionalView, TheRoomIsShownInTraditionalCharactersWhileTheGameKeepsIt
     showIn(Script::Taiwan);
     EXPECT_EQ(next->text(), "繼續");
     EXPECT_EQ(next->accessibleName(), "繼續");
+    // The window's name for screen readers, its description included.
+    EXPECT_EQ(view("Form4").accessibleName(),
+              convertedText(QString::fromStdString(main().caption + " " + main().description),
+                            Script::Taiwan));
+    EXPECT_NE(view("Form4").accessibleName(),
+              QString::fromStdString(main().caption + " " + main().description));
     EXPECT_EQ(panel->toPlainText(), convertedText(written, Script::Taiwan).replace("\r\n", "\n"));
     EXPECT_NE(panel->toPlainText(), written);
     EXPECT_TRUE(next->font().families().contains("Noto Sans CJK TC"));
