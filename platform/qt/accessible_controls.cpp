@@ -2,6 +2,7 @@
 #include "platform/qt/accessible_controls.hpp"
 
 #include "platform/qt/accessible_combo_box.hpp"
+#include "platform/qt/announcer.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/window_view.hpp"
 
@@ -105,6 +106,8 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (dynamic_cast<PictureWidget*>(widget))
         return new ControlAccessible(widget, QAccessible::Graphic);
+    if (dynamic_cast<Announcer*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return namedComboBoxInterface(box);
     if (!inGameWindow(widget))

@@ -4,7 +4,8 @@
 // their names: pictures that can be clicked are buttons it can press, the
 // others images; the answers are radio buttons; every control the keyboard
 // reaches is focusable; a window is a frame named after its title; a
-// drop-down list that has a name is called by it, not by its chosen entry.
+// drop-down list that has a name is called by it, not by its chosen entry;
+// a new text of the story is a notification.
 
 namespace kite {
 

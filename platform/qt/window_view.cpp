@@ -4,6 +4,7 @@
 #include "platform/media_module.hpp"
 #include "platform/qt/accessible_controls.hpp"
 #include "platform/qt/accessible_names.hpp"
+#include "platform/qt/announcer.hpp"
 #include "platform/qt/assets.hpp"
 #include "platform/qt/caption_label.hpp"
 #include "platform/qt/focus_ring.hpp"
@@ -126,6 +127,8 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
         widgets_[c] = widget;
     }
     ring_ = new FocusRing(canvas_);
+    if (panel_)
+        announcer_ = new Announcer(canvas_);
 
     // Story players expect Enter to move the scene on; F3 stops a video.
     for (const auto& [sequence, code] : {std::pair{QKeySequence(Qt::Key_Return), keyEnter},
@@ -284,6 +287,9 @@ void WindowView::announceOnContinue(const WindowModel& window, const QString& te
         if (button->accessibleDescription() != text)
             button->setAccessibleDescription(text);
     }
+    // Spoken wherever the focus is, the panel itself included.
+    if (announcer_)
+        announcer_->announce(text);
 }
 
 void WindowView::detach()

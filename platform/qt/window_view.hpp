@@ -20,6 +20,7 @@ class QPlainTextEdit;
 
 namespace kite {
 
+class Announcer;
 class FocusRing;
 class ScaledStyle;
 
@@ -114,6 +115,7 @@ private:
     QWidget* canvas_ = nullptr;
     ScaledStyle* style_ = nullptr;
     FocusRing* ring_ = nullptr;
+    Announcer* announcer_ = nullptr;  // the panel's new texts, for screen readers
     QPlainTextEdit* panel_ = nullptr;
     QLabel* autoMark_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;

@@ -36,6 +36,25 @@ protected:
         QAccessibleActionInterface* a = iface->actionInterface();
         return a ? a->actionNames() : QStringList();
     }
+    // The shown notification of a window, if any, found as a screen reader
+    // finds it: by walking the window's accessible children.
+    static QAccessibleInterface* shownNotification(QAccessibleInterface* node)
+    {
+        if (!node)
+            return nullptr;
+        if (node->role() == QAccessible::Notification && !node->state().invisible)
+            return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* found = shownNotification(node->child(i)))
+                return found;
+        return nullptr;
+    }
+    QString announced(const char* form)
+    {
+        QAccessibleInterface* told =
+            shownNotification(QAccessible::queryAccessibleInterface(&view(form)));
+        return told ? told->text(QAccessible::Name) : QString();
+    }
 };
 
 TEST_F(AccessibilityTest, ClickablePicturesAreButtonsTheOthersImages)
@@ -93,9 +112,11 @@ TEST_F(AccessibilityTest, TheNewTextIsToldOnContinue)
     const QString shown = panel->toPlainText();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(go->text(QAccessible::Description), shown);
+    EXPECT_EQ(announced("Form4"), shown) << "a notification speaks it wherever the focus is";
     QTest::mouseClick(widget<QPushButton>("Form4", "Command17"), Qt::LeftButton);
     ASSERT_NE(panel->toPlainText(), shown);
     EXPECT_EQ(go->text(QAccessible::Description), panel->toPlainText());
+    EXPECT_EQ(announced("Form4"), panel->toPlainText());
 }
 
 TEST_F(AccessibilityTest, TheAnswersAreRadioButtonsThatFollowTheModel)
@@ -201,6 +222,7 @@ TEST_F(AccessibilityTest, TheKeysOfPlayKeepTheirMeaningOnTheFocusedPanel)
     press(Qt::Key_Space);
     EXPECT_EQ(main().state.step, 1);
     EXPECT_EQ(window.focusWidget(), panel);
+    EXPECT_EQ(announced("Form4"), panel->toPlainText()) << "the new text is spoken there too";
 
     // The arrows up and down have nothing else to do: the story stays put.
     press(Qt::Key_Down);

@@ -5,7 +5,8 @@
 Starts its own X server, session bus and accessibility bus, runs the game on
 them, and walks the startup, title and main windows: the roles, names,
 focusable states and actions of their controls, pressing buttons through the
-accessible action only, and the panel's new text reaching the focused 继续.
+accessible action only, and the panel's new text reaching the focused 继续
+and a notification.
 The texts to read are reached with Tab, and Space on the focused panel moves
 the story on. In the settings window the drop-down lists are called by their
 names, with the chosen entry as the selected one of their list.
@@ -313,6 +314,8 @@ def run(game):
               "pressing 继续 puts the new text in its description")
         check(go_on.description.replace("\n", "") == panel_text.replace("\n", ""),
               "继续 describes what the panel shows")
+        check(flat(shown_notification(main)) == flat(panel_text),
+              "the new text is a shown notification, which a screen reader speaks")
 
         check_panel_takes_space(main, go_on)
         check_settings(app)
@@ -338,7 +341,24 @@ def check_panel_takes_space(main, go_on):
     check(wait_for(lambda: panel.name != before, 5) is not None,
           "Space on the focused panel moves the story on")
     check(focused(panel), "the panel keeps the focus")
+    check(flat(shown_notification(main)) == flat(panel.name),
+          "the new text is spoken though the panel has the focus")
     key(KEY_ESCAPE)
+
+
+def flat(text):
+    return text.replace("\n", "") if text else text
+
+
+def shown_notification(window):
+    """The name of the window's notification while it is showing: a screen
+    reader speaks a notification when it appears, wherever the focus is."""
+    import pyatspi
+    for node in descendants(window):
+        if node.getRoleName() == "notification" and \
+                node.getState().contains(pyatspi.STATE_SHOWING):
+            return node.name
+    return None
 
 
 def check_settings(app):
