@@ -239,8 +239,7 @@ std::vector<AlbumWindow::Page> ProgressKeeping::albumPages() const
 void ProgressKeeping::openAlbum()
 {
     if (!albumWindow_) {
-        albumWindow_ =
-            new AlbumWindow([this] { return albumPages(); }, game_.host.shownScale());
+        albumWindow_ = new AlbumWindow([this] { return albumPages(); }, game_.host.shownScale());
         albumWindow_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         albumWindow_->refresh();

@@ -208,8 +208,7 @@ public:
     }
 
     Recorder recorder;
-    QtGame game{gameDesign(), QtGame::Services{.mediaModule = KITE_MEDIA_MODULE},
-                chosenSoundFont};
+    QtGame game{gameDesign(), QtGame::Services{.mediaModule = KITE_MEDIA_MODULE}, chosenSoundFont};
 
 private:
     // A player answers the name box, and reads and closes any message.

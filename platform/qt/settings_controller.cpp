@@ -54,13 +54,14 @@ SettingsController::SettingsController(PlayerSettings& settings, Speech& speech,
       speech_(speech),
       host_(host)
 {
-    settingsChanged_ = settings_.changed.connect([this](const Settings& before, const Settings& now) {
-        applySound();
-        if (now.script != before.script)
-            applyScript();
-        if (window_)
-            window_->setSettings(now);
-    });
+    settingsChanged_ =
+        settings_.changed.connect([this](const Settings& before, const Settings& now) {
+            applySound();
+            if (now.script != before.script)
+                applyScript();
+            if (window_)
+                window_->setSettings(now);
+        });
     qApp->installEventFilter(this);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (dynamic_cast<WindowView*>(window))

@@ -73,8 +73,8 @@ TEST_F(AssetRoot, AnInstalledGameFindsItsDataFromItsOwnFolder)
 TEST_F(AssetRoot, AProgramOfTheBuildTreeFindsTheLinkAboveItsFolder)
 {
     const QString build = buildTree();
-    for (const QString& programFolder :
-         {build, make(QStringLiteral("build/app")), make(QStringLiteral("build/tests/platform/qt/media"))}) {
+    for (const QString& programFolder : {build, make(QStringLiteral("build/app")),
+                                         make(QStringLiteral("build/tests/platform/qt/media"))}) {
         SCOPED_TRACE(programFolder.toStdString());
         EXPECT_EQ(assetRootFrom(programFolder), build + QStringLiteral("/kite3-assets"));
     }

@@ -22,7 +22,7 @@ struct Outcome {
 
 // Runs the game with `variables` added to an environment without any display.
 Outcome runGame(const QStringList& arguments,
-            const std::vector<std::pair<QString, QString>>& variables = {})
+                const std::vector<std::pair<QString, QString>>& variables = {})
 {
     const QTemporaryDir runtime;  // no Wayland socket in it
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -91,7 +91,7 @@ TEST(LaunchWithoutDisplay, ADisplayThatCannotBeReachedEndsWithStatusOne)
 {
     // A display number no X server of a test machine uses.
     const Outcome run = runGame({}, {{QStringLiteral("DISPLAY"), QStringLiteral(":1999")},
-                                 {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+                                     {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
     ASSERT_FALSE(run.crashed) << run.err;
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("kite3: the window system could not start"), std::string::npos)

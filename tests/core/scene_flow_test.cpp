@@ -5,12 +5,12 @@
 #include "core/main_window.hpp"
 #include "game/scene_tables.hpp"
 #include "game/windows.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "outings/run_away.hpp"
 #include "outings/street_fight.hpp"
 #include "platform/application.hpp"
 #include "romance/confession.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/scratch_folder.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <gtest/gtest.h>

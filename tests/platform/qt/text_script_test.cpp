@@ -153,8 +153,8 @@ TEST(TextScript, EveryTextOfTheGameHasItsGlyphsInTheTraditionalFont)
 class TraditionalView : public testing::GameViewFixture {
 protected:
     TraditionalView()
-        : listening(game.host.panelText.connect(
-              [this](WindowView&, const QString& t) { told << t; }))
+        : listening(
+              game.host.panelText.connect([this](WindowView&, const QString& t) { told << t; }))
     {}
     ~TraditionalView() override { setShownScript(Script::Simplified); }
 

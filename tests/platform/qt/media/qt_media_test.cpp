@@ -3,8 +3,8 @@
 
 #include "platform/qt/media/audio_back_end.hpp"
 #include "tests/platform/qt/media/midi_file.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "tests/platform/qt/media/wave_maker.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

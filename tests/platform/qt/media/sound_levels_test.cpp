@@ -6,8 +6,8 @@
 #include "platform/qt/media/fluid_midi.hpp"
 #include "platform/qt/media/sound_levels.hpp"
 #include "tests/platform/qt/media/midi_file.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "tests/platform/qt/media/wave_maker.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/media/wave_file.hpp"
 
-#include "tests/support/scratch_folder.hpp"
 #include "tests/platform/qt/media/wave_maker.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
