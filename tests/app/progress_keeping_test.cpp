@@ -8,8 +8,8 @@
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/speech.hpp"
 #include "progress/atomic_file.hpp"
-#include "tests/home/room_fixture.hpp"
 #include "tests/platform/qt/game_view_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -3,7 +3,7 @@
 // changes nothing. A bounded, seeded run over random files.
 
 #include "core/save_load.hpp"
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <cmath>
 

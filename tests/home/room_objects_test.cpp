@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The objects of the hero's room after the tutorial.
 
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <cmath>
 

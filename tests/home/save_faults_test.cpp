@@ -4,8 +4,8 @@
 // written. The old record or the new one is always there, whole.
 
 #include "core/save_load.hpp"
-#include "tests/home/file_faults.hpp"
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/file_faults.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <algorithm>
 #include <csignal>

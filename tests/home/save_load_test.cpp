@@ -3,7 +3,7 @@
 // with "kite3.rec" in the working folder.
 
 #include "core/save_load.hpp"
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <functional>
 #include <limits>

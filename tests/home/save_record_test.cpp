@@ -3,7 +3,7 @@
 // loading, without a window or a file.
 
 #include "core/save_load.hpp"
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <climits>
 #include <cmath>

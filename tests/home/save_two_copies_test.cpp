@@ -3,7 +3,7 @@
 // third keeps loading: every load finds one whole record.
 
 #include "core/save_load.hpp"
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <string>
 

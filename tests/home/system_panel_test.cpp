@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The music and about buttons, as the player finds them in the room.
 
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <regex>
 

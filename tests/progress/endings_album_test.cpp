@@ -3,9 +3,9 @@
 // kept with the day first reached, and kept on disk across games.
 
 #include "progress/endings_album.hpp"
-#include "tests/home/file_faults.hpp"
 #include "tests/progress/shelf_fixture.hpp"
 #include "tests/romance/confession_fixture.hpp"
+#include "tests/support/file_faults.hpp"
 
 namespace kite::testing {
 namespace {

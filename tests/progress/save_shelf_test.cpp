@@ -3,8 +3,8 @@
 // the notebook's record never touched by an autosave, and restore, delete,
 // export and import with good files and broken ones.
 
-#include "tests/home/file_faults.hpp"
 #include "tests/progress/shelf_fixture.hpp"
+#include "tests/support/file_faults.hpp"
 
 #include <chrono>
 #include <cmath>

@@ -4,7 +4,7 @@
 // apart.
 
 #include "progress/save_shelf.hpp"
-#include "tests/home/room_fixture.hpp"
+#include "tests/support/room_fixture.hpp"
 
 #include <algorithm>
 #include <vector>
