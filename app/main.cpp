@@ -76,12 +76,12 @@ int main(int argc, char* argv[])
     // A relative disc path on the command line means from where the game
     // was started, before it moves into its data folder.
     kite::DriveChoices drives;
-    for (const QString& spec : commandLine.options.drives) {
-        const QString place = spec.mid(2);
+    for (const QString& mapping : commandLine.options.drives) {
+        const QString place = mapping.mid(2);
         const bool relative = !place.isEmpty() && !place.startsWith('~') &&
                               QDir::isRelativePath(place);
         drives.commandLine.push_back(
-            (relative ? spec.left(2) + QDir::current().absoluteFilePath(place) : spec)
+            (relative ? mapping.left(2) + QDir::current().absoluteFilePath(place) : mapping)
                 .toStdString());
     }
 

@@ -21,8 +21,8 @@ public:
     void useDiscDrives(const kite::DriveChoices& choices) override
     {
         std::string drives = "drives";
-        for (const std::string& spec : choices.commandLine)
-            drives += " " + spec;
+        for (const std::string& mapping : choices.commandLine)
+            drives += " " + mapping;
         tell(drives);
     }
     void setSoundLevels(const kite::SoundLevels& levels) override
