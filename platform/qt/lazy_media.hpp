@@ -52,6 +52,9 @@ public:
     // were waiting for it.
     void load();
     bool loaded() const { return media_ != nullptr; }
+    // Whether a first frame has been shown (or the longest wait for one has
+    // passed), after which a command loads the module where it is sent.
+    bool framed() const { return framed_; }
 
     // Where the program looks for its module: beside itself (the build
     // tree), then where the installed program's module is installed.
