@@ -6,7 +6,7 @@
 // fullscreen it sits in the letterboxed design. It paints the frames itself,
 // so that the window can be grabbed to a picture while it plays.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 
 #include <QImage>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // A stand-in media module for the lazy loader's tests: every call that
 // crosses the boundary comes back to the game as a message, in order.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 
 #include <QtGlobal>
 
