@@ -32,7 +32,6 @@ public:
     void refresh();
 
     QTreeWidget* tree() const { return tree_; }
-    QLabel* summary() const { return summary_; }
 
 private:
     std::function<std::vector<Page>()> pages_;
