@@ -4,17 +4,14 @@
 // export and import with good files and broken ones.
 
 #include "tests/progress/shelf_fixture.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/file_faults.hpp"
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <functional>
 #include <limits>
 #include <set>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kite::testing {
 namespace {
@@ -120,19 +117,9 @@ TEST_F(AutosaveRotation, KilledAtAnyPointLeavesOnlyWholeRecords)
         fs::remove_all("autosave");
         fs::copy(saved / "autosave", "autosave");
 
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::size_t calls = 0;
-            WatchedCalls killer([&](const std::string&) {
-                if (calls++ == killAt)
-                    ::raise(SIGKILL);
-            });
-            ScopedFileCalls scope(killer);
-            ::_exit(shelf.autosave(recordFrom(11)).empty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int status =
+            runKilledBefore(killAt, [&] { return shelf.autosave(recordFrom(11)).empty(); });
+        ASSERT_TRUE(killAt < callCount ? killed(status) : exitedWell(status));
 
         EXPECT_EQ(readBytes(notebook), notebookFile(recordFrom(500)));
         const std::vector<ShelfEntry> kept = entriesOf(shelf, ShelfKind::Autosave);

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kite::testing {
 
@@ -55,6 +56,16 @@ protected:
         pressContinue();         // step 1: the question
         click(window->Option1);  // "是"
         pressContinue(22);       // steps 2 and 100 to 120
+    }
+    // The main window's timers that are running, in the window's order.
+    std::vector<std::string> runningTimers()
+    {
+        std::vector<std::string> names;
+        for (Control* timer : {&w().Timer1, &w().Timer2, &w().Timer3, &w().Timer4, &w().Timer5,
+                               &w().Timer6, &w().Timer7, &w().Timer8})
+            if (timer->timerRunning())
+                names.push_back(timer->name);
+        return names;
     }
     std::vector<std::string> mediaCommands()
     {
