@@ -324,4 +324,12 @@ std::string num(int value)
     return std::to_string(value);
 }
 
+bool tooTiredToGo(MainWindow& w, int leastStamina, std::string_view refusal)
+{
+    if (w.state.stamina >= leastStamina)
+        return false;
+    w.say(refusal);
+    return true;
+}
+
 }  // namespace kite

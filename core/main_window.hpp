@@ -158,5 +158,9 @@ private:
 std::string lines(std::initializer_list<std::string_view> parts);
 // A number in plain decimal: 60, -3.
 std::string num(int value);
+// An outing the hero has no stamina left for: below `leastStamina` he says
+// `refusal` and stays in his room, and nothing is drawn or counted. Whether
+// he stays.
+bool tooTiredToGo(MainWindow& w, int leastStamina, std::string_view refusal);
 
 }  // namespace kite
