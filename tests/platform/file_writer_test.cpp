@@ -87,6 +87,7 @@ TEST_P(WriteFailingAtEachCall, LeavesTheOldFileWholeOrTheNewOne)
         // The disk behaves again: the same write works, and leaves nothing
         // beside the file. (A temporary file whose lock was never taken may
         // be another copy's, so a failed write cannot always remove it.)
+        folder.write("kept.dat", writer.oldBytes);
         EXPECT_EQ(writer.write(file), "");
         EXPECT_EQ(bytesOf(file), writer.newBytes);
         EXPECT_FALSE(fs::exists(temporary));

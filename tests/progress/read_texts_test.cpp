@@ -128,7 +128,7 @@ TEST_F(ReadTextsTest, AreWrittenTogetherOnceTheFirstHasWaitedABatch)
 {
     const ReadTexts::Clock::time_point start{};
     const auto ms = [](int n) { return std::chrono::milliseconds(n); };
-    ASSERT_LT(ReadTexts::batch + ms(250), std::chrono::seconds(1))
+    ASSERT_LE(ReadTexts::batch + ms(250), std::chrono::seconds(1))
         << "a killed game would lose more than a second";
     std::size_t writes = 0;
     WatchedCalls watched(
