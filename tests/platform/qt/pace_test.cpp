@@ -114,13 +114,20 @@ TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
     intoTheTutorial();  // clicks on 继续 all the way
     EXPECT_EQ(focused(), nullptr);
     const int step = main().state.step;
+    QElapsedTimer held;
+    held.start();
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
     EXPECT_TRUE(comfort().pace.isSkipping());
-    // Straight on to =: a wait here would race the skip's start on a busy
-    // machine, and the point is that the shortcut ends the skip unpressed.
+    // Straight on to =: the point is that the shortcut ends the skip.
     press(Qt::Key_Equal, Qt::ControlModifier);  // a shortcut, not a skip
     EXPECT_FALSE(comfort().pace.isSkipping());
-    EXPECT_EQ(main().state.step, step);  // 继续 was not pressed on the way
+    // Ctrl alone for a quarter second starts pressing 继续. A busy machine
+    // may have stopped this test for that long between the two keys; only
+    // when it did not can nothing have been pressed on the way.
+    constexpr int skipHoldMs = 250;
+    if (held.elapsed() < skipHoldMs) {
+        EXPECT_EQ(main().state.step, step);
+    }
     QTest::keyRelease(view("Form4").windowHandle(), Qt::Key_Control);
 }
 
