@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kite {
@@ -49,8 +50,10 @@ public:
     SaveShelf& shelf() { return shelf_; }
 
 private:
-    void beforeClick(Form& form, Control& control);
+    void moment(const Moment& moment);
     void afterEvent();
+    // Reads the notebook's record as it is now on disk.
+    void rememberNotebook();
     MainWindow* mainWindow() const;
     std::vector<AlbumWindow::Page> albumPages() const;
 
@@ -67,7 +70,9 @@ private:
     QtGame& game_;
     SaveShelf shelf_;
     AutosaveWatch autosaves_{shelf_};
-    bool loading_ = false;  // the event under way is the notebook's load
+    // The notebook's record as last read or written: what a save replaces.
+    std::optional<SaveRecord> notebook_;
+    Signal<const Moment&>::Connection moments_;
     std::filesystem::path albumFile_;
     EndingsAlbum album_;
     std::function<AlbumDay()> today_;

@@ -183,6 +183,11 @@ Failure SaveShelf::keepBackup()
     return keepInto(ShelfKind::Backup, current, {});
 }
 
+Failure SaveShelf::keepBackup(const SaveRecord& record)
+{
+    return keepInto(ShelfKind::Backup, record, {});
+}
+
 Failure SaveShelf::restore(const ShelfEntry& entry)
 {
     if (entry.kind == ShelfKind::Notebook)
