@@ -110,7 +110,7 @@ void ProgressKeeping::moment(const Moment& moment)
     if (moment.kind == MomentKind::Saved) {
         // The notebook's 保存进度 replaced the record: the one before is kept.
         if (notebook_)
-            warn("the saved game could not be kept as a backup", shelf_.keepBackup(*notebook_));
+            warn("the saved game could not be kept as a backup", shelf_.keepReplaced(*notebook_));
         rememberNotebook();
     }
     if (moment.kind == MomentKind::Loaded)

@@ -8,6 +8,7 @@
 
 #include "platform/qt/album_window.hpp"
 #include "platform/qt/save_manager_window.hpp"
+#include "platform/signal.hpp"
 #include "progress/autosaves.hpp"
 #include "progress/endings_album.hpp"
 #include "progress/save_shelf.hpp"
