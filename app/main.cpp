@@ -14,8 +14,8 @@
 #include "platform/qt/settings_file.hpp"
 #include "platform/qt/speech.hpp"
 #include "platform/qt/text_script.hpp"
-#include "progress/read_texts.hpp"
-#include "progress/step_history.hpp"
+#include "play/read_texts.hpp"
+#include "play/step_history.hpp"
 
 #include <QApplication>
 #include <QDir>

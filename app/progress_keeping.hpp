@@ -8,9 +8,9 @@
 
 #include "platform/qt/album_window.hpp"
 #include "platform/qt/save_manager_window.hpp"
-#include "progress/autosaves.hpp"
-#include "progress/endings_album.hpp"
-#include "progress/save_shelf.hpp"
+#include "play/autosaves.hpp"
+#include "play/endings_album.hpp"
+#include "play/save_shelf.hpp"
 
 #include <QPointer>
 #include <QString>
