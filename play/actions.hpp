@@ -11,18 +11,18 @@
 namespace kite {
 
 enum class PlayerAction {
-    Continue,       // 继续, as a click on it
-    StepBack,       // the main window as it was before the last action
-    StepForward,    // and forward again
-    History,        // the message panel's history
-    Auto,           // auto-advance on or off
-    Skip,           // skipping while the key is held
-    Settings,       // the settings window
-    SaveManager,    // the save manager
-    Album,          // the endings album
-    Fullscreen,     // fullscreen or windowed
-    Mute,           // every sound off or on again
-    NextControl,    // the focus to the next control
+    Continue,     // 继续, as a click on it
+    StepBack,     // the main window as it was before the last action
+    StepForward,  // and forward again
+    History,      // the message panel's history
+    Auto,         // auto-advance on or off
+    Skip,         // skipping while the key is held
+    Settings,     // the settings window
+    SaveManager,  // the save manager
+    Album,        // the endings album
+    Fullscreen,   // fullscreen or windowed
+    Mute,         // every sound off or on again
+    NextControl,  // the focus to the next control
     PreviousControl,
 };
 

@@ -10,6 +10,7 @@
 // from the plain data it hands out and carry out what only a view can do.
 
 #include "platform/player_settings.hpp"
+#include "platform/reading_pace.hpp"
 #include "platform/signal.hpp"
 #include "play/actions.hpp"
 #include "play/autosaves.hpp"
@@ -83,7 +84,7 @@ struct PaceState {
 class PlaySession {
 public:
     // How long skipping waits between two presses of 继续.
-    static constexpr int skipPeriodMs = 50;
+    static constexpr int skipPeriodMs = kite::skipPeriodMs;
     // How many messages the history keeps.
     static constexpr std::size_t historyCapacity = 300;
 
@@ -104,11 +105,17 @@ public:
     // pressing 继续 or 读取进度 goes the same path as his mouse; unset, the
     // click goes straight to the application.
     std::function<void(Form& form, Control& control)> click;
+    // A click of the player's for a view that has no path of its own: the
+    // step kept, the click, the event's end.
+    void playerClick(Form& form, Control& control);
     // Before a click of the player reaches the game.
     void beforeClick(Form& form, Control& control);
     // Once the game has handled an event (a click, a key, a close box, a
     // tick).
     void afterEvent();
+    // The message panel shows `text`, as the view found it when it drew the
+    // panel; a text already seen last is not new. afterEvent() finds it too.
+    void panelShown(std::string_view text);
     // A message box or another window of the view is in front of the game
     // (true) or gone again: skipping and auto-advance stop at it.
     void setInterrupted(bool interrupted);
@@ -138,10 +145,16 @@ public:
     int autoDelayMs(std::string_view text) const;
     // Auto or skip started or stopped.
     Signal<const PaceState&> paceChanged;
+    // A step back or forward put the main window back as it was: the view
+    // draws it again.
+    Signal<> windowRestored;
 
     // --- The message panel's history, oldest first.
 
     const std::deque<HistoryEntry>& history() const { return history_; }
+    // Whether the panel's latest message is `text` (its trailing line
+    // breaks aside) and the player read it then for the first time ever.
+    bool firstReadingOf(std::string_view text) const;
     // A new text of the panel, with whether it is read for the first time.
     Signal<const HistoryEntry&> newText;
 
@@ -173,13 +186,15 @@ public:
     SaveShelf& shelf() { return shelf_; }
 
 private:
-    void connect();
+    PlaySession(Application& app, std::filesystem::path folder, PlayerSettings* shared,
+                SettingsStore* store, PlayClock clock);
     MainWindow* mainWindow() const;
     Form* paceWindow() const;
     Control* continueControl() const;
     bool mayAdvance() const;
     void pressContinue();
     void seePanelText();
+    void seeWindows();
     void restartAuto();
     void setSkipping(bool on);
     bool step(bool back);
@@ -199,7 +214,8 @@ private:
     StepHistory steps_;
     ReadTexts readTexts_;
     std::deque<HistoryEntry> history_;
-    std::optional<std::string> panelText_;  // the panel's text last seen
+    std::string panelText_;     // the panel's text last seen
+    std::vector<int> windows_;  // the open windows last seen, by serial
     bool autoOn_ = false;
     bool skipping_ = false;
     bool interrupted_ = false;
