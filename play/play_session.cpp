@@ -136,14 +136,10 @@ MainWindow* PlaySession::mainWindow() const
 void PlaySession::rememberNotebook()
 {
     SaveRecord record;
-    notebook_.reset();
-    notebookSaved_.reset();
-    if (!readSaveFile(shelf_.notebookFile(), record).empty())
-        return;
-    notebook_ = record;
-    std::error_code ec;
-    if (const auto saved = fs::last_write_time(shelf_.notebookFile(), ec); !ec)
-        notebookSaved_ = saved;
+    if (readSaveFile(shelf_.notebookFile(), record).empty())
+        notebook_ = record;
+    else
+        notebook_.reset();
 }
 
 void PlaySession::moment(const Moment& moment)
@@ -155,8 +151,7 @@ void PlaySession::moment(const Moment& moment)
     case MomentKind::Saved:
         // The notebook's 保存进度 replaced the record: the one before is kept.
         if (notebook_)
-            warn("the saved game could not be kept as a backup",
-                 shelf_.keepBackup(*notebook_, notebookSaved_));
+            warn("the saved game could not be kept as a backup", shelf_.keepReplaced(*notebook_));
         rememberNotebook();
         break;
     case MomentKind::Loaded: rememberNotebook(); break;

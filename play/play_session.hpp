@@ -212,7 +212,6 @@ private:
     SaveShelf shelf_;
     AutosaveWatch autosaves_{shelf_};
     std::optional<SaveRecord> notebook_;
-    std::optional<std::filesystem::file_time_type> notebookSaved_;
     std::filesystem::path albumFile_;
     EndingsAlbum album_;
     std::vector<ShelfEntry> entries_;

@@ -145,8 +145,7 @@ std::vector<ShelfEntry> SaveShelf::entries() const
     return all;
 }
 
-Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark,
-                            std::optional<fs::file_time_type> savedAt)
+Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark)
 {
     const ShelfFolder& shelf = folderOf(kind);
     std::vector<ShelfEntry> existing = entriesOf(folder_, shelf);
@@ -159,12 +158,10 @@ Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::strin
     if (ec)
         return "无法建立文件夹 " + std::string(shelf.folder);
     const long long serial = existing.empty() ? 1 : existing.back().serial + 1;
-    const fs::path file = folder_ / shelf.folder / fileName(shelf, serial, mark);
-    if (Failure failure = writeSaveFile(file, record); !failure.empty())
+    if (Failure failure =
+            writeSaveFile(folder_ / shelf.folder / fileName(shelf, serial, mark), record);
+        !failure.empty())
         return failure;
-    // A time that cannot be set leaves the time of the copy.
-    if (savedAt)
-        fs::last_write_time(file, *savedAt, ec);
     // The new record is whole on the disk before the oldest goes.
     const std::size_t total = existing.size() + 1;
     for (std::size_t i = 0; i + kept < total; ++i)
@@ -186,9 +183,22 @@ Failure SaveShelf::keepBackup()
     return keepInto(ShelfKind::Backup, current, {});
 }
 
-Failure SaveShelf::keepBackup(const SaveRecord& record, std::optional<fs::file_time_type> savedAt)
+Failure SaveShelf::keepReplaced(const SaveRecord& record)
 {
-    return keepInto(ShelfKind::Backup, record, {}, savedAt);
+    const std::vector<ShelfEntry> before = entriesOf(folder_, backups);
+    if (Failure failure = keepInto(ShelfKind::Backup, record, {}); !failure.empty())
+        return failure;
+    const std::vector<ShelfEntry> kept = entriesOf(folder_, backups);
+    std::error_code ec;
+    const auto saved = fs::last_write_time(notebookFile(), ec);
+    const bool added = !kept.empty() &&
+                       (before.empty() || kept.back().serial != before.back().serial);
+    if (!added || ec)
+        return {};
+    // A moment before the save that replaced it. Only the order of the list
+    // depends on it: a file time that cannot be set lists the backup higher.
+    fs::last_write_time(kept.back().file, saved - std::chrono::milliseconds(1), ec);
+    return {};
 }
 
 Failure SaveShelf::restore(const ShelfEntry& entry)

@@ -58,12 +58,11 @@ public:
     // Nothing to do when there is no loadable record or the newest backup
     // already holds the same one.
     Failure keepBackup();
-    // Keeps `record`, the notebook's record before it was replaced, as a
-    // backup; nothing to do when the newest backup holds the same one. The
-    // backup tells when the player saved it: `savedAt`, the time of the
-    // notebook's file then, when known.
-    Failure keepBackup(const SaveRecord& record,
-                       std::optional<std::filesystem::file_time_type> savedAt = {});
+    // Keeps `record`, the notebook's record that a save has just replaced,
+    // as a backup dated as the save itself, so that it lists below the
+    // record that replaced it; nothing to do when the newest backup holds
+    // the same one.
+    Failure keepReplaced(const SaveRecord& record);
 
     // Puts the entry's record into "kite3.rec"; the record it replaces is
     // kept as a backup first, unless it is the same record.
@@ -77,8 +76,7 @@ public:
     Failure importFrom(const std::filesystem::path& file);
 
 private:
-    Failure keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark,
-                     std::optional<std::filesystem::file_time_type> savedAt = {});
+    Failure keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark);
 
     std::filesystem::path folder_;
 };

@@ -174,6 +174,25 @@ TEST_F(Backups, ABrokenNotebookRecordIsNotKept)
     EXPECT_TRUE(entriesOf(shelf, ShelfKind::Backup).empty());
 }
 
+TEST_F(Backups, TheRecordASaveReplacedListsRightBelowTheNewOne)
+{
+    writeBytes(notebook, notebookFile(recordFrom(1)));
+    ASSERT_EQ(shelf.keepBackup(), "");  // an older backup, listed last
+    // A save replaces record 2 with record 3.
+    writeBytes(notebook, notebookFile(recordFrom(3)));
+    ASSERT_EQ(shelf.keepReplaced(recordFrom(2)), "");
+    ASSERT_EQ(shelf.keepReplaced(recordFrom(2)), "") << "the same record is kept once";
+    const std::vector<ShelfEntry> all = shelf.entries();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].kind, ShelfKind::Notebook);
+    EXPECT_EQ(all[1].kind, ShelfKind::Backup);
+    EXPECT_EQ(all[1].serial, 2);
+    ASSERT_TRUE(all[1].record);
+    EXPECT_EQ(all[1].record->values, recordFrom(2).values);
+    EXPECT_LT(all[1].written, all[0].written);
+    EXPECT_EQ(all[2].serial, 1);
+}
+
 using Listing = ShelfFixture;
 
 TEST_F(Listing, NewestFirstWithEveryKindAndOnlyTheShelfsOwnFiles)
