@@ -181,9 +181,8 @@ public:
     // --- Settings and the rest.
 
     PlayerSettings& settings() { return *settings_; }
+    // The view's host tells these steps of the player's clicks and keys.
     StepHistory& steps() { return steps_; }
-    ReadTexts& readTexts() { return readTexts_; }
-    SaveShelf& shelf() { return shelf_; }
 
 private:
     void moment(const Moment& moment);
