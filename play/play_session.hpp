@@ -224,7 +224,6 @@ private:
     bool interrupted_ = false;
     int autoLeftMs_ = 0;
     int skipLeftMs_ = 0;
-    int pressing_ = 0;  // inside our own press of 继续
     Signal<const Settings&, const Settings&>::Connection settingsChanged_;
     Signal<const Moment&>::Connection moments_;
 };
