@@ -106,6 +106,9 @@ void QtHost::windowClosed(Form& form)
 
 void QtHost::messageBox(std::string_view text)
 {
+    // A box the game did not tell of, too: the player has read it.
+    if (steps_)
+        steps_->forget();
     syncAll();
     QWidget* parent = QApplication::activeWindow();
     modal([&] {

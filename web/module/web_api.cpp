@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,10 @@ struct WebGame {
     kite::Platform platform{random, inputBox, media, host};
     kite::Application app{platform, kite::makeWindow};
     kite::VirtualClock clock{app};
+    // The moments told since the page last asked.
+    std::vector<kite::Moment> told;
+    kite::Signal<const kite::Moment&>::Connection listening =
+        app.moments.connect([this](const kite::Moment& m) { told.push_back(m); });
 };
 
 std::unique_ptr<WebGame> game;
@@ -100,6 +105,17 @@ EMSCRIPTEN_KEEPALIVE const char* kite_view()
 {
     drawnScreen = kite::viewJson(game->app, game->host.stacking());
     return drawnScreen.c_str();
+}
+
+// The moments of the story told since the last call, as a JSON array;
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kite_moments()
+{
+    if (!game)
+        return keep("[]");
+    const std::string json = kite::momentsJson(game->told);
+    game->told.clear();
+    return keep(json);
 }
 
 // Whether the bytes of a save file would load: the empty text when they

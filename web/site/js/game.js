@@ -10,6 +10,9 @@
  * @typedef {{ name: string, caption: string, width: number, height: number, controls: ControlView[] }} WindowView
  * @typedef {{ windows: WindowView[], ended: boolean }} Screen
  * @typedef {{
+ *   kind: string, text: string, window: string, date: [number, number, number], yes: boolean
+ * }} Moment
+ * @typedef {{
  *   draw: (screen: string) => void,
  *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
  *   messageBox: (screen: string, text: string) => Promise<void>,
@@ -54,6 +57,14 @@ export const advance = (ms) => call('kite_advance', ['number'], [ms]);
 /** @returns {Screen} */
 export function view() {
     return JSON.parse(kite.UTF8ToString(kite._kite_view()));
+}
+
+/**
+ * The moments of the story told since the last call, oldest first.
+ * @returns {Moment[]}
+ */
+export function moments() {
+    return JSON.parse(kite.UTF8ToString(kite._kite_moments()));
 }
 
 /**

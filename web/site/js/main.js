@@ -9,7 +9,7 @@ import { addButton, askText, boxOpen, openBox, tell } from './boxes.js';
 import { Sound } from './sound.js';
 import { Saves } from './saves.js';
 import { loadSettings, saveSettings } from './settings.js';
-import { asksQuestion, continueButton, messagePanel } from './roles.js';
+import { continueButton } from './roles.js';
 
 const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
@@ -30,6 +30,8 @@ const view = new View(stage, { onClick: click, onCloseBox: closeBox });
 /** @type {string[]} */
 const history = [];
 let lastPanelText = '';
+// A question told and not yet answered: skip and auto wait for the player.
+let questionWaiting = false;
 let autoOn = false;
 /** @type {ReturnType<typeof setTimeout> | undefined} */
 let autoTimer;
@@ -76,22 +78,30 @@ function send(event) {
 function tick(step) {
     return enqueue(async () => {
         if (await game.advance(step)) refresh();
+        else takeMoments();
     });
 }
 
 function refresh() {
     const screen = game.view();
     view.draw(screen);
-    const panel = messagePanel(view.windows.get('Form4')?.view ?? null);
-    if (panel && panel.text !== lastPanelText) {
-        lastPanelText = panel.text;
-        if (panel.text.trim()) {
-            history.push(panel.text.replace(/\r\n/g, '\n'));
+    takeMoments();
+    if (screen.ended) stopSkip();
+}
+
+// What the story told since the last time: its new texts and its questions.
+function takeMoments() {
+    for (const moment of game.moments()) {
+        if (moment.kind === 'question') questionWaiting = true;
+        if (moment.kind === 'answered') questionWaiting = false;
+        if (moment.kind !== 'text') continue;
+        lastPanelText = moment.text;
+        if (moment.text.trim()) {
+            history.push(moment.text.replace(/\r\n/g, '\n'));
             if (history.length > 300) history.shift();
-            speak(panel.text);
+            speak(moment.text);
         }
     }
-    if (screen.ended) stopSkip();
 }
 
 /** @param {string} form @param {string} control */
@@ -139,7 +149,7 @@ function storyWindow() {
 
 function canAdvance() {
     const window = storyWindow();
-    if (!window || boxOpen() || asksQuestion(window)) return false;
+    if (!window || boxOpen() || questionWaiting) return false;
     const next = continueButton(window);
     return Boolean(next && next.visible && next.enabled);
 }

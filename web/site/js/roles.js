@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which controls the page treats specially: the story's continue button, the
-// yes/no answers and the message panel. The screen names them by role.
+// Which controls the page treats specially: the story's continue button and
+// the message panel. The screen names them by role; whether a question waits
+// the story tells as a moment.
 
 /** @typedef {import('./game.js').WindowView} WindowView */
 /** @typedef {import('./game.js').ControlView} ControlView */
@@ -22,9 +23,4 @@ export function continueButton(window) {
 /** @param {WindowView | null} window */
 export function messagePanel(window) {
     return window ? (withRole(window, 'messages')[0] ?? null) : null;
-}
-
-/** Whether the window waits for a yes or a no. @param {WindowView} window */
-export function asksQuestion(window) {
-    return withRole(window, 'answer').some((c) => c.visible && c.enabled);
 }

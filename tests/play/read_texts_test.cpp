@@ -4,10 +4,10 @@
 // what another copy of the game wrote, and a damaged file read as nothing
 // read yet.
 
-#include "tests/progress/step_fixture.hpp"
+#include "tests/play/step_fixture.hpp"
 
 #include "platform/file_calls.hpp"
-#include "progress/read_texts.hpp"
+#include "play/read_texts.hpp"
 #include "tests/support/file_faults.hpp"
 
 #include <chrono>

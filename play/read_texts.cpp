@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/read_texts.hpp"
+#include "play/read_texts.hpp"
 
 #include "platform/save_file.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/hit_test.hpp"
 #include "platform/steps.hpp"
 #include "platform/virtual_clock.hpp"
-#include "progress/step_history.hpp"
+#include "play/step_history.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <gtest/gtest.h>

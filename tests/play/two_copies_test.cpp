@@ -3,8 +3,8 @@
 // the endings album and the texts read as it goes: neither loses anything
 // the other wrote, and neither file is ever torn.
 
-#include "progress/endings_album.hpp"
-#include "progress/read_texts.hpp"
+#include "play/endings_album.hpp"
+#include "play/read_texts.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/room_fixture.hpp"
 

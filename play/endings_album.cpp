@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/endings_album.hpp"
+#include "play/endings_album.hpp"
 
 #include "core/main_window.hpp"
 #include "platform/save_file.hpp"

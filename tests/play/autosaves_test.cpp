@@ -4,8 +4,8 @@
 // into the notebook's record.
 
 #include "core/story_moments.hpp"
-#include "progress/autosaves.hpp"
-#include "tests/progress/shelf_fixture.hpp"
+#include "play/autosaves.hpp"
+#include "tests/play/shelf_fixture.hpp"
 #include "tests/romance/confession_fixture.hpp"
 
 namespace kite::testing {
