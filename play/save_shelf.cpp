@@ -70,10 +70,12 @@ std::chrono::system_clock::time_point writtenAt(const fs::path& file)
     if (ec)
         return {};
     // The file clock's own epoch is the library's business; measured from
-    // now, a time stamp reads the same on every standard library.
-    const auto age = fs::file_time_type::clock::now() - time;
-    return std::chrono::system_clock::now() -
-           std::chrono::duration_cast<std::chrono::system_clock::duration>(age);
+    // one moment taken once, a time stamp reads the same on every standard
+    // library, and two files written at the same time read the same.
+    static const auto fileNow = fs::file_time_type::clock::now();
+    static const auto systemNow = std::chrono::system_clock::now();
+    const auto age = fileNow - time;
+    return systemNow - std::chrono::duration_cast<std::chrono::system_clock::duration>(age);
 }
 
 ShelfEntry entryOf(ShelfKind kind, const fs::path& file, ShelfName name)
@@ -195,9 +197,10 @@ Failure SaveShelf::keepReplaced(const SaveRecord& record)
                        (before.empty() || kept.back().serial != before.back().serial);
     if (!added || ec)
         return {};
-    // A moment before the save that replaced it. Only the order of the list
+    // The time of the save that replaced it: the list puts the notebook's
+    // record first among records of one time. Only the order of the list
     // depends on it: a file time that cannot be set lists the backup higher.
-    fs::last_write_time(kept.back().file, saved - std::chrono::milliseconds(1), ec);
+    fs::last_write_time(kept.back().file, saved, ec);
     return {};
 }
 
