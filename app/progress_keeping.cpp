@@ -2,9 +2,10 @@
 #include "app/progress_keeping.hpp"
 
 #include "core/main_window.hpp"
-#include "game/girl_names.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_controller.hpp"
+#include "progress/ability_sheet.hpp"
+#include "progress/album_gallery.hpp"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -137,6 +138,7 @@ std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
         if (entry.record) {
             row.gameDate = fromUtf8(gameDateOf(*entry.record));
             row.figures = fromUtf8(figuresOf(*entry.record));
+            row.sheet = fromUtf8(abilitySheetOf(*entry.record)).replace("\r\n", "\n");
         } else {
             row.figures = fromUtf8(entry.problem);
         }
@@ -216,24 +218,27 @@ void ProgressKeeping::openSaveManager()
     manager_->activateWindow();
 }
 
-std::vector<AlbumWindow::Page> ProgressKeeping::albumPages() const
+AlbumWindow::Gallery ProgressKeeping::albumPages() const
 {
-    std::vector<AlbumWindow::Page> pages;
-    const auto dayOf = [](const std::optional<AlbumDay>& day) {
-        return day ? fromUtf8(albumDayText(*day)) : QString();
+    const auto cellOf = [](const AlbumCell& c) {
+        return AlbumWindow::Cell{fromUtf8(c.title),
+                                 fromUtf8(c.backdrop),
+                                 fromUtf8(c.picture),
+                                 c.reached,
+                                 fromUtf8(c.reached ? c.day : c.note),
+                                 fromUtf8(c.name)};
     };
-    for (int girl = 1; girl <= albumGirls; ++girl) {
-        AlbumWindow::Page page;
-        page.girl = fromUtf8(girlName(girl));
-        for (int outcome = 1; outcome <= confessionOutcomes; ++outcome)
-            page.outcomes.push_back(
-                {fromUtf8(outcomeTitle(outcome)), dayOf(album_.outcomeReached(girl, outcome))});
-        for (int ending = 1; ending <= endingTexts; ++ending)
-            page.endings.push_back(
-                {fromUtf8(endingTitle(ending)), dayOf(album_.endingReached(girl, ending))});
-        pages.push_back(std::move(page));
+    const AlbumGallery model = albumGallery(album_);
+    AlbumWindow::Gallery gallery;
+    for (const AlbumGirl& girl : model.girls) {
+        AlbumWindow::Page page{
+            fromUtf8(girl.name), fromUtf8(girl.portrait), fromUtf8(girl.count), {}, {}};
+        for (const AlbumCell& c : girl.cells)
+            (c.kind == AlbumCellKind::Outcome ? page.outcomes : page.endings).push_back(cellOf(c));
+        gallery.pages.push_back(std::move(page));
     }
-    return pages;
+    gallery.count = fromUtf8(model.count);
+    return gallery;
 }
 
 void ProgressKeeping::openAlbum()

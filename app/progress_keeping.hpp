@@ -52,7 +52,7 @@ private:
     void beforeClick(Form& form, Control& control);
     void afterEvent();
     MainWindow* mainWindow() const;
-    std::vector<AlbumWindow::Page> albumPages() const;
+    AlbumWindow::Gallery albumPages() const;
 
     // The save manager's rows and buttons.
     std::vector<SaveManagerWindow::Row> rows();
