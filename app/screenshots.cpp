@@ -195,6 +195,8 @@ void shootProgressWindows(Gallery& g)
     keeping.openSaveManager();
     g.save(*keeping.saveManager(), "23-save-manager");
     keeping.openAlbum();
+    // The gallery's rows settle in events posted while the window opens.
+    QCoreApplication::sendPostedEvents();
     g.save(*keeping.albumWindow(), "24-endings-album");
 }
 

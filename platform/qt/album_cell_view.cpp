@@ -41,7 +41,7 @@ void darkenToGrey(QImage& image)
             const int alpha = qAlpha(p);
             // Premultiplied: the grey stays within the alpha.
             const int grey = (qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32;
-            const int dark = (alpha * 48 + grey * 80) / 255;
+            const int dark = (alpha * 24 + grey * 64) / 255;
             line[x] = qRgba(dark, dark, dark, alpha);
         }
     }
@@ -117,9 +117,9 @@ QRect AlbumCellView::pictureRect() const
 QSize AlbumCellView::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    // The title in up to two lines, the caption in one.
+    // The title and the caption, a line each.
     return {pictureRect().width(),
-            pictureRect().height() + scaled(textGap, scale_) + 3 * metrics.lineSpacing()};
+            pictureRect().height() + scaled(textGap, scale_) + 2 * metrics.lineSpacing()};
 }
 
 QImage AlbumCellView::compose(const QString& backdrop, const QString& picture, bool reached,
@@ -175,12 +175,14 @@ void AlbumCellView::paintEvent(QPaintEvent*)
     painter.drawRect(pictureArea.adjusted(0, 0, -1, -1));
 
     const QFontMetrics metrics(font());
+    // The title in one line: a long one is cut short here, and said whole
+    // to a screen reader.
     QRect text(0, pictureArea.bottom() + 1 + scaled(textGap, scale_), width(),
-               2 * metrics.lineSpacing());
+               metrics.lineSpacing());
     painter.setPen(palette().windowText().color());
-    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, contents_.title);
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(contents_.title, Qt::ElideRight, width()));
     text.translate(0, text.height());
-    text.setHeight(metrics.lineSpacing());
     // A locked cell says so in a quieter colour.
     painter.setPen(contents_.reached ? palette().windowText().color()
                                      : palette().placeholderText().color());

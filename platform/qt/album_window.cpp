@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,9 +20,9 @@ namespace kite {
 
 namespace {
 
-// The portrait beside a girl's cells, at 100%.
-constexpr int portraitHeight = 72;
-constexpr int cellSpacing = 6;
+// The portrait above a girl's cells, at 100%.
+constexpr int portraitHeight = 56;
+constexpr int cellSpacing = 5;
 
 int scaled(double pixels, double scale)
 {
@@ -90,29 +90,33 @@ AlbumWindow::AlbumWindow(std::function<Gallery()> gallery, double scale, QWidget
     layout->addLayout(bottom);
 
     refresh();
+    // Wide enough for a row of seven cells.
     const QSize content = scroll_->widget()->sizeHint();
-    const int width = content.width() + scroll_->verticalScrollBar()->sizeHint().width() +
-                      layout->contentsMargins().left() + layout->contentsMargins().right();
-    resize(width, std::min(scaled(560, scale), content.height() + scaled(80, scale)));
+    resize(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+               layout->contentsMargins().left() + layout->contentsMargins().right(),
+           std::min(scaled(560, scale), content.height() + scaled(80, scale)));
 }
 
 QWidget* AlbumWindow::pageWidget(const Page& page)
 {
     auto* widget = new QWidget;
     auto* grid = new QGridLayout(widget);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(scaled(cellSpacing, scale_));
     grid->setVerticalSpacing(scaled(cellSpacing, scale_));
-    grid->addWidget(portraitLabel(page.portrait, page.girl, scale_, widget), 0, 0, 3, 1,
-                    Qt::AlignTop | Qt::AlignHCenter);
+    // Her portrait and her name above her cells.
+    auto* top = new QHBoxLayout;
+    top->addWidget(portraitLabel(page.portrait, page.girl, scale_, widget));
     auto* heading = new QLabel(page.girl + QStringLiteral("    ") + page.count, widget);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     headings_.push_back(heading);
-    grid->addWidget(heading, 0, 1, 1, -1);
+    top->addWidget(heading, 1);
+    grid->addLayout(top, 0, 0, 1, -1);
     const auto addRow = [&](int row, const QString& name, const std::vector<Cell>& cells) {
-        grid->addWidget(new QLabel(name, widget), row, 1, Qt::AlignTop);
-        int column = 2;
+        grid->addWidget(new QLabel(name, widget), row, 0, Qt::AlignTop);
+        int column = 1;
         for (const Cell& cell : cells) {
             auto* view = new AlbumCellView(withFiles(cell), scale_, widget);
             cells_.push_back(view);
@@ -132,6 +136,8 @@ void AlbumWindow::refresh()
     const Gallery gallery = gallery_ ? gallery_() : Gallery{};
     auto* content = new QWidget;
     auto* pages = new QVBoxLayout(content);
+    const int margin = scaled(cellSpacing, scale_);
+    pages->setContentsMargins(margin, margin, margin, margin);
     bool first = true;
     for (const Page& page : gallery.pages) {
         if (!first) {

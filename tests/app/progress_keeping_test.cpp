@@ -239,14 +239,17 @@ TEST_F(ProgressKeepingTest, F4ShowsTheAlbumWithEveryGirlAndTheLockedEntries)
     EXPECT_TRUE(yueru(2).reached);
     EXPECT_EQ(yueru(2).caption, "2026-12-13");
     EXPECT_EQ(yueru(2).name, "愿意继续了解对方,首次达成 2026-12-13");
-    EXPECT_TRUE(yueru(2).picture.endsWith("/pictures/Form4/Image22.svg")) << yueru(2).picture;
-    EXPECT_TRUE(yueru(2).backdrop.endsWith("/pictures/Form4/Image32.svg")) << yueru(2).backdrop;
+    EXPECT_TRUE(yueru(2).picture.endsWith("/pictures/Form4/Image22.svg"))
+        << yueru(2).picture.toStdString();
+    EXPECT_TRUE(yueru(2).backdrop.endsWith("/pictures/Form4/Image32.svg"))
+        << yueru(2).backdrop.toStdString();
     EXPECT_FALSE(yueru(0).reached);
     EXPECT_EQ(yueru(0).caption, "未解锁");
     EXPECT_EQ(yueru(0).name, "她也一直喜欢着他,未解锁");
     EXPECT_EQ(yueru(8).title, "两年后结婚");
     EXPECT_TRUE(yueru(8).reached);
-    EXPECT_TRUE(yueru(8).picture.endsWith("/pictures/Form4/Picture1.svg")) << yueru(8).picture;
+    EXPECT_TRUE(yueru(8).picture.endsWith("/pictures/Form4/Picture1.svg"))
+        << yueru(8).picture.toStdString();
     EXPECT_TRUE(yueru(8).backdrop.isEmpty());
 }
 

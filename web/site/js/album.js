@@ -154,8 +154,8 @@ export function showAlbum(json) {
             const cells = [...box.querySelectorAll('.album-cell')];
             const at = cells.indexOf(/** @type {Element} */ (event.target));
             if (at < 0) return;
-            const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-            const next = step === undefined ? undefined : cells[at + step];
+            const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
+            const next = step === 0 ? undefined : cells[at + step];
             if (next instanceof HTMLElement) {
                 event.preventDefault();
                 next.focus();
