@@ -30,7 +30,17 @@ if (shots) mkdirSync(shots, { recursive: true });
 /** A cell as the module writes it. */
 function cell(kind, index, title, backdrop, picture, day) {
     const note = day ? `首次达成 ${day}` : '未解锁';
-    return { kind, index, title, backdrop, picture, reached: day !== '', day, note, name: `${title},${note}` };
+    return {
+        kind,
+        index,
+        title,
+        backdrop,
+        picture,
+        reached: day !== '',
+        day,
+        note,
+        name: `${title},${note}`,
+    };
 }
 const gallery = {
     count: '已达成 2 / 4',
@@ -66,7 +76,7 @@ try {
         if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
     });
     await page.setViewport({ width: 960, height: 700 });
-    await page.goto(`${server.url}/index.html`);
+    await page.goto(server.url);
 
     // The module's own gallery: the game's save folder holds no album yet.
     const fromModule = await page.waitForFunction(
@@ -101,7 +111,11 @@ try {
     assert.equal(await page.$eval('#album-title', (e) => e.textContent), '结局回顾');
     assert.equal(await page.$eval('.album-summary', (e) => e.textContent), '已达成 2 / 4');
     const cells = await page.$$eval('.album-cell', (all) =>
-        all.map((e) => ({ role: e.getAttribute('role'), name: e.getAttribute('aria-label'), locked: e.matches('.locked') })),
+        all.map((e) => ({
+            role: e.getAttribute('role'),
+            name: e.getAttribute('aria-label'),
+            locked: e.matches('.locked'),
+        })),
     );
     assert.deepEqual(
         cells,
@@ -109,9 +123,14 @@ try {
     );
     // Every picture arrives, and the focus starts on the first cell.
     await page.waitForFunction(() =>
-        [...document.querySelectorAll('.album img')].every((i) => i instanceof HTMLImageElement && i.complete && i.naturalWidth > 0),
+        [...document.querySelectorAll('.album img')].every(
+            (i) => i instanceof HTMLImageElement && i.complete && i.naturalWidth > 0,
+        ),
     );
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), cells[0].name);
+    assert.equal(
+        await page.evaluate(() => document.activeElement?.getAttribute('aria-label')),
+        cells[0].name,
+    );
 
     // Reached cells in colour, locked ones grey and dark.
     /** @param {number} at */
@@ -153,11 +172,20 @@ try {
 
     // The arrows and Tab walk the cells; the game never sees the keys.
     await page.keyboard.press('ArrowRight');
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), cells[1].name);
+    assert.equal(
+        await page.evaluate(() => document.activeElement?.getAttribute('aria-label')),
+        cells[1].name,
+    );
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), cells[2].name);
+    assert.equal(
+        await page.evaluate(() => document.activeElement?.getAttribute('aria-label')),
+        cells[2].name,
+    );
     await page.keyboard.press('ArrowLeft');
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), cells[1].name);
+    assert.equal(
+        await page.evaluate(() => document.activeElement?.getAttribute('aria-label')),
+        cells[1].name,
+    );
 
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => !document.querySelector('.album'));
