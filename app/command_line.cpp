@@ -12,11 +12,11 @@ namespace kite {
 
 namespace {
 
-bool isDriveSpec(const QString& spec)
+bool isDriveMapping(const QString& mapping)
 {
-    if (spec.size() < 3 || spec.at(1) != QLatin1Char('='))
+    if (mapping.size() < 3 || mapping.at(1) != QLatin1Char('='))
         return false;
-    const QChar letter = spec.at(0).toUpper();
+    const QChar letter = mapping.at(0).toUpper();
     return letter >= QLatin1Char('E') && letter <= QLatin1Char('I');
 }
 
@@ -101,12 +101,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
             return refuse(QStringLiteral("--screenshots needs a folder"));
         result.options.screenshotsDir = parser.value(screenshots);
     }
-    for (const QString& spec : parser.values(drive)) {
-        if (!isDriveSpec(spec))
+    for (const QString& mapping : parser.values(drive)) {
+        if (!isDriveMapping(mapping))
             return refuse(
                 QStringLiteral("bad --drive '%1': expected LETTER=PATH with LETTER from E to I")
-                    .arg(spec));
-        result.options.drives.append(spec);
+                    .arg(mapping));
+        result.options.drives.append(mapping);
     }
     if (parser.isSet(scale)) {
         bool isNumber = false;

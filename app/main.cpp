@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -74,12 +76,12 @@ int main(int argc, char* argv[])
     // A relative disc path on the command line means from where the game
     // was started, before it moves into its data folder.
     kite::DriveChoices drives;
-    for (const QString& spec : commandLine.options.drives) {
-        const QString place = spec.mid(2);
+    for (const QString& mapping : commandLine.options.drives) {
+        const QString place = mapping.mid(2);
         const bool relative = !place.isEmpty() && !place.startsWith('~') &&
                               QDir::isRelativePath(place);
         drives.commandLine.push_back(
-            (relative ? spec.left(2) + QDir::current().absoluteFilePath(place) : spec)
+            (relative ? mapping.left(2) + QDir::current().absoluteFilePath(place) : mapping)
                 .toStdString());
     }
 
@@ -114,6 +116,12 @@ int main(int argc, char* argv[])
     game.comfort().history.firstReading = [&readTexts](const QString& text) {
         return readTexts.markRead(text.toStdString());
     };
+    // The texts read wait to be written together, never in the frame that
+    // shows them; the file is at most a second behind the panel.
+    QTimer readTextsClock;
+    QObject::connect(&readTextsClock, &QTimer::timeout,
+                     [&readTexts] { readTexts.flushDue(kite::ReadTexts::Clock::now()); });
+    readTextsClock.start(std::chrono::milliseconds(250));
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, speech, &game.host);
     settingsWindow.attachMedia(game.realMedia());

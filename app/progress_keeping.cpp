@@ -68,12 +68,10 @@ ProgressKeeping::ProgressKeeping(QtGame& game, fs::path folder, std::function<Al
       today_(today ? std::move(today) : localToday)
 {
     warn("the endings album could not be read", loadAlbum(albumFile_, album_));
+    rememberNotebook();
+    moments_ = game_.app().moments.connect([this](const Moment& m) { moment(m); });
     // The host outlives this: its listeners reach it only while it lives.
     const std::weak_ptr<ProgressKeeping*> self = self_;
-    game_.host.addClickListener([self](Form& form, Control& control) {
-        if (const auto keeping = self.lock())
-            (*keeping)->beforeClick(form, control);
-    });
     game_.host.addEventListener([self] {
         if (const auto keeping = self.lock())
             (*keeping)->afterEvent();
@@ -99,13 +97,32 @@ MainWindow* ProgressKeeping::mainWindow() const
     return dynamic_cast<MainWindow*>(game_.app().find("Form4"));
 }
 
-void ProgressKeeping::beforeClick(Form& form, Control& control)
+void ProgressKeeping::rememberNotebook()
 {
-    // The notebook's 保存进度 is about to replace the record.
+    SaveRecord record;
+    if (readSaveFile(shelf_.notebookFile(), record).empty())
+        notebook_ = record;
+    else
+        notebook_.reset();
+}
+
+void ProgressKeeping::moment(const Moment& moment)
+{
+    if (moment.kind == MomentKind::Saved) {
+        // The notebook's 保存进度 replaced the record: the one before is kept.
+        if (notebook_)
+            warn("the saved game could not be kept as a backup", shelf_.keepReplaced(*notebook_));
+        rememberNotebook();
+    }
+    if (moment.kind == MomentKind::Loaded)
+        rememberNotebook();
     MainWindow* w = mainWindow();
-    if (w && &form == w && &control == &w->Command15 && usable(control))
-        warn("the saved game could not be kept as a backup", shelf_.keepBackup());
-    loading_ = w && &form == w && &control == &w->Command16 && usable(control);
+    if (!w)
+        return;
+    const int written = autosaves_.written();
+    warn("the autosave was not written", autosaves_.observe(moment, w->state));
+    if (manager_ && autosaves_.written() != written)
+        manager_->refresh();
 }
 
 void ProgressKeeping::afterEvent()
@@ -113,12 +130,6 @@ void ProgressKeeping::afterEvent()
     MainWindow* w = mainWindow();
     if (!w)
         return;
-    if (std::exchange(loading_, false))
-        autosaves_.loaded(*w);
-    const int written = autosaves_.written();
-    warn("the autosave was not written", autosaves_.observe(*w));
-    if (manager_ && autosaves_.written() != written)
-        manager_->refresh();
     if (observeEndings(*w, album_, today_())) {
         warn("the endings album was not written", saveAlbum(albumFile_, album_));
         if (albumWindow_)
@@ -167,7 +178,9 @@ QString ProgressKeeping::restore(int row)
 {
     if (row < 0 || row >= static_cast<int>(entries_.size()))
         return {};
-    if (Failure failure = shelf_.restore(entries_[static_cast<std::size_t>(row)]); !failure.empty())
+    const Failure failure = shelf_.restore(entries_[static_cast<std::size_t>(row)]);
+    rememberNotebook();
+    if (!failure.empty())
         return QStringLiteral("恢复失败:") + fromUtf8(failure);
     return loadNowOrLater();
 }
@@ -194,7 +207,9 @@ QString ProgressKeeping::exportTo(int row, const QString& file)
 
 QString ProgressKeeping::importFrom(const QString& file)
 {
-    if (Failure failure = shelf_.importFrom(fs::path(file.toStdString())); !failure.empty())
+    const Failure failure = shelf_.importFrom(fs::path(file.toStdString()));
+    rememberNotebook();
+    if (!failure.empty())
         return QStringLiteral("导入失败:") + fromUtf8(failure) + QStringLiteral(",存档没有改变。");
     return loadNowOrLater();
 }

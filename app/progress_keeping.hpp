@@ -8,6 +8,7 @@
 
 #include "platform/qt/album_window.hpp"
 #include "platform/qt/save_manager_window.hpp"
+#include "platform/signal.hpp"
 #include "progress/autosaves.hpp"
 #include "progress/endings_album.hpp"
 #include "progress/save_shelf.hpp"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kite {
@@ -49,8 +51,10 @@ public:
     SaveShelf& shelf() { return shelf_; }
 
 private:
-    void beforeClick(Form& form, Control& control);
+    void moment(const Moment& moment);
     void afterEvent();
+    // Reads the notebook's record as it is now on disk.
+    void rememberNotebook();
     MainWindow* mainWindow() const;
     AlbumWindow::Gallery albumPages() const;
 
@@ -67,7 +71,9 @@ private:
     QtGame& game_;
     SaveShelf shelf_;
     AutosaveWatch autosaves_{shelf_};
-    bool loading_ = false;  // the event under way is the notebook's load
+    // The notebook's record as last read or written: what a save replaces.
+    std::optional<SaveRecord> notebook_;
+    Signal<const Moment&>::Connection moments_;
     std::filesystem::path albumFile_;
     EndingsAlbum album_;
     std::function<AlbumDay()> today_;

@@ -48,9 +48,7 @@ void endGirlEvent(MainWindow& w)
     MainWindow::hide(w.portraits());
     MainWindow::disable(w.Command17);
     MainWindow::enable(w.Picture1);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
     refreshDate(w);
 }
 

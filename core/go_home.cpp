@@ -39,9 +39,7 @@ void goHome(MainWindow& w)
         return;
     }
     MainWindow::enable(w.Command11);
-    MainWindow::enable(w.Command3);
-    MainWindow::enable(w.Command2);
-    MainWindow::enable(w.Command4);
+    MainWindow::enable(w.outingButtons());
     w.say("终于回到家了,打算做什么呢?");
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game_state.hpp"
 #include "core/scene.hpp"
+#include "core/story_moments.hpp"
 #include "platform/form.hpp"
 
 #include <array>
@@ -106,6 +107,12 @@ public:
     void click(Control& control) override;
     void keyDown(int keyCode) override;
     void tick(Control& timer) override;
+    void announceChanges() override;
+
+    // Tells a moment of the story to whoever listens to the application.
+    void announce(Moment moment);
+    // The notebook saved or loaded the game, on its current day.
+    void announceNotebook(MomentKind savedOrLoaded);
 
     // The Continue button's press: stamina is capped at 100, then the scene
     // engine plays the next step.
@@ -152,11 +159,16 @@ public:
 
 private:
     const MainWindowHandlers& handlers_;
+    StoryMoments moments_;
 };
 
 // Lines joined with CR LF, none after the last.
 std::string lines(std::initializer_list<std::string_view> parts);
 // A number in plain decimal: 60, -3.
 std::string num(int value);
+// An outing the hero has no stamina left for: below `leastStamina` he says
+// `refusal` and stays in his room, and nothing is drawn or counted. Whether
+// he stays.
+bool tooTiredToGo(MainWindow& w, int leastStamina, std::string_view refusal);
 
 }  // namespace kite

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the disc path resolver: a name as the game writes
-// it, the player's --drive specs, the [drives] settings and a mount table,
+// it, the player's --drive mappings, the [drives] settings and a mount table,
 // separated by NUL bytes. Whatever the bytes, the name splits the same with
 // either slash, the player's choices are kept, the mounted discs take the
 // letters left in order, and a name resolves exactly where its drive is.
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         partsOf(std::string_view(reinterpret_cast<const char*>(data), size));
     kite::DriveChoices choices;
     choices.home = kite::test::playerHome();
-    for (std::string_view spec : kite::test::linesIn(parts[1]))
-        choices.commandLine.emplace_back(spec);
+    for (std::string_view mapping : kite::test::linesIn(parts[1]))
+        choices.commandLine.emplace_back(mapping);
     // A settings line is the letter, then the place.
     for (std::string_view line : kite::test::linesIn(parts[2]))
         if (!line.empty())

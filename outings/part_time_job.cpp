@@ -13,11 +13,9 @@ namespace {
 
 void goToWork(MainWindow& w)
 {
-    GameState& s = w.state;
-    if (s.stamina < 50) {
-        w.say("你要我死啊!不行不行了...先休息一下再说...");
+    if (tooTiredToGo(w, 50, "你要我死啊!不行不行了...先休息一下再说..."))
         return;
-    }
+    GameState& s = w.state;
     ++s.jobVisits;
     MainWindow::show(w.Image18);
     s.stamina -= w.draw(10, 20);

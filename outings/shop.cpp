@@ -12,11 +12,9 @@ namespace {
 
 void enterShop(MainWindow& w)
 {
-    GameState& s = w.state;
-    if (s.stamina < 30) {
-        w.say("已经很累了,先休息一下再说!");
+    if (tooTiredToGo(w, 30, "已经很累了,先休息一下再说!"))
         return;
-    }
+    GameState& s = w.state;
     s.stamina -= w.draw(10, 20);
     ++s.shopVisits;
     // Drawn on the meeting visit too, so a visit always takes the same draws.

@@ -2,11 +2,12 @@
 #include "progress/endings_album.hpp"
 
 #include "core/main_window.hpp"
-#include "progress/atomic_file.hpp"
+#include "platform/save_file.hpp"
 
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <tuple>
 
 namespace kite {
 
@@ -68,6 +69,23 @@ std::optional<AlbumDay> dayFrom(std::string_view text)
     if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
         return std::nullopt;
     return AlbumDay{*year, *month, *day};
+}
+
+bool before(const AlbumDay& a, const AlbumDay& b)
+{
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+}
+
+template <typename Days>
+void takeEarlier(Days& days, const Days& other)
+{
+    for (std::size_t girl = 0; girl < days.size(); ++girl)
+        for (std::size_t i = 0; i < days[girl].size(); ++i) {
+            const auto& theirs = other[girl][i];
+            auto& ours = days[girl][i];
+            if (theirs && (!ours || before(*theirs, *ours)))
+                ours = theirs;
+        }
 }
 
 template <typename Days>
@@ -132,6 +150,12 @@ bool EndingsAlbum::reachEnding(int girl, int ending, AlbumDay day)
     return reach(slotOf(endings_, girl, ending), day);
 }
 
+void EndingsAlbum::takeFrom(const EndingsAlbum& other)
+{
+    takeEarlier(outcomes_, other.outcomes_);
+    takeEarlier(endings_, other.endings_);
+}
+
 std::string EndingsAlbum::text() const
 {
     std::string out;
@@ -178,7 +202,11 @@ Failure loadAlbum(const std::filesystem::path& file, EndingsAlbum& album)
 
 Failure saveAlbum(const std::filesystem::path& file, const EndingsAlbum& album)
 {
-    return replaceFile(file, album.text());
+    return changeFile(file, [&album](std::string_view current) {
+        EndingsAlbum both = EndingsAlbum::fromText(current);
+        both.takeFrom(album);
+        return both.text();
+    });
 }
 
 bool observeEndings(const MainWindow& w, EndingsAlbum& album, AlbumDay today)

@@ -49,6 +49,9 @@ public:
     // Whether this was new; the first day reached is kept.
     bool reachOutcome(int girl, int outcomeClass, AlbumDay day);
     bool reachEnding(int girl, int ending, AlbumDay day);
+    // Everything `other` has reached too, each on the earlier of the two
+    // days: what two copies of the game reached, together.
+    void takeFrom(const EndingsAlbum& other);
 
     // One line per reached entry: "outcome 2 5 2026-12-13".
     std::string text() const;
@@ -65,6 +68,8 @@ private:
 };
 
 Failure loadAlbum(const std::filesystem::path& file, EndingsAlbum& album);
+// Adds the album to what the file holds, so that another copy of the game
+// playing meanwhile loses nothing it reached.
 Failure saveAlbum(const std::filesystem::path& file, const EndingsAlbum& album);
 
 // Fills the album from the main window after each event: the outcome once

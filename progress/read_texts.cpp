@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/read_texts.hpp"
 
-#include "progress/atomic_file.hpp"
+#include "platform/save_file.hpp"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace kite {
@@ -72,13 +71,18 @@ std::string encode(const std::vector<std::uint64_t>& digests)
 
 ReadTexts::ReadTexts(std::filesystem::path file) : file_(std::move(file))
 {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!readWholeFile(file_, bytes).empty())
         return;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (const std::uint64_t value : parse(bytes))
         if (seen_.insert(value).second)
             order_.push_back(value);
+}
+
+ReadTexts::~ReadTexts()
+{
+    if (waiting())
+        flush();
 }
 
 bool ReadTexts::wasRead(std::string_view text) const
@@ -86,7 +90,7 @@ bool ReadTexts::wasRead(std::string_view text) const
     return blank(text) || seen_.contains(digest(text));
 }
 
-bool ReadTexts::markRead(std::string_view text)
+bool ReadTexts::markRead(std::string_view text, Clock::time_point now)
 {
     if (blank(text))
         return false;
@@ -94,8 +98,39 @@ bool ReadTexts::markRead(std::string_view text)
     if (!seen_.insert(value).second)
         return false;
     order_.push_back(value);
-    writeFailure_ = replaceFile(file_, encode(order_));
+    if (!due_)
+        due_ = now + batch;
     return true;
+}
+
+void ReadTexts::flushDue(Clock::time_point now)
+{
+    if (!due_ || now < *due_)
+        return;
+    flush();
+    // A disk that refused is asked again a batch later, not at every look.
+    if (!writeFailure_.empty())
+        due_ = now + batch;
+}
+
+void ReadTexts::flush()
+{
+    // The other copy's texts first, in its order, then ours that it lacks.
+    std::vector<std::uint64_t> theirs;
+    writeFailure_ = changeFile(file_, [&](std::string_view current) {
+        theirs = parse(current);
+        std::vector<std::uint64_t> both = theirs;
+        const std::unordered_set<std::uint64_t> inFile(theirs.begin(), theirs.end());
+        for (const std::uint64_t value : order_)
+            if (!inFile.contains(value))
+                both.push_back(value);
+        return encode(both);
+    });
+    for (const std::uint64_t value : theirs)
+        if (seen_.insert(value).second)
+            order_.push_back(value);
+    if (writeFailure_.empty())
+        due_.reset();
 }
 
 }  // namespace kite

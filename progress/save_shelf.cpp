@@ -183,6 +183,24 @@ Failure SaveShelf::keepBackup()
     return keepInto(ShelfKind::Backup, current, {});
 }
 
+Failure SaveShelf::keepReplaced(const SaveRecord& record)
+{
+    const std::vector<ShelfEntry> before = entriesOf(folder_, backups);
+    if (Failure failure = keepInto(ShelfKind::Backup, record, {}); !failure.empty())
+        return failure;
+    const std::vector<ShelfEntry> kept = entriesOf(folder_, backups);
+    std::error_code ec;
+    const auto saved = fs::last_write_time(notebookFile(), ec);
+    const bool added = !kept.empty() &&
+                       (before.empty() || kept.back().serial != before.back().serial);
+    if (!added || ec)
+        return {};
+    // A moment before the save that replaced it. Only the order of the list
+    // depends on it: a file time that cannot be set lists the backup higher.
+    fs::last_write_time(kept.back().file, saved - std::chrono::milliseconds(1), ec);
+    return {};
+}
+
 Failure SaveShelf::restore(const ShelfEntry& entry)
 {
     if (entry.kind == ShelfKind::Notebook)

@@ -58,6 +58,11 @@ public:
     // Nothing to do when there is no loadable record or the newest backup
     // already holds the same one.
     Failure keepBackup();
+    // Keeps `record`, the notebook's record that a save has just replaced,
+    // as a backup dated as the save itself, so that it lists below the
+    // record that replaced it; nothing to do when the newest backup holds
+    // the same one.
+    Failure keepReplaced(const SaveRecord& record);
 
     // Puts the entry's record into "kite3.rec"; the record it replaces is
     // kept as a backup first, unless it is the same record.

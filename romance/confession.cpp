@@ -6,6 +6,9 @@
 #include "romance/endings.hpp"
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kite {
@@ -80,16 +83,39 @@ void fallsSilent(MainWindow& w)
     w.say(w.hero(":......"));
 }
 
+// He has said it; she has answered no, and the story moves to its ending.
+void fallsSilentThenBreakUp(MainWindow& w)
+{
+    fallsSilent(w);
+    goTo(w, Scene::BreakUpEnding);
+}
+void fallsSilentThenLifeAlone(MainWindow& w)
+{
+    fallsSilent(w);
+    goTo(w, Scene::LifeAloneEnding);
+}
+
+// Whether he stalls once before he can say it: only with the girls who are
+// going to say yes.
+enum class Opening { Stalls, SaysItStraight };
+
+// Every confession opens alike: she asks why he called, and he says he
+// likes her, twice. Then her answer, which ends the scene.
+SceneTable confession(std::string_view name, SceneEntry entry, Opening opening,
+                      std::initializer_list<SceneLine> answer)
+{
+    std::vector<SceneLine> lines{asksWhy, beginsToSay};
+    if (opening == Opening::Stalls)
+        lines.push_back(cannotSayIt);
+    lines.insert(lines.end(), {saysHeLikesHer, saysItAgain});
+    lines.insert(lines.end(), answer);
+    return {name, entry, std::move(lines)};
+}
+
 // Outcome 1: she loves him too.
-const SceneTable sheLovesHimToo = {
-    "SheLovesHimToo",
-    Scene::SheLovesHimToo,
+const SceneTable sheLovesHimToo = confession(
+    "SheLovesHimToo", Scene::SheLovesHimToo, Opening::Stalls,
     {
-        {asksWhy},
-        {beginsToSay},
-        {cannotSayIt},
-        {saysHeLikesHer},
-        {saysItAgain},
         {[](MainWindow& w) { w.say(w.hero(":我..")); }},
         {[](MainWindow& w) {
             w.say(w.girl(":") + w.state.playerName + "同学,你不要说了,其实..我也...");
@@ -101,38 +127,27 @@ const SceneTable sheLovesHimToo = {
             w.say(w.hero(":啊?!真的..") + w.state.girlName + "同学也..我..我太高兴了...");
             goTo(w, Scene::HappyEnding);
         }},
-    }};
+    });
 
 // Outcome 2: she returns his feelings.
-const SceneTable sheReturnsHisFeelings = {
-    "SheReturnsHisFeelings",
-    Scene::SheReturnsHisFeelings,
-    {
-        {asksWhy},
-        {beginsToSay},
-        {cannotSayIt},
-        {saysHeLikesHer},
-        {saysItAgain},
-        {[](MainWindow& w) {
-            w.say(w.girl(":") + w.state.playerName + "同学,你..你真的是这样想的吗?");
-        }},
-        {[](MainWindow& w) { w.say(w.girl(":其实我对你的印象一直很好,我..")); }},
-        {[](MainWindow& w) { w.say(w.girl(":我也喜欢你的..若你不建议的话...")); }},
-        {[](MainWindow& w) {
-            w.say(w.hero(":真的吗?!是真的吗?那..我..我太高兴了..."));
-            goTo(w, Scene::HappyEnding);
-        }},
-    }};
+const SceneTable sheReturnsHisFeelings =
+    confession("SheReturnsHisFeelings", Scene::SheReturnsHisFeelings, Opening::Stalls,
+               {
+                   {[](MainWindow& w) {
+                       w.say(w.girl(":") + w.state.playerName + "同学,你..你真的是这样想的吗?");
+                   }},
+                   {[](MainWindow& w) { w.say(w.girl(":其实我对你的印象一直很好,我..")); }},
+                   {[](MainWindow& w) { w.say(w.girl(":我也喜欢你的..若你不建议的话...")); }},
+                   {[](MainWindow& w) {
+                       w.say(w.hero(":真的吗?!是真的吗?那..我..我太高兴了..."));
+                       goTo(w, Scene::HappyEnding);
+                   }},
+               });
 
 // Outcome 3: let us get to know each other.
-const SceneTable letUsGetToKnowEachOther = {
-    "LetUsGetToKnowEachOther",
-    Scene::LetUsGetToKnowEachOther,
+const SceneTable letUsGetToKnowEachOther = confession(
+    "LetUsGetToKnowEachOther", Scene::LetUsGetToKnowEachOther, Opening::SaysItStraight,
     {
-        {asksWhy},
-        {beginsToSay},
-        {saysHeLikesHer},
-        {saysItAgain},
         {[](MainWindow& w) { w.say(w.girl(":其实我..")); }},
         {[](MainWindow& w) { w.say(w.girl(":我也不知道我是怎样想的...")); }},
         {[](MainWindow& w) {
@@ -144,38 +159,25 @@ const SceneTable letUsGetToKnowEachOther = {
             w.say(w.hero(":这么说..你愿意和我继续交往了..我真是太高兴了..."));
             goTo(w, Scene::MarriageEnding);
         }},
-    }};
+    });
 
 // Outcome 4: too sudden.
-const SceneTable tooSudden = {
-    "TooSudden",
-    Scene::TooSudden,
+const SceneTable tooSudden = confession(
+    "TooSudden", Scene::TooSudden, Opening::SaysItStraight,
     {
-        {asksWhy},
-        {beginsToSay},
-        {saysHeLikesHer},
-        {saysItAgain},
         {[](MainWindow& w) { w.say(w.girl(":你这样说实在太突然了...")); }},
         {[](MainWindow& w) { w.say(w.girl(":我想我们还没有太了解对方,我看...")); }},
         {[](MainWindow& w) { w.say(w.hero(":是..是这样吗..不过...")); }},
         {[](MainWindow& w) {
             w.say(w.girl(":我想..") + w.state.playerName + "同学,应该有更大的理想才对...");
         }},
-        {[](MainWindow& w) {
-            fallsSilent(w);
-            goTo(w, Scene::BreakUpEnding);
-        }},
-    }};
+        {fallsSilentThenBreakUp},
+    });
 
 // Outcome 5: let us stay friends.
-const SceneTable letUsStayFriends = {
-    "LetUsStayFriends",
-    Scene::LetUsStayFriends,
+const SceneTable letUsStayFriends = confession(
+    "LetUsStayFriends", Scene::LetUsStayFriends, Opening::SaysItStraight,
     {
-        {asksWhy},
-        {beginsToSay},
-        {saysHeLikesHer},
-        {saysItAgain},
         {[](MainWindow& w) { w.say(w.girl(":哦?")); }},
         {[](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,一直喜欢着我吗?"); }},
         {[](MainWindow& w) {
@@ -183,55 +185,36 @@ const SceneTable letUsStayFriends = {
         }},
         {[](MainWindow& w) { w.say(w.girl(":不过..我们..我们...")); }},
         {[](MainWindow& w) { w.say(w.girl(":我看我们还做好朋友比较好一点...")); }},
-        {[](MainWindow& w) {
-            fallsSilent(w);
-            goTo(w, Scene::BreakUpEnding);
-        }},
-    }};
+        {fallsSilentThenBreakUp},
+    });
 
 // Outcome 6: she has a boyfriend.
-const SceneTable sheHasABoyfriend = {
-    "SheHasABoyfriend",
-    Scene::SheHasABoyfriend,
-    {
-        {asksWhy},
-        {beginsToSay},
-        {saysHeLikesHer},
-        {saysItAgain},
-        {[](MainWindow& w) {
-            w.say(w.girl(":") + w.state.playerName + "同学,你不要自作多情了...");
-        }},
-        {[](MainWindow& w) { w.say(w.girl(":我对你没有什么好感...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":我早有自己喜欢的男友了!")); }},
-        {[](MainWindow& w) { w.say(w.hero(":真是..真是这样吗?")); }},
-        {[](MainWindow& w) { w.say(w.girl(":好吧..我先走了...")); }},
-        {[](MainWindow& w) {
-            fallsSilent(w);
-            goTo(w, Scene::LifeAloneEnding);
-        }},
-    }};
+const SceneTable sheHasABoyfriend =
+    confession("SheHasABoyfriend", Scene::SheHasABoyfriend, Opening::SaysItStraight,
+               {
+                   {[](MainWindow& w) {
+                       w.say(w.girl(":") + w.state.playerName + "同学,你不要自作多情了...");
+                   }},
+                   {[](MainWindow& w) { w.say(w.girl(":我对你没有什么好感...")); }},
+                   {[](MainWindow& w) { w.say(w.girl(":我早有自己喜欢的男友了!")); }},
+                   {[](MainWindow& w) { w.say(w.hero(":真是..真是这样吗?")); }},
+                   {[](MainWindow& w) { w.say(w.girl(":好吧..我先走了...")); }},
+                   {fallsSilentThenLifeAlone},
+               });
 
 // Outcome 7: outright refusal.
-const SceneTable outrightRefusal = {
-    "OutrightRefusal",
-    Scene::OutrightRefusal,
-    {
-        {asksWhy},
-        {beginsToSay},
-        {saysHeLikesHer},
-        {saysItAgain},
-        {[](MainWindow& w) {
-            w.say(w.girl(":算了吧,") + w.state.playerName + "同学,你以为你是谁...");
-        }},
-        {[](MainWindow& w) { w.say(w.girl(":简直是白日做梦,你不要胡思乱想了...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":我跟你根本不配嘛...")); }},
-        {[](MainWindow& w) { w.say(w.hero(":但..但是..我一直喜欢着...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":好了,你不用说了,我先走了...")); }},
-        {[](MainWindow& w) {
-            fallsSilent(w);
-            goTo(w, Scene::LifeAloneEnding);
-        }},
-    }};
+const SceneTable outrightRefusal =
+    confession("OutrightRefusal", Scene::OutrightRefusal, Opening::SaysItStraight,
+               {
+                   {[](MainWindow& w) {
+                       w.say(w.girl(":算了吧,") + w.state.playerName + "同学,你以为你是谁...");
+                   }},
+                   {[](MainWindow& w) { w.say(w.girl(":简直是白日做梦,你不要胡思乱想了...")); }},
+                   {[](MainWindow& w) { w.say(w.girl(":我跟你根本不配嘛...")); }},
+                   {[](MainWindow& w) { w.say(w.hero(":但..但是..我一直喜欢着...")); }},
+                   {[](MainWindow& w) { w.say(w.girl(":好了,你不用说了,我先走了...")); }},
+                   {fallsSilentThenLifeAlone},
+               });
 
 }  // namespace
 

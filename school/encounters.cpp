@@ -55,9 +55,7 @@ void arriveTogether(MainWindow& w)
 {
     endGirlEvent(w);
     openCourseChoice(w);
-    MainWindow::disable(w.Command3);
-    MainWindow::disable(w.Command2);
-    MainWindow::disable(w.Command4);
+    MainWindow::disable(w.outingButtons());
 }
 
 bool likedEnoughToWalkWith(const GameState& s)

@@ -15,18 +15,13 @@ namespace {
 
 void enterSchool(MainWindow& w)
 {
-    GameState& s = w.state;
-    // A refused visit is not counted and draws nothing.
-    if (s.stamina < 30) {
-        w.say("好像太累了,还是先休息一下吧!");
+    if (tooTiredToGo(w, 30, "好像太累了,还是先休息一下吧!"))
         return;
-    }
+    GameState& s = w.state;
     ++s.schoolVisits;
     s.schoolDraw = w.draw(10, 1);
     MainWindow::show(w.Image8);
-    MainWindow::disable(w.Command3);
-    MainWindow::disable(w.Command2);
-    MainWindow::disable(w.Command4);
+    MainWindow::disable(w.outingButtons());
     MainWindow::disable(w.Command11);
     // The twentieth visit comes first, whatever the draw: 50 and up never
     // equals 20 again, so 春丽 is met once, and it lists her on the phone.

@@ -104,14 +104,15 @@ fs::path expandHome(std::string_view path, const fs::path& home)
     return fs::path(path);
 }
 
-std::optional<std::pair<char, fs::path>> parseDriveSpec(std::string_view spec, const fs::path& home)
+std::optional<std::pair<char, fs::path>> parseDriveMapping(std::string_view mapping,
+                                                           const fs::path& home)
 {
-    if (spec.size() < 3 || spec[1] != '=')
+    if (mapping.size() < 3 || mapping[1] != '=')
         return std::nullopt;
-    const std::optional<char> letter = discDriveLetter(spec[0]);
+    const std::optional<char> letter = discDriveLetter(mapping[0]);
     if (!letter)
         return std::nullopt;
-    return std::pair{*letter, expandHome(spec.substr(2), home)};
+    return std::pair{*letter, expandHome(mapping.substr(2), home)};
 }
 
 std::vector<fs::path> discMountPoints(std::string_view mountTable)
@@ -134,8 +135,8 @@ std::vector<fs::path> discMountPoints(std::string_view mountTable)
 std::map<char, fs::path> assignDrives(const DriveChoices& choices, std::string_view mountTable)
 {
     std::map<char, fs::path> drives;
-    for (const std::string& spec : choices.commandLine)
-        if (auto parsed = parseDriveSpec(spec, choices.home))
+    for (const std::string& mapping : choices.commandLine)
+        if (auto parsed = parseDriveMapping(mapping, choices.home))
             drives.insert(std::move(*parsed));  // the first --drive of a letter holds
     for (const auto& [letter, place] : choices.settings) {
         const std::optional<char> upper = discDriveLetter(letter);

@@ -34,8 +34,8 @@ std::filesystem::path expandHome(std::string_view path, const std::filesystem::p
 
 // "G=PATH" or "g=PATH" into the upper-case letter and the expanded path;
 // nothing for a letter outside E to I or an empty path.
-std::optional<std::pair<char, std::filesystem::path>> parseDriveSpec(
-    std::string_view spec, const std::filesystem::path& home);
+std::optional<std::pair<char, std::filesystem::path>> parseDriveMapping(
+    std::string_view mapping, const std::filesystem::path& home);
 
 // The mount points of the iso9660 and udf file systems in the text of a mount
 // table (the format of /proc/self/mounts), sorted, octal escapes decoded.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's media commands, carried out by the media module (see
-// platform/media_module.hpp), which is loaded when the first command comes.
+// platform/qt/media/media_module.hpp), which is loaded when the first command comes.
 // So that loading it never holds up the first window, commands sent before
 // any window has painted its first frame wait for it, in order; later ones,
 // and one that waits for its own end ("play Animation wait"), load the module
 // at once. Without the module the game goes on silently and the player is
 // told once.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 
 #include <QString>
 
@@ -52,6 +52,9 @@ public:
     // were waiting for it.
     void load();
     bool loaded() const { return media_ != nullptr; }
+    // Whether a first frame has been shown (or the longest wait for one has
+    // passed), after which a command loads the module where it is sent.
+    bool framed() const { return framed_; }
 
     // Where the program looks for its module: beside itself (the build
     // tree), then where the installed program's module is installed.

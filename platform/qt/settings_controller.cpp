@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/settings_controller.hpp"
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/settings_window.hpp"
 #include "platform/qt/speech.hpp"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/window_view.hpp"
 
-#include "platform/media_module.hpp"
 #include "platform/qt/accessible_controls.hpp"
 #include "platform/qt/accessible_names.hpp"
 #include "platform/qt/announcer.hpp"
@@ -10,6 +9,7 @@
 #include "platform/qt/focus_ring.hpp"
 #include "platform/qt/frame_watch.hpp"
 #include "platform/qt/hand_cursor.hpp"
+#include "platform/qt/media/media_module.hpp"
 #include "platform/qt/picture_cache.hpp"
 #include "platform/qt/picture_widget.hpp"
 #include "platform/qt/scale.hpp"
@@ -257,14 +257,6 @@ void WindowView::sync()
             box->setPlainText(text);
             if (box == panel_)
                 announceOnContinue(window, text);
-            // Told in the game's own characters, and only when the game
-            // changed it, not when it is shown in other characters.
-            const QString written = fromModel(c.text);
-            if (box == panel_ && written != panelWritten_) {
-                panelWritten_ = written;
-                if (callbacks_.panelText)
-                    callbacks_.panelText(*this, written);
-            }
         }
         updateAccessibleName(*widget, c);
         // Painting order, bottom first: raising each in turn stacks them.

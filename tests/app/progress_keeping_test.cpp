@@ -7,7 +7,7 @@
 #include "app/progress_keeping.hpp"
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/speech.hpp"
-#include "progress/atomic_file.hpp"
+#include "platform/save_file.hpp"
 #include "tests/platform/qt/game_view_fixture.hpp"
 #include "tests/support/room_fixture.hpp"
 

@@ -49,16 +49,6 @@ protected:
         w().Option2.value = option == 2;
     }
 
-    std::vector<std::string> runningTimers()
-    {
-        std::vector<std::string> names;
-        for (Control* timer : {&w().Timer1, &w().Timer2, &w().Timer3, &w().Timer4, &w().Timer5,
-                               &w().Timer6, &w().Timer7, &w().Timer8})
-            if (timer->timerRunning())
-                names.push_back(timer->name);
-        return names;
-    }
-
     std::vector<std::string> visibleFigures()
     {
         std::vector<std::string> names;

@@ -4,17 +4,14 @@
 // export and import with good files and broken ones.
 
 #include "tests/progress/shelf_fixture.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/file_faults.hpp"
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <functional>
 #include <limits>
 #include <set>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kite::testing {
 namespace {
@@ -120,19 +117,9 @@ TEST_F(AutosaveRotation, KilledAtAnyPointLeavesOnlyWholeRecords)
         fs::remove_all("autosave");
         fs::copy(saved / "autosave", "autosave");
 
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::size_t calls = 0;
-            WatchedCalls killer([&](const std::string&) {
-                if (calls++ == killAt)
-                    ::raise(SIGKILL);
-            });
-            ScopedFileCalls scope(killer);
-            ::_exit(shelf.autosave(recordFrom(11)).empty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int status =
+            runKilledBefore(killAt, [&] { return shelf.autosave(recordFrom(11)).empty(); });
+        ASSERT_TRUE(killAt < callCount ? killed(status) : exitedWell(status));
 
         EXPECT_EQ(readBytes(notebook), notebookFile(recordFrom(500)));
         const std::vector<ShelfEntry> kept = entriesOf(shelf, ShelfKind::Autosave);
@@ -172,6 +159,25 @@ TEST_F(Backups, ABrokenNotebookRecordIsNotKept)
     writeBytes(notebook, std::vector<unsigned char>(40, 0));
     EXPECT_EQ(shelf.keepBackup(), "");
     EXPECT_TRUE(entriesOf(shelf, ShelfKind::Backup).empty());
+}
+
+TEST_F(Backups, TheRecordASaveReplacedListsRightBelowTheNewOne)
+{
+    writeBytes(notebook, notebookFile(recordFrom(1)));
+    ASSERT_EQ(shelf.keepBackup(), "");  // an older backup, listed last
+    // A save replaces record 2 with record 3.
+    writeBytes(notebook, notebookFile(recordFrom(3)));
+    ASSERT_EQ(shelf.keepReplaced(recordFrom(2)), "");
+    ASSERT_EQ(shelf.keepReplaced(recordFrom(2)), "") << "the same record is kept once";
+    const std::vector<ShelfEntry> all = shelf.entries();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].kind, ShelfKind::Notebook);
+    EXPECT_EQ(all[1].kind, ShelfKind::Backup);
+    EXPECT_EQ(all[1].serial, 2);
+    ASSERT_TRUE(all[1].record);
+    EXPECT_EQ(all[1].record->values, recordFrom(2).values);
+    EXPECT_LT(all[1].written, all[0].written);
+    EXPECT_EQ(all[2].serial, 1);
 }
 
 using Listing = ShelfFixture;

@@ -79,16 +79,6 @@ protected:
     // Stands at school on an ordinary day as if he had just come in.
     void atSchool() { goToSchool(1); }
 
-    std::vector<std::string> runningTimers()
-    {
-        std::vector<std::string> names;
-        for (Control* timer : {&w().Timer1, &w().Timer2, &w().Timer3, &w().Timer4, &w().Timer5,
-                               &w().Timer6, &w().Timer7, &w().Timer8})
-            if (timer->timerRunning())
-                names.push_back(timer->name);
-        return names;
-    }
-
     VirtualClock clock{app};
 };
 

@@ -151,4 +151,62 @@ public:
     }
 };
 
+// One call, numbered `failAt` from 0, fails with EIO as a disk that gives
+// up at that point answers; every other call is made. A close that fails
+// has still closed the file, as the system's does.
+class FailingCall : public FileCalls {
+public:
+    explicit FailingCall(std::size_t failAt) : failAt_(failAt) {}
+
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        return fails() ? -1 : FileCalls::open(path, flags, mode);
+    }
+    ssize_t read(int fd, void* buffer, std::size_t size) override
+    {
+        return fails() ? -1 : FileCalls::read(fd, buffer, size);
+    }
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        return fails() ? -1 : FileCalls::write(fd, data, size);
+    }
+    int fstat(int fd, struct stat* status) override
+    {
+        return fails() ? -1 : FileCalls::fstat(fd, status);
+    }
+    int stat(const char* path, struct stat* status) override
+    {
+        return fails() ? -1 : FileCalls::stat(path, status);
+    }
+    int lock(int fd) override { return fails() ? -1 : FileCalls::lock(fd); }
+    int truncate(int fd) override { return fails() ? -1 : FileCalls::truncate(fd); }
+    int fsync(int fd) override { return fails() ? -1 : FileCalls::fsync(fd); }
+    int close(int fd) override
+    {
+        const bool failing = fails();
+        const int closed = FileCalls::close(fd);
+        if (!failing)
+            return closed;
+        errno = EIO;
+        return -1;
+    }
+    int rename(const char* from, const char* to) override
+    {
+        return fails() ? -1 : FileCalls::rename(from, to);
+    }
+    int unlink(const char* path) override { return fails() ? -1 : FileCalls::unlink(path); }
+
+private:
+    bool fails()
+    {
+        if (calls_++ != failAt_)
+            return false;
+        errno = EIO;
+        return true;
+    }
+
+    std::size_t failAt_;
+    std::size_t calls_ = 0;
+};
+
 }  // namespace kite::testing

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kite::testing {
 
@@ -41,6 +42,7 @@ protected:
     {
         const std::string why = whyNotClickable(*window, control);
         ASSERT_EQ(why, "") << "cannot click " << control.name;
+        ++clicks;
         app.click(*window, control);
     }
     void pressContinue(int times = 1)
@@ -56,6 +58,16 @@ protected:
         click(window->Option1);  // "是"
         pressContinue(22);       // steps 2 and 100 to 120
     }
+    // The main window's timers that are running, in the window's order.
+    std::vector<std::string> runningTimers()
+    {
+        std::vector<std::string> names;
+        for (Control* timer : {&w().Timer1, &w().Timer2, &w().Timer3, &w().Timer4, &w().Timer5,
+                               &w().Timer6, &w().Timer7, &w().Timer8})
+            if (timer->timerRunning())
+                names.push_back(timer->name);
+        return names;
+    }
     std::vector<std::string> mediaCommands()
     {
         std::vector<std::string> commands;
@@ -68,6 +80,18 @@ protected:
     ScriptedPlatform scripted;
     Application app{scripted.platform, makeWindow};
     MainWindow* window = nullptr;
+
+    // Every moment the game told from its start, with the number of clicks
+    // made by then: a moment told during a click carries that click's number.
+    struct Told {
+        int clicks = 0;
+        Moment moment;
+    };
+    std::vector<Told> told;
+    int clicks = 0;
+    Signal<const Moment&>::Connection listening = app.moments.connect([this](const Moment& m) {
+        told.push_back({clicks, m});
+    });
 };
 
 }  // namespace kite::testing

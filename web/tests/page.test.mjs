@@ -13,13 +13,20 @@ test('a queued call starts only after the one waiting before it has returned', a
     const order = [];
     /** @type {(value?: unknown) => void} */
     let answerBox = () => {};
+    /** @type {(value?: unknown) => void} */
+    let firstStarted = () => {};
+    const started = new Promise((resolve) => (firstStarted = resolve));
     const first = enqueue(async () => {
         order.push('first starts');
+        firstStarted();
         await new Promise((resolve) => (answerBox = resolve));
         order.push('first ends');
     });
     const second = enqueue(() => order.push('second runs'));
-    await new Promise((resolve) => setTimeout(resolve, 10));
+    // Once the first has started and everything already due has run, the
+    // second would have run by now if it did not wait.
+    await started;
+    await new Promise((resolve) => setImmediate(resolve));
     assert.deepEqual(order, ['first starts']);
     assert.equal(idle(), false);
     answerBox();

@@ -28,9 +28,40 @@ const { launchChromium } = await import('./chromium.mjs').catch(() => {
 const shots = shotsArg ? resolve(shotsArg) : null;
 if (shots) mkdirSync(shots, { recursive: true });
 
+// How long anything the test waits for may take on a busy machine before it
+// counts as never happening; the test goes on as soon as it happens.
+const patience = 60000;
+
+/**
+ * Waits until `check` holds, looking again whenever the page had a moment.
+ * @param {() => Promise<unknown>} check @param {string} what
+ */
+async function eventually(check, what) {
+    const deadline = Date.now() + patience;
+    while (!(await check())) {
+        if (Date.now() > deadline) assert.fail(`never happened: ${what}`);
+        await new Promise((next) => setTimeout(next, 50));
+    }
+}
+
+/** Settles with `promise`, or fails once patience runs out. @param {Promise<unknown>} promise @param {string} what */
+async function within(promise, what) {
+    /** @type {ReturnType<typeof setTimeout> | undefined} */
+    let timer;
+    const late = new Promise((_, fail) => {
+        timer = setTimeout(() => fail(new Error(`never happened: ${what}`)), patience);
+    });
+    try {
+        await Promise.race([promise, late]);
+    } finally {
+        clearTimeout(timer);
+    }
+}
+
 const server = await serveSite(site);
 const chrome = await launchChromium();
 const page = await chrome.browser.newPage();
+page.setDefaultTimeout(patience);
 /** @type {string[]} */
 const problems = [];
 page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -53,14 +84,14 @@ const textOf = (form, control) => page.$eval(at(form, control), (e) => e.textCon
 /** @param {string} form @param {string} control */
 async function click(form, control) {
     const selector = at(form, control);
-    await page.waitForSelector(`${selector}:not([hidden]):not(.disabled)`, { timeout: 5000 });
+    await page.waitForSelector(`${selector}:not([hidden]):not(.disabled)`, { timeout: patience });
     await page.click(selector);
 }
 /** Waits until a control's text holds `piece`. @param {string} form @param {string} control @param {string} piece */
 async function waitForText(form, control, piece) {
     await page.waitForFunction(
         (selector, text) => document.querySelector(selector)?.textContent?.includes(text),
-        { timeout: 5000 },
+        { timeout: patience },
         at(form, control),
         piece,
     );
@@ -73,7 +104,7 @@ const panel = () => textOf('Form4', 'Text1');
 const boxText = () => page.$eval('.veil .body', (e) => e.textContent ?? '');
 async function closeBox() {
     await page.click('.veil .buttons button');
-    await page.waitForFunction(() => !document.querySelector('.veil'));
+    await page.waitForFunction(() => !document.querySelector('.veil'), { timeout: patience });
 }
 
 /** From the startup window to the room of a new game called 小明. */
@@ -113,7 +144,14 @@ async function playOnUntil(done) {
         if (await done()) return;
         if (await pressable('Form4', 'Option1')) await click('Form4', 'Option1');
         if (await pressable('Form4', 'Command17')) await click('Form4', 'Command17');
-        else await new Promise((wait) => setTimeout(wait, 100));
+        else
+            await eventually(
+                async () =>
+                    (await done()) ||
+                    (await pressable('Form4', 'Command17')) ||
+                    (await pressable('Form4', 'Option1')),
+                `the story goes on; it says: ${await panel()}`,
+            );
     }
     assert.fail(`the story did not come back to the room; it says: ${await panel()}`);
 }
@@ -128,7 +166,7 @@ async function playSchoolWeek() {
     await shot('web-06-school');
     await page.waitForFunction(
         (selector) => document.querySelector(selector)?.textContent?.includes('第五日'),
-        { timeout: 15000 },
+        { timeout: patience },
         at('Form4', 'Text1'),
     );
     assert.notEqual(await textOf('Form4', 'time'), firstDay, 'the days went by');
@@ -163,7 +201,12 @@ try {
     await startNewGame();
     await playTutorial();
     await shot('web-05-room');
-    assert.ok(server.sent.has('/audio/media.opus'), "the room's music is fetched where the game plays it");
+    // The page asks for the music when the room starts it, a moment after
+    // the room is drawn.
+    await within(
+        server.requested('/audio/media.opus'),
+        "the room's music is fetched where the game plays it",
+    );
     await playSchoolWeek();
 
     // A long press on an object shows its name and does not use it.
@@ -172,7 +215,7 @@ try {
     const box = await bed?.boundingBox();
     assert.ok(box, 'the bed is on screen');
     await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
-    await page.waitForSelector('#tip:not([hidden])', { timeout: 3000 });
+    await page.waitForSelector('#tip:not([hidden])', { timeout: patience });
     assert.equal(await page.$eval('#tip', (e) => e.textContent), '单人床');
     await page.touchscreen.touchEnd();
     await shot('web-07-long-press');
@@ -186,22 +229,19 @@ try {
     await click('Form4', 'Image3');
     await click('Form4', 'Command15');
     await waitForText('Form4', 'Text1', `纪录时间是:${savedDay}`);
-    let stored = await storedRecord();
-    for (let wait = 0; wait < 50 && !stored; wait++) {
-        await new Promise((done) => setTimeout(done, 100));
-        stored = await storedRecord();
-    }
+    /** @type {Uint8Array | null} */
+    let stored = null;
+    await eventually(async () => (stored = await storedRecord()), 'the save reaches IndexedDB');
     assert.equal(stored?.length, 80, 'the save reaches IndexedDB as 80 bytes');
 
     // Export gives those same 80 bytes.
     await page.click('#settings-button');
-    await page.waitForSelector('.veil');
+    await page.waitForSelector('.veil', { timeout: patience });
     await shot('web-08-settings');
     const [exportButton] = await page.$$('xpath/.//button[text()="导出存档"]');
     await exportButton.click();
     const exported = join(downloads, 'kite3.rec');
-    for (let wait = 0; wait < 50 && !existsSync(exported); wait++)
-        await new Promise((d) => setTimeout(d, 100));
+    await eventually(async () => existsSync(exported), 'the export is downloaded');
     assert.deepEqual(new Uint8Array(readFileSync(exported)), stored, 'the export is the saved record');
 
     // A broken file is refused by name and changes nothing.
@@ -210,8 +250,9 @@ try {
     const [importButton] = await page.$$('xpath/.//button[text()="导入存档"]');
     const [chooser] = await Promise.all([page.waitForFileChooser(), importButton.click()]);
     await chooser.accept([broken]);
-    await page.waitForFunction(() =>
-        document.querySelector('.veil .body')?.textContent?.includes('broken.rec'),
+    await page.waitForFunction(
+        () => document.querySelector('.veil .body')?.textContent?.includes('broken.rec'),
+        { timeout: patience },
     );
     assert.match(await boxText(), /broken\.rec 不能导入/);
     await closeBox();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for the built site on a free loopback port: what any
-// web host does with build/web/. It counts the bytes each request sent.
+// web host does with build/web/. It counts the bytes each request sent, and
+// tells a test when a file it waits for has been asked for.
 
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -21,11 +22,23 @@ const types = {
 
 /**
  * @param {string} root
- * @returns {Promise<{ url: string, close: () => Promise<void>, sent: Map<string, number> }>}
+ * @returns {Promise<{
+ *     url: string,
+ *     close: () => Promise<void>,
+ *     sent: Map<string, number>,
+ *     requested: (path: string) => Promise<void>,
+ * }>}
  */
 export function serveSite(root) {
     /** @type {Map<string, number>} */
     const sent = new Map();
+    /** @type {Map<string, (() => void)[]>} */
+    const waiting = new Map();
+    /** Settles once `path` has been asked for, now or earlier. @param {string} path */
+    const requested = (path) =>
+        sent.has(path)
+            ? Promise.resolve()
+            : new Promise((done) => waiting.set(path, [...(waiting.get(path) ?? []), () => done()]));
     const server = createServer((request, response) => {
         const path = decodeURIComponent(new URL(request.url ?? '/', 'http://x').pathname);
         const file = join(root, normalize(path.endsWith('/') ? path + 'index.html' : path));
@@ -46,6 +59,8 @@ export function serveSite(root) {
             'Cache-Control': 'no-cache',
         });
         sent.set(path, (sent.get(path) ?? 0) + size);
+        for (const done of waiting.get(path) ?? []) done();
+        waiting.delete(path);
         createReadStream(file).pipe(response);
     });
     return new Promise((resolve) => {
@@ -54,6 +69,7 @@ export function serveSite(root) {
             resolve({
                 url: `http://127.0.0.1:${address.port}/`,
                 sent,
+                requested,
                 close: () => new Promise((done) => server.close(() => done())),
             });
         });

@@ -2,7 +2,7 @@
 // The media module's entry point: the real back end behind the boundary the
 // game loads it through.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 #include "platform/qt/media/qt_media.hpp"
 
 #include <QtGlobal>

@@ -7,7 +7,7 @@
 // once per run; the commands then go on without sound.
 
 #include "platform/mci_session.hpp"
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 #include "platform/qt/media/sound_levels.hpp"
 
 #include <filesystem>

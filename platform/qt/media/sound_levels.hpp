@@ -2,7 +2,7 @@
 #pragma once
 // How the player's volumes scale what the back ends play.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 
 namespace kite {
 

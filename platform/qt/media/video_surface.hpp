@@ -6,7 +6,7 @@
 // fullscreen it sits in the letterboxed design. It paints the frames itself,
 // so that the window can be grabbed to a picture while it plays.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 
 #include <QImage>
 #include <QPointer>
@@ -31,9 +31,6 @@ public:
     QVideoSink* sink() { return &sink_; }
     int frameCount() const { return frames_; }
     QSize frameSize() const { return image_.size(); }
-    // The frame's size as drawn, at the design's scale; the widget may be
-    // smaller when the window cuts it.
-    QSize shownSize() const { return shownSize_; }
     // Called with every frame: the watchdog counts them as progress.
     std::function<void()> onFrame;
 
@@ -48,6 +45,8 @@ private:
 
     QVideoSink sink_;
     QImage image_;
+    // The frame's size as drawn, at the design's scale; the widget may be
+    // smaller when the window cuts it.
     QSize shownSize_;
     // The window's design, when the window has one; else the whole window
     // at 100%.

@@ -101,11 +101,11 @@ TEST(DiscFolder, FindsTheFileWhateverCaseTheDiscShows)
     EXPECT_FALSE(findOnDisc(upper.path() / "missing", opening));
 }
 
-TEST(DriveSpec, ReadsTheLetterAndExpandsHome)
+TEST(DriveMapping, ReadsTheLetterAndExpandsHome)
 {
     const fs::path home = "/home/player";
     struct Case {
-        const char* spec;
+        const char* mapping;
         char letter;  // 0: refused
         fs::path place;
     };
@@ -121,8 +121,8 @@ TEST(DriveSpec, ReadsTheLetterAndExpandsHome)
         {"", 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const auto parsed = parseDriveSpec(c.spec, home);
+        SCOPED_TRACE(c.mapping);
+        const auto parsed = parseDriveMapping(c.mapping, home);
         ASSERT_EQ(parsed.has_value(), c.letter != 0);
         if (parsed) {
             EXPECT_EQ(parsed->first, c.letter);
@@ -194,7 +194,7 @@ TEST(DriveAssignment, NamedPlacesFirstThenMountedDiscsOnTheLettersLeft)
          {},
          mounts,
          {{'E', "/1"}, {'F', "/2"}, {'G', "/3"}, {'H', "/media/a"}, {'I', "/media/b"}}},
-        {"refused specs and letters are left out",
+        {"refused mappings and letters are left out",
          {"J=/x", "G"},
          {{'D', "/y"}, {'e', "/z"}, {'F', ""}},
          "",
@@ -278,11 +278,11 @@ TEST(DiscDrives, ADriveThatLeadsNowhereFindsNothing)
 {
     test::ScratchFolder scratch("nowhere");
     const fs::path notAnImage = scratch.write("notes.iso", "just some text, not a disc");
-    for (const std::string& spec :
+    for (const std::string& mapping :
          {"G=" + (scratch.path() / "missing.iso").string(), "G=" + notAnImage.string(),
           "G=" + (fixtures / "cinepak_pcm.avi").string()}) {
-        SCOPED_TRACE(spec);
-        DiscDrives drives({{spec}, {}, "/home/player"}, [] { return std::string(); });
+        SCOPED_TRACE(mapping);
+        DiscDrives drives({{mapping}, {}, "/home/player"}, [] { return std::string(); });
         EXPECT_FALSE(drives.resolve("g:\\program\\avi\\xtsele11.avi"));
     }
 }

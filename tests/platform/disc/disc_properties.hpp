@@ -103,8 +103,8 @@ inline const std::filesystem::path& playerHome()
 inline std::map<char, std::filesystem::path> namedDrives(const DriveChoices& choices)
 {
     std::map<char, std::filesystem::path> named;
-    for (const std::string& spec : choices.commandLine)
-        if (auto parsed = parseDriveSpec(spec, choices.home))
+    for (const std::string& mapping : choices.commandLine)
+        if (auto parsed = parseDriveMapping(mapping, choices.home))
             named.insert(*parsed);
     for (const auto& [letter, place] : choices.settings)
         if (const std::optional<char> upper = discDriveLetter(letter); upper && !place.empty())
@@ -112,17 +112,17 @@ inline std::map<char, std::filesystem::path> namedDrives(const DriveChoices& cho
     return named;
 }
 
-inline std::string driveSpecProblem(std::string_view spec)
+inline std::string driveMappingProblem(std::string_view mapping)
 {
-    const auto parsed = parseDriveSpec(spec, playerHome());
+    const auto parsed = parseDriveMapping(mapping, playerHome());
     if (!parsed)
         return {};
-    if (spec.size() < 3 || spec[1] != '=' || discDriveLetter(spec[0]) != parsed->first)
-        return "a spec without a drive letter and '=' was accepted";
+    if (mapping.size() < 3 || mapping[1] != '=' || discDriveLetter(mapping[0]) != parsed->first)
+        return "a mapping without a drive letter and '=' was accepted";
     if (parsed->second.empty())
-        return "a spec without a place was accepted";
-    if (spec.substr(2).starts_with("~/") &&
-        parsed->second != playerHome() / std::string(spec.substr(4)))
+        return "a mapping without a place was accepted";
+    if (mapping.substr(2).starts_with("~/") &&
+        parsed->second != playerHome() / std::string(mapping.substr(4)))
         return "the home folder was not put in place of ~";
     return {};
 }
@@ -130,9 +130,9 @@ inline std::string driveSpecProblem(std::string_view spec)
 inline std::string driveAssignmentProblem(const DriveChoices& choices, std::string_view mountTable,
                                           std::string_view name)
 {
-    for (const std::string& spec : choices.commandLine)
-        if (std::string p = driveSpecProblem(spec); !p.empty())
-            return p + " in \"" + spec + "\"";
+    for (const std::string& mapping : choices.commandLine)
+        if (std::string p = driveMappingProblem(mapping); !p.empty())
+            return p + " in \"" + mapping + "\"";
     if (std::string p = mountTableProblem(mountTable); !p.empty())
         return p;
     if (std::string p = discNameProblem(name); !p.empty())

@@ -42,10 +42,11 @@ public:
 
     std::vector<std::string> commandLine()
     {
-        std::vector<std::string> specs;
+        std::vector<std::string> mappings;
         for (int i = static_cast<int>(gen_() % 4); i > 0; --i)
-            specs.push_back(pick({"G=", "g=", "E=", "I=", "J=", "e", "=", "", noise()}) + place());
-        return specs;
+            mappings.push_back(pick({"G=", "g=", "E=", "I=", "J=", "e", "=", "", noise()}) +
+                               place());
+        return mappings;
     }
 
     std::map<char, std::string> settings()
@@ -99,9 +100,9 @@ TEST(DiscRandomInput, NamesDriveChoicesAndMountTablesKeepTheirPromises)
         const DriveChoices choices{maker.commandLine(), maker.settings(), test::playerHome()};
         const std::string table = maker.mountTable();
         const std::string name = maker.name();
-        std::string shown = "name \"" + name + "\", specs";
-        for (const std::string& spec : choices.commandLine)
-            shown += " \"" + spec + "\"";
+        std::string shown = "name \"" + name + "\", mappings";
+        for (const std::string& mapping : choices.commandLine)
+            shown += " \"" + mapping + "\"";
         shown += ", mount table:\n" + table;
         ASSERT_EQ(test::driveAssignmentProblem(choices, table, name), "") << shown;
     }

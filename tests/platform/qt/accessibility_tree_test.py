@@ -149,13 +149,19 @@ def focused(node):
 
 
 def tab_to(window, node):
-    """Presses Tab from the window's first control on until node has the focus."""
+    """Presses Tab from the window's first control on until node has the focus,
+    each press once the focus has moved on from the one before."""
     stops = [n for n in descendants(window) if focusable(n)]
-    key(KEY_TAB)
-    for _ in range(len(stops)):
+
+    def where():
+        return [focused(n) for n in stops]
+
+    for _ in range(len(stops) + 1):
+        before = where()
+        key(KEY_TAB)
+        wait_for(lambda: where() != before, 10)
         if focused(node):
             return True
-        key(KEY_TAB)
     return focused(node)
 
 

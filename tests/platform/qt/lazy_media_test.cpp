@@ -4,7 +4,6 @@
 // commands keep their order across the wait, and a missing or broken module
 // leaves a silent game and one notice.
 
-#include "platform/qt/frame_watch.hpp"
 #include "platform/qt/lazy_media.hpp"
 #include "tests/support/own_process.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -81,7 +80,7 @@ TEST_F(LazyMediaCrossing, AfterTheFirstFrameACommandLoadsTheModuleWhereItIsSent)
     window.resize(100, 100);
     window.show();
     // The first frame, or the longest wait without one.
-    QTest::qWait(FrameWatch::longestWaitMs + 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return media.framed(); }, 10000));
     EXPECT_FALSE(media.loaded()) << "loaded without a command";
     media.mciExecute("open one.mid");
     ASSERT_TRUE(media.loaded());

@@ -2,7 +2,7 @@
 // A stand-in media module for the lazy loader's tests: every call that
 // crosses the boundary comes back to the game as a message, in order.
 
-#include "platform/media_module.hpp"
+#include "platform/qt/media/media_module.hpp"
 
 #include <QtGlobal>
 
@@ -21,8 +21,8 @@ public:
     void useDiscDrives(const kite::DriveChoices& choices) override
     {
         std::string drives = "drives";
-        for (const std::string& spec : choices.commandLine)
-            drives += " " + spec;
+        for (const std::string& mapping : choices.commandLine)
+            drives += " " + mapping;
         tell(drives);
     }
     void setSoundLevels(const kite::SoundLevels& levels) override

@@ -204,7 +204,7 @@ TEST_F(ScaledViewTest, FullscreenCentresTheWindowOnDarkBandsAndComesBack)
     comfort().display.setScalePercent(150);
     WindowView& v = view("Form4");
     comfort().display.setFullscreen(true);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.size() != QSize(894, 548); })) << "fullscreen";
     const QSize screen = v.size();
     ASSERT_GT(screen.width(), 596);
     const Letterbox box = letterbox({596, 365}, screen);
@@ -220,7 +220,8 @@ TEST_F(ScaledViewTest, FullscreenCentresTheWindowOnDarkBandsAndComesBack)
     }
 
     comfort().display.setFullscreen(false);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.size() == QSize(894, 548); }))
+        << "back from fullscreen";
     EXPECT_EQ(v.size(), QSize(894, 548));  // 596 x 365 at 150%, edges rounded
     EXPECT_DOUBLE_EQ(v.shownScale(), 1.5);
 }

@@ -4,17 +4,14 @@
 // written. The old record or the new one is always there, whole.
 
 #include "core/save_load.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/file_faults.hpp"
 #include "tests/support/room_fixture.hpp"
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <set>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kite::testing {
 namespace {
@@ -80,23 +77,12 @@ TEST_F(KilledSave, AtEveryPointTheRecordIsTheOldOrTheNewOneWhole)
         fs::remove(tempFile);
         writeBytes(recFile, fileOf(oldRecord));
 
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::size_t calls = 0;
-            WatchedCalls killer([&](const std::string&) {
-                if (calls++ == killAt)
-                    ::raise(SIGKILL);
-            });
-            ScopedFileCalls scope(killer);
-            ::_exit(writeSaveFile(recFile, newRecord).empty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int status =
+            runKilledBefore(killAt, [&] { return writeSaveFile(recFile, newRecord).empty(); });
         if (killAt < callCount)
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            ASSERT_TRUE(killed(status));
         else
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_TRUE(exitedWell(status));
 
         const std::vector<unsigned char> onDisk = readBytes(recFile);
         if (onDisk == fileOf(oldRecord))

@@ -3,12 +3,10 @@
 // third keeps loading: every load finds one whole record.
 
 #include "core/save_load.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/room_fixture.hpp"
 
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kite::testing {
 namespace {
@@ -39,15 +37,13 @@ std::string whyNotOneRecord(const std::vector<unsigned char>& bytes)
 
 pid_t startSaving(int copy)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return startChild([copy] {
         for (int n = 0; n < savesPerCopy; ++n) {
             if (!writeSaveFile("kite3.rec", recordOf(copy, n)).empty())
-                ::_exit(1);
+                return false;
         }
-        ::_exit(0);
-    }
-    return child;
+        return true;
+    });
 }
 
 bool running(pid_t child, int& status)
@@ -84,8 +80,8 @@ TEST(TwoCopies, SavingAtOnceNeverLeavesABrokenRecord)
         secondRunning = secondRunning && running(second, secondStatus);
     }
     EXPECT_EQ(firstProblem, "");
-    EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << "a save failed";
-    EXPECT_TRUE(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 0) << "a save failed";
+    EXPECT_TRUE(exitedWell(firstStatus)) << "a save failed";
+    EXPECT_TRUE(exitedWell(secondStatus)) << "a save failed";
 
     // The last save of either copy is what stays, and nothing beside it.
     const std::vector<unsigned char> last = readBytes("kite3.rec");
