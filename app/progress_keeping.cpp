@@ -4,6 +4,8 @@
 #include "game/girl_names.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_controller.hpp"
+#include "play/ability_sheet.hpp"
+#include "play/album_gallery.hpp"
 
 #include <utility>
 
@@ -59,9 +61,18 @@ void ProgressKeeping::addToMenu(SettingsController& settings)
 std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
 {
     std::vector<SaveManagerWindow::Row> rows;
-    for (const SaveRow& row : session_.saveRows())
-        rows.push_back({fromUtf8(row.key), fromUtf8(row.name), fromUtf8(row.gameDate),
-                        fromUtf8(row.figures), fromUtf8(row.written), row.removable, row.loadable});
+    for (const SaveRow& row : session_.saveRows()) {
+        SaveManagerWindow::Row shown;
+        shown.key = fromUtf8(row.key);
+        shown.name = fromUtf8(row.name);
+        shown.gameDate = fromUtf8(row.gameDate);
+        shown.figures = fromUtf8(row.figures);
+        shown.sheet = fromUtf8(row.sheet).replace("\r\n", "\n");
+        shown.written = fromUtf8(row.written);
+        shown.removable = row.removable;
+        shown.loadable = row.loadable;
+        rows.push_back(shown);
+    }
     return rows;
 }
 
@@ -88,25 +99,27 @@ void ProgressKeeping::openSaveManager()
     manager_->activateWindow();
 }
 
-std::vector<AlbumWindow::Page> ProgressKeeping::albumPages() const
+AlbumWindow::Gallery ProgressKeeping::albumPages() const
 {
-    const EndingsAlbum& album = session_.album();
-    std::vector<AlbumWindow::Page> pages;
-    const auto dayOf = [](const std::optional<AlbumDay>& day) {
-        return day ? fromUtf8(albumDayText(*day)) : QString();
+    const auto cellOf = [](const AlbumCell& c) {
+        return AlbumWindow::Cell{fromUtf8(c.title),
+                                 fromUtf8(c.backdrop),
+                                 fromUtf8(c.picture),
+                                 c.reached,
+                                 fromUtf8(c.reached ? c.day : c.note),
+                                 fromUtf8(c.name)};
     };
-    for (int girl = 1; girl <= albumGirls; ++girl) {
-        AlbumWindow::Page page;
-        page.girl = fromUtf8(girlName(girl));
-        for (int outcome = 1; outcome <= confessionOutcomes; ++outcome)
-            page.outcomes.push_back(
-                {fromUtf8(outcomeTitle(outcome)), dayOf(album.outcomeReached(girl, outcome))});
-        for (int ending = 1; ending <= endingTexts; ++ending)
-            page.endings.push_back(
-                {fromUtf8(endingTitle(ending)), dayOf(album.endingReached(girl, ending))});
-        pages.push_back(std::move(page));
+    const AlbumGallery model = albumGallery(session_.album());
+    AlbumWindow::Gallery gallery;
+    for (const AlbumGirl& girl : model.girls) {
+        AlbumWindow::Page page{
+            fromUtf8(girl.name), fromUtf8(girl.portrait), fromUtf8(girl.count), {}, {}};
+        for (const AlbumCell& c : girl.cells)
+            (c.kind == AlbumCellKind::Outcome ? page.outcomes : page.endings).push_back(cellOf(c));
+        gallery.pages.push_back(std::move(page));
     }
-    return pages;
+    gallery.count = fromUtf8(model.count);
+    return gallery;
 }
 
 void ProgressKeeping::openAlbum()

@@ -36,7 +36,7 @@ public:
     AlbumWindow* albumWindow() const { return albumWindow_; }
 
 private:
-    std::vector<AlbumWindow::Page> albumPages() const;
+    AlbumWindow::Gallery albumPages() const;
     std::vector<SaveManagerWindow::Row> rows();
 
     QtGame& game_;

@@ -128,6 +128,11 @@ SaveRecord recordOn(int year, int month, int day, int stamina, int intellect, in
     s.intellect = intellect;
     s.charm = intellect / 2;
     s.martial = 20;
+    s.looks = 60;
+    s.temperament = intellect / 4;
+    s.cultivation = intellect / 5;
+    s.sociability = intellect / 3;
+    s.maturity = intellect / 10;
     s.favour = intellect / 3;
     s.money = money;
     return recordFromState(s);
@@ -191,6 +196,8 @@ void shootProgressWindows(Gallery& g)
     keeping.openSaveManager();
     g.save(*keeping.saveManager(), "23-save-manager");
     keeping.openAlbum();
+    // The gallery's rows settle in events posted while the window opens.
+    QCoreApplication::sendPostedEvents();
     g.save(*keeping.albumWindow(), "24-endings-album");
 }
 

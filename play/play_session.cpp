@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/play_session.hpp"
 
+#include "play/ability_sheet.hpp"
+
 #include "core/main_window.hpp"
 #include "platform/application.hpp"
 #include "platform/form.hpp"
@@ -428,6 +430,7 @@ std::vector<SaveRow> PlaySession::saveRows()
         if (entry.record) {
             row.gameDate = gameDateOf(*entry.record);
             row.figures = figuresOf(*entry.record);
+            row.sheet = abilitySheetOf(*entry.record);
         } else {
             row.figures = entry.problem;
         }

@@ -65,6 +65,7 @@ struct SaveRow {
     std::string name;      // "笔记本存档", "自动存档", "自动存档(表白前)", "备份"
     std::string gameDate;  // empty when the record cannot be read
     std::string figures;   // or why the record cannot be read
+    std::string sheet;     // every figure, as the room's books show them (CR LF lines)
     std::string written;   // when the file was written, localTimeText
     bool removable = false;
     bool loadable = false;

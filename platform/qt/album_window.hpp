@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The endings album: for each girl, the confession outcomes and the endings
-// the player has reached, with the day he first did, and the others locked.
-// The window knows no game: the pages are handed in.
+// The endings album as a gallery: for each girl her portrait, her count, and
+// a row of cells for the confession outcomes and one for the endings, each
+// with the picture of that moment, in colour with the day first reached, or
+// as a silhouette while locked. The window knows no game: the pages, with
+// their pictures and texts, are handed in.
+
+#include "platform/qt/album_cell_view.hpp"
 
 #include <QDialog>
 
@@ -10,33 +14,45 @@
 #include <vector>
 
 class QLabel;
-class QTreeWidget;
+class QScrollArea;
 
 namespace kite {
 
 class AlbumWindow : public QDialog {
 public:
-    struct Entry {
-        QString title;
-        QString reached;  // the day first reached; empty while locked
-    };
+    using Cell = AlbumCellView::Contents;
     struct Page {
         QString girl;
-        std::vector<Entry> outcomes;
-        std::vector<Entry> endings;
+        QString portrait;  // a picture file
+        QString count;     // "已达成 2 / 11"
+        std::vector<Cell> outcomes;
+        std::vector<Cell> endings;
+    };
+    struct Gallery {
+        std::vector<Page> pages;
+        QString count;  // "已达成 4 / 55"
     };
 
-    AlbumWindow(std::function<std::vector<Page>()> pages, double scale, QWidget* parent = nullptr);
+    AlbumWindow(std::function<Gallery()> gallery, double scale, QWidget* parent = nullptr);
 
-    // Reads the pages again.
+    // Reads the gallery again.
     void refresh();
 
-    QTreeWidget* tree() const { return tree_; }
+    QLabel* summary() const { return summary_; }
+    // Every cell, page by page, the outcomes before the endings.
+    std::vector<AlbumCellView*> cells() const { return cells_; }
+    // The girls' names and counts, page by page.
+    std::vector<QLabel*> headings() const { return headings_; }
 
 private:
-    std::function<std::vector<Page>()> pages_;
-    QTreeWidget* tree_;
+    QWidget* pageWidget(const Page& page);
+
+    std::function<Gallery()> gallery_;
+    double scale_;
+    QScrollArea* scroll_;
     QLabel* summary_;
+    std::vector<AlbumCellView*> cells_;
+    std::vector<QLabel*> headings_;
 };
 
 }  // namespace kite

@@ -25,6 +25,7 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     : QDialog(parent),
       actions_(std::move(actions)),
       list_(new QTreeWidget(this)),
+      sheet_(new QLabel(this)),
       message_(new QLabel(this)),
       restore_(new QPushButton(QStringLiteral("恢复"), this)),
       remove_(new QPushButton(QStringLiteral("删除"), this)),
@@ -45,6 +46,10 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     list_->header()->setStretchLastSection(true);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     message_->setWordWrap(true);
+    sheet_->setAccessibleName(QStringLiteral("所选存档的全部数值"));
+    sheet_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sheet_->setFrameShape(QFrame::StyledPanel);
+    sheet_->setMargin(static_cast<int>(std::lround(6 * scale)));
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {restore_, remove_, export_, import_})
@@ -54,6 +59,7 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
+    layout->addWidget(sheet_);
     layout->addWidget(message_);
     layout->addLayout(buttons);
 
@@ -77,7 +83,7 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     refresh();
-    resize(static_cast<int>(std::lround(640 * scale)), static_cast<int>(std::lround(360 * scale)));
+    resize(static_cast<int>(std::lround(640 * scale)), static_cast<int>(std::lround(420 * scale)));
 }
 
 void SaveManagerWindow::refresh()
@@ -114,6 +120,8 @@ void SaveManagerWindow::chosenChanged()
     restore_->setEnabled(r && r->loadable);
     export_->setEnabled(r && r->loadable);
     remove_->setEnabled(r && r->removable);
+    sheet_->setText(r ? r->sheet : QString());
+    sheet_->setVisible(!sheet_->text().isEmpty());
 }
 
 void SaveManagerWindow::tell(const QString& message)

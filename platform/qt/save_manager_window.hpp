@@ -2,7 +2,8 @@
 #pragma once
 // The save manager: the saved records the player can go back to, newest
 // first, with the game's date, the hero's figures and when each was
-// written; 恢复, 删除, 导出 and 导入. The window knows no game: whoever opens
+// written; below them all the figures of the chosen record, as the hero's
+// books show them; 恢复, 删除, 导出 and 导入. The window knows no game: whoever opens
 // it hands in the rows and what each button does, and shows the answer.
 
 #include <QDialog>
@@ -23,6 +24,7 @@ public:
         QString name;      // "笔记本存档", "自动存档", "备份"
         QString gameDate;  // empty when the record cannot be read
         QString figures;   // or why the record cannot be read
+        QString sheet;     // every figure, in lines; empty when unreadable
         QString written;
         bool removable = false;
         bool loadable = false;
@@ -51,6 +53,8 @@ public:
 
     QTreeWidget* list() const { return list_; }
     QLabel* message() const { return message_; }
+    // The chosen record's figures in full.
+    QLabel* sheet() const { return sheet_; }
     QPushButton* restoreButton() const { return restore_; }
     QPushButton* removeButton() const { return remove_; }
     QPushButton* exportButton() const { return export_; }
@@ -68,6 +72,7 @@ private:
     Actions actions_;
     std::vector<Row> rows_;
     QTreeWidget* list_;
+    QLabel* sheet_;
     QLabel* message_;
     QPushButton* restore_;
     QPushButton* remove_;

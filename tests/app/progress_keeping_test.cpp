@@ -106,6 +106,27 @@ TEST_F(ProgressKeepingTest, AutosavesFromTheRoomListedByF2WhichNeverReachesTheGa
     EXPECT_FALSE(fs::exists("kite3.rec"));
 }
 
+TEST_F(ProgressKeepingTest, TheChosenRecordShowsEveryFigureAsTheBooksInTheRoomDo)
+{
+    // The books' first line names the hero, whom a record does not keep.
+    const auto books = [this] {
+        clickObject(main().Image2);
+        return QString::fromStdString(main().Text1.text).section("\r\n", 1).replace("\r\n", "\n");
+    };
+    toRoom();
+    const QString first = books();
+    rest(3);
+    const QString rested = books();
+    ASSERT_NE(first, rested) << "resting changed the hero's looks";
+    SaveManagerWindow& window = manager();
+    ASSERT_EQ(window.list()->topLevelItemCount(), 2);
+    EXPECT_EQ(window.sheet()->text(), rested);
+    EXPECT_TRUE(window.sheet()->isVisible());
+    choose(window, 1);
+    EXPECT_EQ(window.sheet()->text(), first);
+    EXPECT_TRUE(window.sheet()->text().startsWith("现在你的成熟度:"));
+}
+
 TEST_F(ProgressKeepingTest, AKeeperGoneBeforeTheGameIsNoLongerCalled)
 {
     fs::create_directory("elsewhere");
@@ -204,15 +225,34 @@ TEST_F(ProgressKeepingTest, F4ShowsTheAlbumWithEveryGirlAndTheLockedEntries)
     EXPECT_EQ(main().state.step, step);
     AlbumWindow* album = keeping.albumWindow();
     ASSERT_NE(album, nullptr);
-    QTreeWidget& tree = *album->tree();
-    EXPECT_EQ(column(tree, 0), (QStringList{"灵儿", "丽", "月如", "佩", "小美"}));
-    QTreeWidgetItem* yueru = tree.topLevelItem(2);
-    EXPECT_EQ(yueru->text(1), "2 / 11");
-    EXPECT_EQ(yueru->child(0)->child(2)->text(0), "愿意继续了解对方");
-    EXPECT_EQ(yueru->child(0)->child(2)->text(1), "首次达成 2026-12-13");
-    EXPECT_EQ(yueru->child(0)->child(0)->text(0), "？？？");
-    EXPECT_EQ(yueru->child(1)->child(1)->text(0), "两年后结婚");
-    EXPECT_EQ(tree.topLevelItem(0)->text(1), "0 / 11");
+    QStringList girls;
+    for (const QLabel* heading : album->headings())
+        girls << heading->text().section(' ', 0, 0);
+    EXPECT_EQ(girls, (QStringList{"灵儿", "丽", "月如", "佩", "小美"}));
+    EXPECT_TRUE(album->headings().at(2)->text().endsWith("已达成 2 / 11"));
+    EXPECT_TRUE(album->headings().at(0)->text().endsWith("已达成 0 / 11"));
+    EXPECT_EQ(album->summary()->text(), "已达成 2 / 55");
+
+    const std::vector<AlbumCellView*> cells = album->cells();
+    ASSERT_EQ(cells.size(), 55u);
+    // 月如's eleven cells: her seven outcomes, then the four endings.
+    const auto yueru = [&](std::size_t i) { return cells.at(22 + i)->contents(); };
+    EXPECT_EQ(yueru(2).title, "愿意继续了解对方");
+    EXPECT_TRUE(yueru(2).reached);
+    EXPECT_EQ(yueru(2).caption, "2026-12-13");
+    EXPECT_EQ(yueru(2).name, "愿意继续了解对方,首次达成 2026-12-13");
+    EXPECT_TRUE(yueru(2).picture.endsWith("/pictures/Form4/Image22.svg"))
+        << yueru(2).picture.toStdString();
+    EXPECT_TRUE(yueru(2).backdrop.endsWith("/pictures/Form4/Image32.svg"))
+        << yueru(2).backdrop.toStdString();
+    EXPECT_FALSE(yueru(0).reached);
+    EXPECT_EQ(yueru(0).caption, "未解锁");
+    EXPECT_EQ(yueru(0).name, "她也一直喜欢着他,未解锁");
+    EXPECT_EQ(yueru(8).title, "两年后结婚");
+    EXPECT_TRUE(yueru(8).reached);
+    EXPECT_TRUE(yueru(8).picture.endsWith("/pictures/Form4/Picture1.svg"))
+        << yueru(8).picture.toStdString();
+    EXPECT_TRUE(yueru(8).backdrop.isEmpty());
 }
 
 TEST_F(ProgressKeepingTest, TheRightClickMenuOffersBothWindowsBelowTheSettings)

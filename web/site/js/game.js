@@ -82,3 +82,8 @@ export function whyNotLoadable(bytes) {
 export function fileSystem() {
     return { FS: kite.FS, IDBFS: kite.IDBFS };
 }
+
+/** The endings album's gallery as JSON, read from the save folder. */
+export function album() {
+    return kite.UTF8ToString(kite._kite_album());
+}
