@@ -342,7 +342,7 @@ addEventListener('blur', stopSkip);
 addEventListener('pointerdown', () => sound.unlock(), { capture: true });
 addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    openSettings();
+    if (play) openSettings();
 });
 document.addEventListener('visibilitychange', () => {
     lastFrame = performance.now();
@@ -427,6 +427,7 @@ async function boot() {
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
+    /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
     requestAnimationFrame(frame);
     await saves.warnIfFleeting();
 }
