@@ -343,6 +343,8 @@ std::string WebPlay::stateJson() const
         {"skipping", skipping_},
         {"canStepBack", s.stepBack && steps_.backSteps() > 0},
         {"canStepForward", s.stepBack && steps_.forwardSteps() > 0},
+        {"stepsBack", steps_.backSteps()},
+        {"stepsForward", steps_.forwardSteps()},
         {"textsShown", textsShown_},
         {"lastText", history_.empty() ? std::string() : history_.back().text},
         {"settings",
