@@ -478,7 +478,8 @@ try {
     await playOnUntil(async () => (await panel()).includes('好了,现在就可以打电话了...'));
     await click('Form4', 'Image4');
     await click('Form4', 'Image27');
-    await playOnUntil(async () => !(await pressable('Form4', 'Command17')));
+    // Her answer, the ending, and the window of the ending's animation.
+    await playOnUntil(async () => (await page.$('section[data-form="Form5"]')) !== null);
     await page.keyboard.press('F4');
     await page.waitForSelector('.album li.reached');
     await shot('web-16-album');

@@ -17,6 +17,8 @@ const keyEnter = 13;
 const keyEscape = 27;
 const keyF1 = 112;
 const longPressMs = 500;
+// Ctrl is also the first key of Ctrl+Z and the others.
+const skipHoldMs = 250;
 // A longer gap between two frames means the page was held (a suspended
 // machine, a tab brought back): the game holds with it instead of racing to
 // catch up.
@@ -33,6 +35,8 @@ const sound = new Sound({ music: 100, effects: 100, muted: false });
 /** @type {import('./game.js').Action[]} */
 let actionTable = [];
 let focusIndex = -1;
+/** @type {ReturnType<typeof setTimeout> | undefined} */
+let skipHold;
 
 /** @param {string} json */
 const drawScreen = (json) => view.draw(JSON.parse(json));
@@ -47,7 +51,7 @@ const page = {
     async messageBox(screen, text) {
         drawScreen(screen);
         // Runs once the box is closed: a skip stops at what the box said.
-        enqueue(() => game.action('skipStop'));
+        enqueue(() => game.action('stopSkip'));
         await tell(gameTitle, text);
     },
     media: (command) => sound.command(command),
@@ -142,7 +146,7 @@ function frame(/** @type {number} */ now) {
 }
 
 /**
- * One of the player's actions: the module's own, or one of the page's windows.
+ * One of the player's actions: the module's own, or one the page carries out.
  * @param {string} name
  */
 function perform(name) {
@@ -152,22 +156,53 @@ function perform(name) {
         send(() => game.action(name));
         return;
     }
-    send(() => game.action('skipStop'));
+    const top = view.top();
+    switch (name) {
+        // The game's own Enter, or a press of the control chosen with Tab.
+        case 'continue': {
+            const chosen = focusable()[focusIndex];
+            if (top && chosen) click(top.name, chosen.name);
+            else key(keyEnter);
+            return;
+        }
+        case 'nextControl':
+        case 'previousControl': {
+            const count = focusable().length;
+            if (count)
+                focusIndex = (focusIndex + (name === 'previousControl' ? count - 1 : 1) + count) % count;
+            showFocus();
+            return;
+        }
+        case 'mute':
+            if (play) setSetting('muted', String(!play.settings.muted));
+            return;
+        case 'fullscreen':
+            toggleFullscreen();
+            return;
+    }
+    send(() => game.action('stopSkip'));
     if (name === 'history') openHistory();
     else if (name === 'settings') openSettings();
-    else if (name === 'saves') openSaves();
+    else if (name === 'saveManager') openSaves();
     else if (name === 'album') enqueue(() => game.album()).then(openAlbumList);
-    else if (name === 'fullscreen') toggleFullscreen();
 }
 
+/** @param {string} name @param {string} value */
+const setSetting = (name, value) => send(async () => game.setSetting(name, value));
+
 /**
- * The key as the action table writes it: "Ctrl+Shift+Z", "Backspace", "A".
+ * The key as the action table writes it: "Ctrl+Shift+Z", "Backspace", "Space", "A".
  * @param {KeyboardEvent} event
  */
 function keyName(event) {
-    const name = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    const name = event.key === ' ' ? 'Space' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
     if (name === 'Control') return name;
-    return (event.ctrlKey ? 'Ctrl+' : '') + (event.ctrlKey && event.shiftKey ? 'Shift+' : '') + name;
+    return (
+        (event.ctrlKey ? 'Ctrl+' : '') +
+        (event.shiftKey ? 'Shift+' : '') +
+        (event.altKey ? 'Alt+' : '') +
+        name
+    );
 }
 
 // Keyboard focus over the pressable controls of the window on top, in
@@ -251,9 +286,7 @@ function openSaves() {
 
 function openSettings() {
     return openBox('设置', (body, buttons, close) => {
-        fillSettings(body, play?.settingsModel ?? [], (key, value) =>
-            send(async () => game.setSetting(key, value)),
-        );
+        fillSettings(body, play?.settingsModel ?? [], setSetting);
         const windows = document.createElement('div');
         addButton(windows, '存档管理 (F2)', () => {
             close();
@@ -282,12 +315,10 @@ function openSettings() {
         saveRow.append(upload);
         body.append(windows, saveRow);
         const help = document.createElement('p');
-        const bound = actionTable.filter((a) => a.keys.length);
-        help.textContent = `按键:Enter 或空格 继续;Tab 选择按钮;${bound
-            .map((a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`)
-            .join(
-                ';',
-            )}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
+        const keys = actionTable.map(
+            (a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`,
+        );
+        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
         body.append(help);
         addButton(buttons, '关闭', close);
     });
@@ -296,45 +327,39 @@ function openSettings() {
 addEventListener('keydown', (event) => {
     sound.unlock();
     if (boxOpen()) return;
-    const top = view.top();
     // Ctrl with another key is a shortcut, not a skip.
-    if (event.key !== 'Control' && play?.skipping) perform('skipStop');
-    const bound = actionTable.find((a) => a.keys.includes(keyName(event)));
-    if (bound) {
-        if (!(bound.name === 'skipStart' && event.repeat)) perform(bound.name);
-        event.preventDefault();
-        return;
+    if (event.key !== 'Control') {
+        clearTimeout(skipHold);
+        if (play?.skipping) send(() => game.action('stopSkip'));
     }
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    switch (event.key) {
-        case 'Enter':
-            key(keyEnter);
-            break;
-        case ' ': {
-            const chosen = focusable()[focusIndex];
-            if (top && chosen) click(top.name, chosen.name);
-            else key(keyEnter);
-            break;
+    const bound = actionTable.find((a) => a.keys.includes(keyName(event)));
+    if (bound?.name === 'skip') {
+        // Skipping begins once the key has been held a moment on its own.
+        if (!event.repeat) {
+            clearTimeout(skipHold);
+            skipHold = setTimeout(() => perform('skip'), skipHoldMs);
         }
-        case 'Tab': {
-            const count = focusable().length;
-            if (count) focusIndex = (focusIndex + (event.shiftKey ? count - 1 : 1) + count) % count;
-            showFocus();
-            break;
-        }
-        case 'Escape':
-            if (focusIndex >= 0) {
-                focusIndex = -1;
-                showFocus();
-            } else key(keyEscape);
-            break;
-        default:
-            if (/^F([2-9]|1[0-2])$/.test(event.key)) key(keyF1 + Number(event.key.slice(1)) - 1);
-            else return;
+    } else if (bound) {
+        perform(bound.name);
+    } else if (event.key === 'Escape' && focusIndex >= 0) {
+        focusIndex = -1;
+        showFocus();
+    } else if (event.ctrlKey || event.altKey || event.metaKey) {
+        return;
+    } else if (event.key === 'Escape') {
+        key(keyEscape);
+    } else if (/^F([2-9]|1[0-2])$/.test(event.key)) {
+        // Function keys the table leaves to the game.
+        key(keyF1 + Number(event.key.slice(1)) - 1);
+    } else {
+        return;
     }
     event.preventDefault();
 });
-const stopSkip = () => perform('skipStop');
+const stopSkip = () => {
+    clearTimeout(skipHold);
+    send(() => game.action('stopSkip'));
+};
 addEventListener('keyup', (event) => {
     if (event.key === 'Control') stopSkip();
 });
