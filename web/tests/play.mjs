@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the site in headless Chromium as a player does: the startup window,
 // the title, 开始游戏, a name typed into the name box, the whole tutorial with
-// real clicks, stepped back and forward on the way, the room, a school week on
-// the browser's clock and its autosaves in the save manager, a save with the
-// notebook, a reload that keeps every file, a load; export and import of the
-// saved game; an autosave restored and exported from the save manager; a long
-// press on a room object; a second tab of the game. No page error and no
-// failed request may happen on the way.
+// real clicks, stepped back and forward and skipped up to the first text never
+// read on the way, the room, a school week on the browser's clock and its
+// autosaves in the save manager, a save with the notebook, a reload that keeps
+// every file, a load; export and import of the saved game; an autosave
+// restored and exported from the save manager; an outcome reached from an
+// imported record of the last June, in the album; a long press on a room
+// object; a second tab of the game. No page error and no failed request may
+// happen on the way.
 //
 // Usage: node play.mjs SITE_DIR [SCREENSHOT_DIR]
 // Exit status 77 when the site or the browser is missing (the test is skipped).
@@ -157,6 +159,28 @@ async function stepBackAndForward(screens) {
     }
 }
 
+/** Ctrl held in a first game presses on once and stops at the text never read. */
+async function skipStopsAtUnreadText() {
+    const before = await panel();
+    await page.keyboard.down('Control');
+    await page.waitForSelector('body.skipping');
+    await page.waitForSelector('body:not(.skipping)');
+    await page.keyboard.up('Control');
+    const now = await panel();
+    assert.notEqual(now, before, 'skipping pressed on');
+    await stepBackAndForwardOnce(before, now);
+}
+
+/** One step back shows `before`, one forward `now` again. @param {string} before @param {string} now */
+async function stepBackAndForwardOnce(before, now) {
+    await page.keyboard.press('Backspace');
+    await waitForText('Form4', 'Text1', before);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('y');
+    await page.keyboard.up('Control');
+    await waitForText('Form4', 'Text1', now);
+}
+
 async function playTutorial() {
     await click('Form4', 'Command17');
     await waitForText('Form4', 'Text1', '小明 你好!你是否是第一次玩此游戏?');
@@ -175,6 +199,7 @@ async function playTutorial() {
         screens.push(await mainScreen());
         if (press === 20) await shot('web-04-tutorial');
         if (press === 8) await stepBackAndForward(screens);
+        if (press === 10) await skipStopsAtUnreadText();
     }
     assert.equal(await panel(), '(现在干什么呢?)', 'the tutorial ends in the room');
 }
@@ -504,7 +529,7 @@ try {
 
     assert.deepEqual(problems, [], 'no page error and no failed request');
     console.log(
-        'played: startup, title, name, tutorial stepped back and forward, room, school week, autosaves, long press, save, export, import, reload, load, restore, row export, two tabs',
+        'played: startup, title, name, tutorial stepped back and forward, skip stopping at unread text, room, school week, autosaves, long press, save, export, import, reload, load, restore, row export, two tabs',
     );
 } finally {
     await chrome.close();

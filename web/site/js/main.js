@@ -98,6 +98,8 @@ function refresh() {
     if (before && play.auto !== before.auto) showNotice(play.auto ? '自动前进:开' : '自动前进:关', 1500);
     if (before && before.settings.muted !== play.settings.muted)
         showNotice(play.settings.muted ? '声音:关' : '声音:开', 1500);
+    document.body.classList.toggle('skipping', play.skipping);
+    document.body.classList.toggle('auto', play.auto);
     for (const [id, can] of [
         ['step-back', play.canStepBack],
         ['step-forward', play.canStepForward],
