@@ -376,6 +376,9 @@ try {
     await page.click('#settings-button');
     await page.waitForSelector('.veil');
     await shot('web-08-settings');
+    // A setting is kept in local storage under the desktop's key and word.
+    await page.click('.veil input[name="skipUnread"]');
+    await page.waitForFunction(() => localStorage.getItem('kite3.skipUnread') === 'true');
     const [exportButton] = await page.$$('xpath/.//button[text()="导出存档"]');
     await exportButton.click();
     const exported = join(downloads, 'kite3.rec');
@@ -420,6 +423,14 @@ try {
     }
     await page.setViewport({ width: 1280, height: 800 });
     assert.deepEqual(await storedFiles(), filesBefore, 'a reload keeps every file');
+    await page.click('#settings-button');
+    assert.equal(
+        await page.$eval('.veil input[name="skipUnread"]', (e) => e.checked),
+        true,
+        'and the settings',
+    );
+    await page.click('.veil .buttons button:last-child');
+    await page.waitForFunction(() => !document.querySelector('.veil'));
 
     // The oldest autosave, restored from the save manager while the notebook
     // is open, is loaded at once.
