@@ -100,16 +100,19 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
     return 1;
 }
 
-// The browser's clock moved on: the timers due meanwhile fire in time order.
-// 1 when the screen is no longer the one the page last drew.
+// The browser's clock moved on: the timers due meanwhile fire in time order,
+// then skip and auto press on by the same clock. 1 when the screen is no
+// longer the one the page last drew, or skip or auto started or stopped.
 EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
 {
+    const kite::PaceState pace = game->play.session.pace();
     game->clock.advance(static_cast<std::int64_t>(milliseconds));
     game->play.session.afterEvent();
-    // Skip and auto press on by the same clock.
     game->play.session.advance(static_cast<int>(milliseconds));
     game->clock.sync();
-    return kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
+    const kite::PaceState now = game->play.session.pace();
+    const bool paceChanged = now.autoOn != pace.autoOn || now.skipping != pace.skipping;
+    return paceChanged || kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
 }
 
 // The screen as JSON; valid until the next call.
