@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     kite::ProgressKeeping progress(game, session);
     game.host.keepSteps(&session.steps());
     game.comfort().history.firstReading = [&session](const QString& text) {
-        return session.firstReadingOf(text.toStdString());
+        return session.panelShown(text.toStdString());
     };
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, speech, &game.host);

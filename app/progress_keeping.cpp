@@ -25,10 +25,6 @@ ProgressKeeping::ProgressKeeping(QtGame& game, PlaySession& session)
     // The host outlives this: its listeners reach the session only while
     // this lives.
     const std::weak_ptr<ProgressKeeping*> self = self_;
-    game_.host.addClickListener([self](Form& form, Control& control) {
-        if (const auto keeping = self.lock())
-            (*keeping)->session_.beforeClick(form, control);
-    });
     game_.host.addEventListener([self] {
         if (const auto keeping = self.lock())
             (*keeping)->session_.afterEvent();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The play session on the Qt view: the host tells it of every click and
-// event, its clicks go the mouse's way, and the save manager (F2) and the
+// The play session on the Qt view: the host tells it of every event, its
+// clicks go the mouse's way, and the save manager (F2) and the
 // endings album (F4) are Qt windows drawn from its plain data, their
 // buttons handed to it. What they do is the session's.
 

@@ -299,8 +299,31 @@ void MainWindow::tick(Control& timer)
         handler->second(*this);
 }
 
+void MainWindow::announceChanges()
+{
+    for (const Moment& moment : moments_.settle(*this))
+        app().announce(moment);
+}
+
+void MainWindow::announce(Moment moment)
+{
+    if (moment.kind == MomentKind::Loaded)
+        moments_.loaded();
+    app().announce(std::move(moment));
+}
+
+void MainWindow::announceNotebook(MomentKind savedOrLoaded)
+{
+    Moment moment;
+    moment.kind = savedOrLoaded;
+    moment.date = {state.year, state.month, state.day};
+    announce(std::move(moment));
+}
+
 void MainWindow::pressContinue()
 {
+    if (const std::optional<Moment> answered = moments_.continuePressed(*this))
+        app().announce(*answered);
     if (state.stamina > 100)
         state.stamina = 100;
     handlers_.scenes.playNextStep(*this);

@@ -4,6 +4,7 @@
 
 #include "core/game_state.hpp"
 #include "core/scene.hpp"
+#include "core/story_moments.hpp"
 #include "platform/form.hpp"
 
 #include <array>
@@ -106,6 +107,12 @@ public:
     void click(Control& control) override;
     void keyDown(int keyCode) override;
     void tick(Control& timer) override;
+    void announceChanges() override;
+
+    // Tells a moment of the story to whoever listens to the application.
+    void announce(Moment moment);
+    // The notebook saved or loaded the game, on its current day.
+    void announceNotebook(MomentKind savedOrLoaded);
 
     // The Continue button's press: stamina is capped at 100, then the scene
     // engine plays the next step.
@@ -152,6 +159,7 @@ public:
 
 private:
     const MainWindowHandlers& handlers_;
+    StoryMoments moments_;
 };
 
 // Lines joined with CR LF, none after the last.

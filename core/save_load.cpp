@@ -65,6 +65,8 @@ void pressSave(MainWindow& w)
         failure = writeSaveFile(std::filesystem::path(saveFileName), recordFromState(s));
     MainWindow::enable(w.Picture1);
     if (failure.empty())
+        w.announceNotebook(MomentKind::Saved);
+    if (failure.empty())
         w.say(lines(
             {"保存至此的游戏进度,已经完成,请继续吧!",
              "纪录时间是:" + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日"}));
@@ -85,6 +87,7 @@ void pressLoad(MainWindow& w)
     if (failure.empty()) {
         applySaveRecord(record, s);
         showDateLabel(w);  // the saved date as it was, not normalised
+        w.announceNotebook(MomentKind::Loaded);
         w.say(lines(
             {"读取上一次的游戏进度,已经完成,请继续吧!",
              "进度时间为: " + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日"}));

@@ -5,6 +5,18 @@
 
 namespace kite {
 
+namespace {
+
+Moment windowMoment(MomentKind kind, const std::string& window)
+{
+    Moment moment;
+    moment.kind = kind;
+    moment.window = window;
+    return moment;
+}
+
+}  // namespace
+
 Application::Application(Platform& platform, WindowFactory factory)
     : platform(platform),
       factory_(std::move(factory))
@@ -18,6 +30,8 @@ void Application::event(Action action)
     ++depth_;
     action();
     --depth_;
+    if (depth_ == 0)
+        announceChanges();
     // A handler may close its own window; the object lives until it returns.
     if (depth_ == 0)
         closed_.clear();
@@ -43,8 +57,10 @@ Form* Application::show(std::string_view name)
     form.load();
     --depth_;
     // The load may have closed the window again.
-    if (find(name) == &form)
+    if (find(name) == &form) {
         platform.host.windowShown(form);
+        announce(windowMoment(MomentKind::WindowOpened, form.name));
+    }
     return find(name);
 }
 
@@ -64,9 +80,39 @@ void Application::close(Form& form)
     std::unique_ptr<Form> owned = std::move(*it);
     open_.erase(it);
     platform.host.windowClosed(form);
+    announce(windowMoment(MomentKind::WindowClosed, owned->name));
     closed_.push_back(std::move(owned));
     if (depth_ == 0)
         closed_.clear();
+}
+
+void Application::announce(Moment moment)
+{
+    moments.notify(moment);
+}
+
+void Application::announceChanges()
+{
+    // A copy: a listener may open or close a window, and one closed
+    // meanwhile is not asked.
+    for (Form* form : openWindows()) {
+        const bool open =
+            std::any_of(open_.begin(), open_.end(),
+                        [&](const std::unique_ptr<Form>& f) { return f.get() == form; });
+        if (open)
+            form->announceChanges();
+    }
+}
+
+void Application::messageBox(std::string_view text)
+{
+    // What the last changes brought comes before the box that covers them.
+    announceChanges();
+    Moment box;
+    box.kind = MomentKind::MessageBox;
+    box.text = text;
+    announce(std::move(box));
+    platform.host.messageBox(text);
 }
 
 Form* Application::find(std::string_view name) const

@@ -5,7 +5,9 @@
 // closing one unloads it; when none is left the program ends.
 
 #include "platform/form.hpp"
+#include "platform/moments.hpp"
 #include "platform/platform.hpp"
+#include "platform/signal.hpp"
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,14 @@ public:
 
     Platform& platform;
 
+    // The moments of the story, as they happen: told by the windows and by
+    // the application itself (windows opened and closed, message boxes).
+    Signal<const Moment&> moments;
+    void announce(Moment moment);
+    // The platform's message box, told as a moment before it opens, so that
+    // a listener may stop whatever runs on its own first.
+    void messageBox(std::string_view text);
+
     // Shows the first window.
     void start(std::string_view firstWindow);
     // Shows a window, creating and loading it if it is not open. Returns
@@ -59,6 +69,7 @@ public:
 private:
     template <typename Action>
     void event(Action action);
+    void announceChanges();
 
     WindowFactory factory_;
     std::vector<std::unique_ptr<Form>> open_;

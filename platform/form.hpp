@@ -54,6 +54,10 @@ public:
     virtual void click(Control&) {}
     virtual void keyDown(int /*keyCode*/) {}
     virtual void tick(Control& /*timer*/) {}
+    // The player is about to see the window: an event has ended or a box is
+    // opening over it. A window announces here the moments its last changes
+    // brought about.
+    virtual void announceChanges() {}
 
     Application& app() const { return app_; }
     int serial() const { return serial_; }

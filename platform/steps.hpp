@@ -4,6 +4,8 @@
 // player's clicks and keys tells a StepKeeper about each of them, and about
 // everything a step may not be taken back over.
 
+#include "platform/moments.hpp"
+
 namespace kite {
 
 class Control;
@@ -25,5 +27,18 @@ public:
     virtual bool stepBack(Form& form) = 0;
     virtual bool stepForward(Form& form) = 0;
 };
+
+// The moments nothing can be taken back over: a load, a message box the
+// player has read, a window that came or went.
+inline bool stepsEndAt(const Moment& moment)
+{
+    switch (moment.kind) {
+    case MomentKind::Loaded:
+    case MomentKind::MessageBox:
+    case MomentKind::WindowOpened:
+    case MomentKind::WindowClosed: return true;
+    default: return false;
+    }
+}
 
 }  // namespace kite

@@ -5,6 +5,7 @@
 #include "platform/application.hpp"
 #include "platform/form.hpp"
 #include "platform/reading_pace.hpp"
+#include "platform/steps.hpp"
 
 #include <cstdio>
 #include <ctime>
@@ -41,6 +42,18 @@ void warn(const char* what, const Failure& failure)
 {
     if (!failure.empty())
         std::fprintf(stderr, "kite3: %s: %s\n", what, failure.c_str());
+}
+
+// The game joins lines with CR LF; the texts read are kept, and shown,
+// with LF alone.
+std::string withLineFeeds(std::string_view text)
+{
+    std::string joined;
+    joined.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            joined += text[i];
+    return joined;
 }
 
 // The game ends most messages with a line break; the history does not need
@@ -105,9 +118,9 @@ PlaySession::PlaySession(Application& app, fs::path folder, PlayerSettings* shar
             if (!now.stepBack)
                 steps_.forget();
         });
+    rememberNotebook();
+    moments_ = app_.moments.connect([this](const Moment& m) { moment(m); });
     // A game already under way shows what it shows now.
-    for (Form* form : app_.openWindows())
-        windows_.push_back(form->serial());
     seePanelText();
 }
 
@@ -120,28 +133,60 @@ MainWindow* PlaySession::mainWindow() const
 
 // --- What the view tells.
 
-void PlaySession::beforeClick(Form& form, Control& control)
+void PlaySession::rememberNotebook()
 {
-    // The notebook's 保存进度 is about to replace the record.
-    MainWindow* w = mainWindow();
-    if (w && &form == w && &control == &w->Command15 && usable(control))
-        warn("the saved game could not be kept as a backup", shelf_.keepBackup());
-    loading_ = w && &form == w && &control == &w->Command16 && usable(control);
+    SaveRecord record;
+    notebook_.reset();
+    notebookSaved_.reset();
+    if (!readSaveFile(shelf_.notebookFile(), record).empty())
+        return;
+    notebook_ = record;
+    std::error_code ec;
+    if (const auto saved = fs::last_write_time(shelf_.notebookFile(), ec); !ec)
+        notebookSaved_ = saved;
+}
+
+void PlaySession::moment(const Moment& moment)
+{
+    switch (moment.kind) {
+    case MomentKind::Text: panelShown(moment.text); break;
+    case MomentKind::Question: questionWaiting_ = true; break;
+    case MomentKind::Answered: questionWaiting_ = false; break;
+    case MomentKind::Saved:
+        // The notebook's 保存进度 replaced the record: the one before is kept.
+        if (notebook_)
+            warn("the saved game could not be kept as a backup",
+                 shelf_.keepBackup(*notebook_, notebookSaved_));
+        rememberNotebook();
+        break;
+    case MomentKind::Loaded: rememberNotebook(); break;
+    case MomentKind::MessageBox:
+    case MomentKind::WindowOpened:
+    case MomentKind::WindowClosed:
+        // Whatever comes up in front of the story is to be looked at, not
+        // pressed on past.
+        stopRunning();
+        // The story's window went, and its question with it.
+        if (!paceWindow())
+            questionWaiting_ = false;
+        break;
+    default: break;
+    }
+    if (stepsEndAt(moment))
+        steps_.forget();
+    if (MainWindow* w = mainWindow()) {
+        const int written = autosaves_.written();
+        warn("the autosave was not written", autosaves_.observe(moment, w->state));
+        if (autosaves_.written() != written)
+            savesChanged.notify();
+    }
 }
 
 void PlaySession::afterEvent()
 {
-    seeWindows();
-    seePanelText();
     MainWindow* w = mainWindow();
     if (!w)
         return;
-    if (std::exchange(loading_, false))
-        autosaves_.loaded(*w);
-    const int written = autosaves_.written();
-    warn("the autosave was not written", autosaves_.observe(*w));
-    if (autosaves_.written() != written)
-        savesChanged.notify();
     if (observeEndings(*w, album_, [&] {
             const LocalTime now = clock_.local(clock_.now());
             return AlbumDay{now.year, now.month, now.day};
@@ -154,23 +199,12 @@ void PlaySession::afterEvent()
 void PlaySession::setInterrupted(bool interrupted)
 {
     interrupted_ = interrupted;
-    if (interrupted) {
-        setSkipping(false);
-        setAutoOn(false);
-    }
+    if (interrupted)
+        stopRunning();
 }
 
-void PlaySession::seeWindows()
+void PlaySession::stopRunning()
 {
-    std::vector<int> open;
-    for (Form* form : app_.openWindows())
-        open.push_back(form->serial());
-    if (open == windows_)
-        return;
-    windows_ = std::move(open);
-    // No step goes back over a window that came or went.
-    steps_.forget();
-    // Another window is something to look at, not to press on past.
     setSkipping(false);
     setAutoOn(false);
 }
@@ -192,16 +226,17 @@ void PlaySession::seePanelText()
         panelShown(panel->text);
 }
 
-void PlaySession::panelShown(std::string_view text)
+bool PlaySession::panelShown(std::string_view told)
 {
+    const std::string text = withLineFeeds(told);
     if (text == panelText_)
-        return;
-    panelText_ = std::string(text);
+        return firstReadingOf(text);
+    panelText_ = text;
     if (autoOn_)
         restartAuto();
     std::string message = withoutTrailingBlanks(text);
     if (printedCharacters(message) == 0)
-        return;  // an empty panel is not a message
+        return false;  // an empty panel is not a message
     HistoryEntry entry{std::move(message), readTexts_.markRead(text)};
     history_.push_back(entry);
     if (history_.size() > historyCapacity)
@@ -210,12 +245,13 @@ void PlaySession::panelShown(std::string_view text)
     if (entry.firstReading && !settings_->current().skipUnread)
         setSkipping(false);
     newText.notify(entry);
+    return entry.firstReading;
 }
 
 bool PlaySession::firstReadingOf(std::string_view text) const
 {
     return !history_.empty() && history_.back().firstReading &&
-           history_.back().text == withoutTrailingBlanks(text);
+           history_.back().text == withoutTrailingBlanks(withLineFeeds(text));
 }
 
 // --- Pace.
@@ -262,14 +298,10 @@ void PlaySession::stopSkip()
 
 bool PlaySession::mayAdvance() const
 {
-    if (interrupted_)
-        return false;
-    const Form* form = paceWindow();
-    if (!form)
-        return false;
-    if (usable(*form, ControlRole::Yes) || usable(*form, ControlRole::No))
+    if (interrupted_ || questionWaiting_)
         return false;  // a question waits for the player's answer
-    return usable(*form, ControlRole::Continue);
+    const Form* form = paceWindow();
+    return form && usable(*form, ControlRole::Continue);
 }
 
 Control* PlaySession::continueControl() const
@@ -289,7 +321,6 @@ void PlaySession::deliver(Form& form, Control& control)
 
 void PlaySession::playerClick(Form& form, Control& control)
 {
-    beforeClick(form, control);
     steps_.beforeAction(form, &control);
     app_.click(form, control);
     // The form may be gone by now; the steps were told so.
@@ -357,8 +388,9 @@ bool PlaySession::step(bool back)
     setSkipping(false);
     if (!(back ? steps_.stepBack(*w) : steps_.stepForward(*w)))
         return false;
+    // The window as it was is shown anew: its text, its question.
+    w->announceChanges();
     windowRestored.notify();
-    seePanelText();
     return true;
 }
 
@@ -427,7 +459,9 @@ std::string PlaySession::restore(int row)
 {
     if (row < 0 || row >= static_cast<int>(entries_.size()))
         return {};
-    if (Failure failure = shelf_.restore(entries_[static_cast<std::size_t>(row)]); !failure.empty())
+    const Failure failure = shelf_.restore(entries_[static_cast<std::size_t>(row)]);
+    rememberNotebook();
+    if (!failure.empty())
         return "恢复失败:" + failure;
     return loadNowOrLater();
 }
@@ -453,7 +487,9 @@ std::string PlaySession::exportTo(int row, const fs::path& file)
 
 std::string PlaySession::importFrom(const fs::path& file)
 {
-    if (Failure failure = shelf_.importFrom(file); !failure.empty())
+    const Failure failure = shelf_.importFrom(file);
+    rememberNotebook();
+    if (!failure.empty())
         return "导入失败:" + failure + ",存档没有改变。";
     return loadNowOrLater();
 }

@@ -9,6 +9,7 @@
 // player's click would; the rules never see it. The views draw its windows
 // from the plain data it hands out and carry out what only a view can do.
 
+#include "platform/moments.hpp"
 #include "platform/player_settings.hpp"
 #include "platform/reading_pace.hpp"
 #include "platform/signal.hpp"
@@ -108,14 +109,13 @@ public:
     // A click of the player's for a view that has no path of its own: the
     // step kept, the click, the event's end.
     void playerClick(Form& form, Control& control);
-    // Before a click of the player reaches the game.
-    void beforeClick(Form& form, Control& control);
     // Once the game has handled an event (a click, a key, a close box, a
-    // tick).
+    // tick): the album looks for what was reached.
     void afterEvent();
-    // The message panel shows `text`, as the view found it when it drew the
-    // panel; a text already seen last is not new. afterEvent() finds it too.
-    void panelShown(std::string_view text);
+    // The message panel shows `text`; the game tells each new one, a view
+    // may tell it first. A text already told last is not new. Whether the
+    // player reads it for the first time ever.
+    bool panelShown(std::string_view text);
     // A message box or another window of the view is in front of the game
     // (true) or gone again: skipping and auto-advance stop at it.
     void setInterrupted(bool interrupted);
@@ -186,6 +186,10 @@ public:
     SaveShelf& shelf() { return shelf_; }
 
 private:
+    void moment(const Moment& moment);
+    // Reads the notebook's record as it is now on disk: what a save
+    // replaces.
+    void rememberNotebook();
     PlaySession(Application& app, std::filesystem::path folder, PlayerSettings* shared,
                 SettingsStore* store, PlayClock clock);
     MainWindow* mainWindow() const;
@@ -194,7 +198,7 @@ private:
     bool mayAdvance() const;
     void pressContinue();
     void seePanelText();
-    void seeWindows();
+    void stopRunning();
     void restartAuto();
     void setSkipping(bool on);
     bool step(bool back);
@@ -207,21 +211,23 @@ private:
     PlayerSettings* settings_;
     SaveShelf shelf_;
     AutosaveWatch autosaves_{shelf_};
-    bool loading_ = false;  // the event under way is the notebook's load
+    std::optional<SaveRecord> notebook_;
+    std::optional<std::filesystem::file_time_type> notebookSaved_;
     std::filesystem::path albumFile_;
     EndingsAlbum album_;
     std::vector<ShelfEntry> entries_;
     StepHistory steps_;
     ReadTexts readTexts_;
     std::deque<HistoryEntry> history_;
-    std::string panelText_;     // the panel's text last seen
-    std::vector<int> windows_;  // the open windows last seen, by serial
+    std::string panelText_;         // the panel's text last seen
+    bool questionWaiting_ = false;  // told and not yet answered
     bool autoOn_ = false;
     bool skipping_ = false;
     bool interrupted_ = false;
     int autoLeftMs_ = 0;
     int skipLeftMs_ = 0;
     Signal<const Settings&, const Settings&>::Connection settingsChanged_;
+    Signal<const Moment&>::Connection moments_;
 };
 
 }  // namespace kite

@@ -145,7 +145,8 @@ std::vector<ShelfEntry> SaveShelf::entries() const
     return all;
 }
 
-Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark)
+Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark,
+                            std::optional<fs::file_time_type> savedAt)
 {
     const ShelfFolder& shelf = folderOf(kind);
     std::vector<ShelfEntry> existing = entriesOf(folder_, shelf);
@@ -158,10 +159,12 @@ Failure SaveShelf::keepInto(ShelfKind kind, const SaveRecord& record, std::strin
     if (ec)
         return "无法建立文件夹 " + std::string(shelf.folder);
     const long long serial = existing.empty() ? 1 : existing.back().serial + 1;
-    if (Failure failure =
-            writeSaveFile(folder_ / shelf.folder / fileName(shelf, serial, mark), record);
-        !failure.empty())
+    const fs::path file = folder_ / shelf.folder / fileName(shelf, serial, mark);
+    if (Failure failure = writeSaveFile(file, record); !failure.empty())
         return failure;
+    // A time that cannot be set leaves the time of the copy.
+    if (savedAt)
+        fs::last_write_time(file, *savedAt, ec);
     // The new record is whole on the disk before the oldest goes.
     const std::size_t total = existing.size() + 1;
     for (std::size_t i = 0; i + kept < total; ++i)
@@ -181,6 +184,11 @@ Failure SaveShelf::keepBackup()
     if (!readSaveFile(notebookFile(), current).empty())
         return {};
     return keepInto(ShelfKind::Backup, current, {});
+}
+
+Failure SaveShelf::keepBackup(const SaveRecord& record, std::optional<fs::file_time_type> savedAt)
+{
+    return keepInto(ShelfKind::Backup, record, {}, savedAt);
 }
 
 Failure SaveShelf::restore(const ShelfEntry& entry)

@@ -58,6 +58,12 @@ public:
     // Nothing to do when there is no loadable record or the newest backup
     // already holds the same one.
     Failure keepBackup();
+    // Keeps `record`, the notebook's record before it was replaced, as a
+    // backup; nothing to do when the newest backup holds the same one. The
+    // backup tells when the player saved it: `savedAt`, the time of the
+    // notebook's file then, when known.
+    Failure keepBackup(const SaveRecord& record,
+                       std::optional<std::filesystem::file_time_type> savedAt = {});
 
     // Puts the entry's record into "kite3.rec"; the record it replaces is
     // kept as a backup first, unless it is the same record.
@@ -71,7 +77,8 @@ public:
     Failure importFrom(const std::filesystem::path& file);
 
 private:
-    Failure keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark);
+    Failure keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark,
+                     std::optional<std::filesystem::file_time_type> savedAt = {});
 
     std::filesystem::path folder_;
 };

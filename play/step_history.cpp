@@ -7,13 +7,12 @@
 
 namespace kite {
 
-void StepHistory::beforeAction(Form& form, const Control* control)
+void StepHistory::beforeAction(Form& form, const Control* /*control*/)
 {
     acting_ = dynamic_cast<MainWindow*>(&form);
     before_.reset();
     if (!acting_)
         return;
-    loading_ = control == &acting_->Command16;
     before_ = takeSnapshot(*acting_);
 }
 
@@ -21,13 +20,9 @@ void StepHistory::afterAction()
 {
     MainWindow* window = std::exchange(acting_, nullptr);
     std::optional<WindowSnapshot> before = std::exchange(before_, std::nullopt);
+    // A loaded game starts its own history: the load made it forget.
     if (!window || !before)
         return;
-    // A loaded game starts its own history.
-    if (loading_) {
-        forget();
-        return;
-    }
     // A click that changed nothing is no step, and leaves the way forward.
     if (sameMoment(*before, takeSnapshot(*window)))
         return;

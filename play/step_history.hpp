@@ -32,7 +32,6 @@ public:
 private:
     std::size_t depth_;
     MainWindow* acting_ = nullptr;  // the window of the action under way
-    bool loading_ = false;          // the action is the notebook's load
     std::optional<WindowSnapshot> before_;
     std::deque<WindowSnapshot> back_;      // the oldest first
     std::vector<WindowSnapshot> forward_;  // the next step last

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/pace.hpp"
 
+#include "platform/application.hpp"
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/window_view.hpp"
 #include "platform/reading_pace.hpp"
@@ -42,6 +43,26 @@ Pace::Pace(QtHost& host, PlayerSettings& settings) : host_(host), settings_(sett
         [this](WindowView& view, const QString& text) { panelText(view, text); });
     activation_ = host_.activation.connect(
         [this](WindowView& view, bool active) { activation(view, active); });
+    if (Application* app = host_.app())
+        moments_ = app->moments.connect([this](const Moment& m) { moment(m); });
+}
+
+void Pace::moment(const Moment& moment)
+{
+    switch (moment.kind) {
+    case MomentKind::Question: questionWaiting_ = true; break;
+    case MomentKind::Answered: questionWaiting_ = false; break;
+    // Whatever comes up in front of the story stops a skip at once.
+    case MomentKind::MessageBox:
+    case MomentKind::WindowOpened: stopSkip(); break;
+    case MomentKind::WindowClosed:
+        stopSkip();
+        // The story's window went, and its question with it.
+        if (!mainView())
+            questionWaiting_ = false;
+        break;
+    default: break;
+    }
 }
 
 void Pace::setAutoSpeed(int percent)
@@ -78,10 +99,9 @@ Pace::Next Pace::canAdvance() const
     WindowView* view = mainView();
     if (!view || host_.modalOpen() || QApplication::activeModalWidget() || !view->isActiveWindow())
         return Next::Stop;
-    Form& form = view->form();
-    if (shown(form, ControlRole::Yes) || shown(form, ControlRole::No))
+    if (questionWaiting_)
         return Next::Stop;  // a question waits for the player's answer
-    if (!shown(form, ControlRole::Continue))
+    if (!shown(view->form(), ControlRole::Continue))
         return Next::Stop;
     return Next::Press;
 }

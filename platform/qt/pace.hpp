@@ -4,6 +4,7 @@
 // the speed the player set. Both press 继续 exactly as a click on it does;
 // the game cannot tell.
 
+#include "platform/moments.hpp"
 #include "platform/player_settings.hpp"
 
 #include <QString>
@@ -48,17 +49,20 @@ private:
     void key(WindowView& view, KeyStroke& stroke);
     void panelText(WindowView& view, const QString& text);
     void activation(WindowView& view, bool active);
+    void moment(const Moment& moment);
 
     QtHost& host_;
     PlayerSettings& settings_;
     bool autoOn_ = false;
     QString lastPanelText_;
+    bool questionWaiting_ = false;  // a question is told and not yet answered
     QTimer skipTimer_;
     QTimer autoTimer_;
     Signal<const Settings&, const Settings&>::Connection settingsChanged_;
     Signal<WindowView&, KeyStroke&>::Connection keys_;
     Signal<WindowView&, const QString&>::Connection panelText_;
     Signal<WindowView&, bool>::Connection activation_;
+    Signal<const Moment&>::Connection moments_;
 };
 
 }  // namespace kite

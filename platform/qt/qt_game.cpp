@@ -69,7 +69,13 @@ QtGame::QtGame(const GameDesign& design, Services services, std::filesystem::pat
         const std::filesystem::path audio =
             std::filesystem::path(assetRoot().toStdString()) / "audio";
         media_ = std::make_unique<LazyMedia>(
-            audio, [this](const std::string& message) { host.messageBox(message); },
+            audio,
+            [this](const std::string& message) {
+                if (app_)
+                    app_->messageBox(message);
+                else
+                    host.messageBox(message);
+            },
             std::move(soundFont), std::move(services.mediaModule));
         media_->useDiscDrives(services.drives);
     }

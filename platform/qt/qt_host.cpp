@@ -25,13 +25,36 @@ QtHost::~QtHost()
         delete view.data();
 }
 
+void QtHost::attach(Application& app)
+{
+    app_ = &app;
+    moments_ = app.moments.connect([this](const Moment& moment) {
+        if (steps_ && stepsEndAt(moment))
+            steps_->forget();
+        if (moment.kind == MomentKind::Text)
+            toldText(moment.text);
+    });
+}
+
+void QtHost::toldText(const std::string& text)
+{
+    // Told in the game's own characters, not as shown in other ones; the
+    // model joins lines with CR LF, Qt with LF.
+    const QString written =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n");
+    for (WindowView* view : views())
+        if (view->messagePanel()) {
+            panelText.notify(*view, written);
+            return;
+        }
+}
+
 void QtHost::windowShown(Form& form)
 {
     WindowView::Callbacks callbacks;
     callbacks.click = [this](Form& f, Control& c) { click(f, c); };
     callbacks.key = [this](Form& f, int code) { key(f, code); };
     callbacks.closeBox = [this](Form& f) { closeBox(f); };
-    callbacks.panelText = [this](WindowView& v, const QString& text) { panelText.notify(v, text); };
     const auto route = [this](bool pressed) {
         return [this, pressed](WindowView& v, QKeyEvent& event) {
             KeyStroke stroke{event, pressed};
@@ -43,9 +66,6 @@ void QtHost::windowShown(Form& form)
     callbacks.keyRelease = route(false);
     callbacks.activation = [this](WindowView& v, bool active) { activation.notify(v, active); };
     callbacks.panelWheelUp = [this](WindowView& v) { panelWheelUp.notify(v); };
-    // A step back never crosses a change of window.
-    if (steps_)
-        steps_->forget();
     auto* view = new WindowView(form, std::move(callbacks));
     views_[&form] = view;
     view->setScale(scale_);
@@ -73,8 +93,6 @@ void QtHost::syncBeforeModal()
 
 void QtHost::windowClosed(Form& form)
 {
-    if (steps_)
-        steps_->forget();
     const auto it = views_.find(&form);
     if (it == views_.end())
         return;
@@ -88,9 +106,6 @@ void QtHost::windowClosed(Form& form)
 
 void QtHost::messageBox(std::string_view text)
 {
-    // Nor a message box: the player has read it.
-    if (steps_)
-        steps_->forget();
     syncAll();
     QWidget* parent = QApplication::activeWindow();
     modal([&] {
@@ -198,6 +213,8 @@ bool QtHost::stepBack(WindowView& view)
 {
     if (!steps_ || modalOpen() || !view.attached() || !steps_->stepBack(view.form()))
         return false;
+    // The window as it was is shown anew: its text, its question.
+    view.form().announceChanges();
     syncAll();
     return true;
 }
@@ -206,6 +223,7 @@ bool QtHost::stepForward(WindowView& view)
 {
     if (!steps_ || modalOpen() || !view.attached() || !steps_->stepForward(view.form()))
         return false;
+    view.form().announceChanges();
     syncAll();
     return true;
 }

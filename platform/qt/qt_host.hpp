@@ -43,7 +43,8 @@ public:
     QtHost& operator=(const QtHost&) = delete;
 
     // The application is built with this host, so it is attached afterwards.
-    void attach(Application& app) { app_ = &app; }
+    void attach(Application& app);
+    Application* app() const { return app_; }
 
     void windowShown(Form& form) override;
     void windowClosed(Form& form) override;
@@ -78,7 +79,7 @@ public:
     // The one route of the keys the game's windows leave unused, in the
     // order the features connected.
     Signal<WindowView&, KeyStroke&> keys;
-    // Every new text of the message panel, once it shows it.
+    // Every new text of the message panel, as the game tells it.
     Signal<WindowView&, const QString&> panelText;
     // A game window became active or stopped being so.
     Signal<WindowView&, bool> activation;
@@ -109,6 +110,7 @@ private:
     void closeBox(Form& form);
     void tick(int formSerial, int controlIndex);
     void eventHandled();
+    void toldText(const std::string& text);
     template <typename Action>
     void playerAction(Form& form, const Control* control, Action action);
     void syncTimers();
@@ -128,6 +130,7 @@ private:
     std::vector<std::function<void(Form&, Control&)>> clickListeners_;
     std::vector<std::function<void()>> eventListeners_;
     StepKeeper* steps_ = nullptr;
+    Signal<const Moment&>::Connection moments_;
     // Draws the pictures of a window still loading once a box is on screen.
     std::unique_ptr<FrameWatch> preparing_;
 };

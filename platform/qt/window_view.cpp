@@ -257,14 +257,6 @@ void WindowView::sync()
             box->setPlainText(text);
             if (box == panel_)
                 announceOnContinue(window, text);
-            // Told in the game's own characters, and only when the game
-            // changed it, not when it is shown in other characters.
-            const QString written = fromModel(c.text);
-            if (box == panel_ && written != panelWritten_) {
-                panelWritten_ = written;
-                if (callbacks_.panelText)
-                    callbacks_.panelText(*this, written);
-            }
         }
         updateAccessibleName(*widget, c);
         // Painting order, bottom first: raising each in turn stacks them.

@@ -30,8 +30,6 @@ public:
         std::function<void(Form&, Control&)> click;
         std::function<void(Form&, int keyCode)> key;
         std::function<void(Form&)> closeBox;
-        // The message panel shows a new text.
-        std::function<void(WindowView&, const QString&)> panelText;
         // Keys the game's own windows never saw (scale, skip, history...);
         // return true when taken. Releases come too, for keys held down.
         std::function<bool(WindowView&, QKeyEvent&)> keyPress;
@@ -120,8 +118,6 @@ private:
     QLabel* autoMark_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QWidget*, QFont> baseFonts_;
-    // The panel's text as the game wrote it.
-    QString panelWritten_;
     double scale_ = 1.0;
     double shownScale_ = 1.0;
     bool fullscreen_ = false;

@@ -79,6 +79,28 @@ private:
     Application*& app_;
 };
 
+// The windows coming and going, told as moments in the order they happen.
+TEST(WindowMoments, EveryWindowShownOrClosedIsToldOnce)
+{
+    ScriptedPlatform scripted;
+    Application app{scripted.platform, makeWindow};
+    std::vector<std::string> told;
+    const auto listening = app.moments.connect([&](const Moment& m) {
+        if (m.kind == MomentKind::WindowOpened)
+            told.push_back("opened " + m.window);
+        if (m.kind == MomentKind::WindowClosed)
+            told.push_back("closed " + m.window);
+    });
+    app.start(gameDesign().firstWindow);
+    app.click(*app.find("Form1"), *app.find("Form1")->find("Command1"));
+    app.click(*app.find("Form2"), *app.find("Form2")->find("Command2"));
+    // Shown again: an open window is not opened twice.
+    EXPECT_EQ(app.show("Form1"), app.find("Form1"));
+    app.closeBox(*app.find("Form1"));
+    EXPECT_EQ(told, (std::vector<std::string>{"opened Form1", "opened Form2", "closed Form1",
+                                              "opened Form1", "closed Form2", "closed Form1"}));
+}
+
 TEST(TitleWindowTest, NameBoxOpensWhileTheTitleShowsPleaseWait)
 {
     ScriptedPlatform scripted;

@@ -227,7 +227,9 @@ TEST_F(PlaySessionTest, TheHistoryKeepsWhatThePanelSaidAndWhetherItWasNew)
 
     // The same texts in another game are read before.
     ReadTexts again{readTextsFileName};
-    EXPECT_TRUE(again.wasRead(w().Text1.text));
+    std::string shown = w().Text1.text;  // read with its lines joined by LF
+    std::erase(shown, '\r');
+    EXPECT_TRUE(again.wasRead(shown));
     ASSERT_TRUE(session.perform(PlayerAction::StepBack));
     EXPECT_FALSE(session.history().back().firstReading);
     EXPECT_FALSE(session.firstReadingOf(session.history().back().text));

@@ -9,6 +9,7 @@
 #include "game/windows.hpp"
 #include "platform/application.hpp"
 #include "platform/hit_test.hpp"
+#include "platform/steps.hpp"
 #include "platform/virtual_clock.hpp"
 #include "play/step_history.hpp"
 #include "tools/scripted/scripted_platform.hpp"
@@ -25,18 +26,8 @@ namespace kite::testing {
 
 class SteppingHost : public Host {
 public:
-    explicit SteppingHost(StepKeeper& steps) : steps_(steps) {}
-    void windowShown(Form&) override { steps_.forget(); }
-    void windowClosed(Form&) override { steps_.forget(); }
-    void messageBox(std::string_view text) override
-    {
-        steps_.forget();
-        boxes.emplace_back(text);
-    }
+    void messageBox(std::string_view text) override { boxes.emplace_back(text); }
     std::vector<std::string> boxes;
-
-private:
-    StepKeeper& steps_;
 };
 
 class ScratchFolder {
@@ -126,9 +117,14 @@ protected:
     ScriptedRandom random;
     ScriptedInputBox names;
     RecordingMedia media;
-    SteppingHost host{steps};
+    SteppingHost host;
     Platform platform{random, names, media, host};
     Application app{platform, makeWindow};
+    // As the host tells it: what may not be taken back over.
+    Signal<const Moment&>::Connection listening = app.moments.connect([this](const Moment& m) {
+        if (stepsEndAt(m))
+            steps.forget();
+    });
     VirtualClock clock{app};
 };
 

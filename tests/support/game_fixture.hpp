@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kite::testing {
 
@@ -41,6 +42,7 @@ protected:
     {
         const std::string why = whyNotClickable(*window, control);
         ASSERT_EQ(why, "") << "cannot click " << control.name;
+        ++clicks;
         app.click(*window, control);
     }
     void pressContinue(int times = 1)
@@ -68,6 +70,18 @@ protected:
     ScriptedPlatform scripted;
     Application app{scripted.platform, makeWindow};
     MainWindow* window = nullptr;
+
+    // Every moment the game told from its start, with the number of clicks
+    // made by then: a moment told during a click carries that click's number.
+    struct Told {
+        int clicks = 0;
+        Moment moment;
+    };
+    std::vector<Told> told;
+    int clicks = 0;
+    Signal<const Moment&>::Connection listening = app.moments.connect([this](const Moment& m) {
+        told.push_back({clicks, m});
+    });
 };
 
 }  // namespace kite::testing
