@@ -208,12 +208,17 @@ async function playTutorial() {
 const pressable = (form, control) =>
     page.$eval(at(form, control), (e) => !e.hidden && !e.classList.contains('disabled')).catch(() => false);
 
+/** A click on a control as it is now. @param {string} form @param {string} control */
+const press = (form, control) => page.$eval(at(form, control), (e) => /** @type {HTMLElement} */ (e).click());
+
 /** Presses 继续 (answering 是 to a question) until `done` holds. @param {() => Promise<boolean>} done */
 async function playOnUntil(done) {
     for (let step = 0; step < 80; step++) {
         if (await done()) return;
-        if (await pressable('Form4', 'Option1')) await click('Form4', 'Option1');
-        if (await pressable('Form4', 'Command17')) await click('Form4', 'Command17');
+        // A timer may disable a control between the look and the press: the
+        // press then reaches nothing, and the next round looks again.
+        if (await pressable('Form4', 'Option1')) await press('Form4', 'Option1');
+        if (await pressable('Form4', 'Command17')) await press('Form4', 'Command17');
         else await new Promise((wait) => setTimeout(wait, 100));
     }
     assert.fail(`the story did not come back to the room; it says: ${await panel()}`);
