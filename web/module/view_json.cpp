@@ -86,37 +86,4 @@ std::string viewJson(const Application& app, const std::vector<const Form*>& sta
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-namespace {
-
-std::string momentName(MomentKind kind)
-{
-    switch (kind) {
-    case MomentKind::Text: return "text";
-    case MomentKind::Question: return "question";
-    case MomentKind::Answered: return "answered";
-    case MomentKind::Free: return "free";
-    case MomentKind::ConfessionDue: return "confessionDue";
-    case MomentKind::Saved: return "saved";
-    case MomentKind::Loaded: return "loaded";
-    case MomentKind::WindowOpened: return "windowOpened";
-    case MomentKind::WindowClosed: return "windowClosed";
-    case MomentKind::MessageBox: return "messageBox";
-    }
-    return "";
-}
-
-}  // namespace
-
-std::string momentsJson(const std::vector<Moment>& moments)
-{
-    Json out = Json::array();
-    for (const Moment& m : moments)
-        out.push_back({{"kind", momentName(m.kind)},
-                       {"text", m.text},
-                       {"window", m.window},
-                       {"date", {m.date.year, m.date.month, m.date.day}},
-                       {"yes", m.yes}});
-    return out.dump();
-}
-
 }  // namespace kite

@@ -4,7 +4,6 @@
 // top, with its controls in painting order.
 
 #include "platform/application.hpp"
-#include "platform/moments.hpp"
 
 #include <string>
 #include <vector>
@@ -15,10 +14,5 @@ namespace kite {
 // object: {"windows":[{"name","caption","width","height","controls":[...]}]}
 // with rectangles in twips, relative to the window's client area.
 std::string viewJson(const Application& app, const std::vector<const Form*>& stacking);
-
-// The moments of the story as one JSON array, oldest first: each
-// {"kind","text","window","date":[year,month,day],"yes"}, the kind in the
-// page's words ("text", "question", "answered", "messageBox"...).
-std::string momentsJson(const std::vector<Moment>& moments);
 
 }  // namespace kite

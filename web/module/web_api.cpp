@@ -8,13 +8,14 @@
 #include "platform/virtual_clock.hpp"
 #include "web/module/view_json.hpp"
 #include "web/module/web_platform.hpp"
+#include "web/module/web_play.hpp"
 
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace {
 
@@ -27,10 +28,11 @@ struct WebGame {
     kite::Platform platform{random, inputBox, media, host};
     kite::Application app{platform, kite::makeWindow};
     kite::VirtualClock clock{app};
-    // The moments told since the page last asked.
-    std::vector<kite::Moment> told;
-    kite::Signal<const kite::Moment&>::Connection listening =
-        app.moments.connect([this](const kite::Moment& m) { told.push_back(m); });
+    kite::WebPlay play{app};
+    WebGame() { host.steps = &play.session.steps(); }
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+    ~WebGame() { host.steps = nullptr; }
 };
 
 std::unique_ptr<WebGame> game;
@@ -67,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int kite_click(const char* formName, const char* controlNam
     kite::Control* control = form ? form->find(controlName) : nullptr;
     if (!control || !kite::whyNotClickable(*form, *control).empty())
         return 0;
-    game->app.click(*form, *control);
+    game->play.session.playerClick(*form, *control);
     game->clock.sync();
     return 1;
 }
@@ -77,7 +79,12 @@ EMSCRIPTEN_KEEPALIVE int kite_key(const char* formName, int keyCode)
     kite::Form* form = game->app.find(formName);
     if (!form)
         return 0;
+    // A key of the player's is a step that can be taken back, as a click is.
+    kite::StepHistory& steps = game->play.session.steps();
+    steps.beforeAction(*form, nullptr);
     game->app.key(*form, keyCode);
+    steps.afterAction();
+    game->play.session.afterEvent();
     game->clock.sync();
     return 1;
 }
@@ -88,16 +95,24 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
     if (!form)
         return 0;
     game->app.closeBox(*form);
+    game->play.session.afterEvent();
     game->clock.sync();
     return 1;
 }
 
-// The browser's clock moved on: the timers due meanwhile fire in time order.
-// 1 when the screen is no longer the one the page last drew.
+// The browser's clock moved on: the timers due meanwhile fire in time order,
+// then skip and auto press on by the same clock. 1 when the screen is no
+// longer the one the page last drew, or skip or auto started or stopped.
 EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
 {
+    const kite::PaceState pace = game->play.session.pace();
     game->clock.advance(static_cast<std::int64_t>(milliseconds));
-    return kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
+    game->play.session.afterEvent();
+    game->play.session.advance(static_cast<int>(milliseconds));
+    game->clock.sync();
+    const kite::PaceState now = game->play.session.pace();
+    const bool paceChanged = now.autoOn != pace.autoOn || now.skipping != pace.skipping;
+    return paceChanged || kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
 }
 
 // The screen as JSON; valid until the next call.
@@ -107,23 +122,76 @@ EMSCRIPTEN_KEEPALIVE const char* kite_view()
     return drawnScreen.c_str();
 }
 
-// The moments of the story told since the last call, as a JSON array;
-// valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* kite_moments()
-{
-    if (!game)
-        return keep("[]");
-    const std::string json = kite::momentsJson(game->told);
-    game->told.clear();
-    return keep(json);
-}
-
 // Whether the bytes of a save file would load: the empty text when they
 // would, else the reason in the player's words.
 EMSCRIPTEN_KEEPALIVE const char* kite_check_save(const unsigned char* bytes, int size)
 {
     kite::SaveRecord record;
     return keep(kite::parseSaveBytes(std::span(bytes, static_cast<std::size_t>(size)), record));
+}
+
+// The table of the player's actions and the keys bound to them, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_actions()
+{
+    return keep(kite::WebPlay::actionsJson());
+}
+
+// One action of the table that the play layer carries out (step back,
+// auto, skip ...), or "stopSkip" when the skip key is let go; 0 when it did
+// nothing.
+EMSCRIPTEN_KEEPALIVE int kite_action(const char* name)
+{
+    kite::PlayerAction action{};
+    bool done = false;
+    if (std::string_view(name) == "stopSkip") {
+        game->play.session.stopSkip();
+        done = true;
+    } else if (kite::actionNamed(name, action) && kite::performedByPlay(action)) {
+        done = game->play.session.perform(action);
+    }
+    game->clock.sync();
+    return done ? 1 : 0;
+}
+
+// What is around the game as JSON: the history, auto, skipping, the steps
+// and the settings; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kite_play_state()
+{
+    return keep(game->play.stateJson());
+}
+
+// What the message panel said, oldest first, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_history()
+{
+    return keep(game->play.historyJson());
+}
+
+// One setting, its value written as in the settings file; 0 for no such key.
+EMSCRIPTEN_KEEPALIVE int kite_set_setting(const char* key, const char* value)
+{
+    return game->play.setSetting(key, value) ? 1 : 0;
+}
+
+// The save manager's rows, newest first, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_saves()
+{
+    return keep(game->play.savesJson());
+}
+
+// restore, remove or export (into `file`) a row of the last kite_saves, or
+// import `file`: what to tell the player, or the empty text.
+EMSCRIPTEN_KEEPALIVE const char* kite_save_operation(const char* operation, int row,
+                                                     const char* file)
+{
+    std::string told = game->play.saveOperation(operation, row, file);
+    game->clock.sync();
+    return keep(std::move(told));
+}
+
+// The endings album, one page a girl, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_album()
+{
+    return keep(game->play.albumJson());
 }
 
 }  // extern "C"

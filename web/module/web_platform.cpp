@@ -65,12 +65,17 @@ void WebMedia::mciSendStringA(std::string_view command)
 
 void WebHost::windowShown(Form& form)
 {
+    // A step back never crosses a change of window.
+    if (steps)
+        steps->forget();
     std::erase(stacking_, &form);
     stacking_.push_back(&form);
 }
 
 void WebHost::windowClosed(Form& form)
 {
+    if (steps)
+        steps->forget();
     std::erase(stacking_, &form);
 }
 
@@ -81,6 +86,9 @@ void WebHost::syncBeforeModal()
 
 void WebHost::messageBox(std::string_view text)
 {
+    // Nor a message box: the player has read it.
+    if (steps)
+        steps->forget();
     kite_page_message_box(screen_().c_str(), std::string(text).c_str());
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/application.hpp"
 #include "platform/platform.hpp"
+#include "platform/steps.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,9 @@ public:
 
     // The open windows from the bottom up: the one shown last is on top.
     const std::vector<const Form*>& stacking() const { return stacking_; }
+    const Form* top() const { return stacking_.empty() ? nullptr : stacking_.back(); }
+    // Told whenever a step may no longer be taken back.
+    StepKeeper* steps = nullptr;
 
 private:
     std::function<std::string()> screen_;

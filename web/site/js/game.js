@@ -9,9 +9,24 @@
  * }} ControlView
  * @typedef {{ name: string, caption: string, width: number, height: number, controls: ControlView[] }} WindowView
  * @typedef {{ windows: WindowView[], ended: boolean }} Screen
+ * @typedef {{ name: string, caption: string, keys: string[], page: boolean }} Action
  * @typedef {{
- *   kind: string, text: string, window: string, date: [number, number, number], yes: boolean
- * }} Moment
+ *   key: string, caption: string, kind: 'range' | 'check', value: number | boolean,
+ *   low?: number, high?: number, step?: number
+ * }} SettingView
+ * @typedef {{
+ *   musicVolume: number, effectsVolume: number, muted: boolean, autoSpeed: number,
+ *   readAloud: boolean, stepBack: boolean, skipUnread: boolean
+ * }} Settings
+ * @typedef {{
+ *   auto: boolean, skipping: boolean, canStepBack: boolean, canStepForward: boolean,
+ *   stepsBack: number, stepsForward: number,
+ *   textsShown: number, lastText: string, settings: Settings, settingsModel: SettingView[]
+ * }} PlayState
+ * @typedef {{ text: string, firstReading: boolean }} Message
+ * @typedef {{
+ *   name: string, gameDate: string, figures: string, written: string, removable: boolean, loadable: boolean
+ * }} SaveRow
  * @typedef {{
  *   draw: (screen: string) => void,
  *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
@@ -54,17 +69,45 @@ export const closeBox = (form) => call('kite_close_box', ['string'], [form]);
 /** @param {number} ms */
 export const advance = (ms) => call('kite_advance', ['number'], [ms]);
 
+/**
+ * One action of the player's table (step back, auto, skip ...); 1 when it did something.
+ * @param {string} name
+ */
+export const action = (name) => call('kite_action', ['string'], [name]);
+
+/**
+ * A row of the save manager restored, removed or exported into `file`, or
+ * `file` imported: what to tell the player, or the empty text.
+ * @param {'restore' | 'remove' | 'export' | 'import'} operation @param {number} row @param {string} file
+ */
+export async function saveOperation(operation, row, file) {
+    const at = await call('kite_save_operation', ['string', 'number', 'string'], [operation, row, file]);
+    return /** @type {string} */ (kite.UTF8ToString(at));
+}
+
+/** @param {string} name */
+const json = (name) => JSON.parse(kite.UTF8ToString(kite[`_${name}`]()));
+
+/** @returns {Action[]} the table of the player's actions and their keys */
+export const actions = () => json('kite_actions');
+/** @returns {PlayState} */
+export const playState = () => json('kite_play_state');
+/** @returns {Message[]} */
+export const history = () => json('kite_history');
+/** @returns {SaveRow[]} the save manager's rows, newest first */
+export const saves = () => json('kite_saves');
+
+/**
+ * One setting, its value as the settings file writes it.
+ * @param {string} key @param {string} value
+ */
+export function setSetting(key, value) {
+    return kite.ccall('kite_set_setting', 'number', ['string', 'string'], [key, value]);
+}
+
 /** @returns {Screen} */
 export function view() {
     return JSON.parse(kite.UTF8ToString(kite._kite_view()));
-}
-
-/**
- * The moments of the story told since the last call, oldest first.
- * @returns {Moment[]}
- */
-export function moments() {
-    return JSON.parse(kite.UTF8ToString(kite._kite_moments()));
 }
 
 /**
@@ -83,7 +126,7 @@ export function fileSystem() {
     return { FS: kite.FS, IDBFS: kite.IDBFS };
 }
 
-/** The endings album's gallery as JSON, read from the save folder. */
+/** The endings album's gallery as JSON: the play layer's album, kept in the save folder. */
 export function album() {
     return kite.UTF8ToString(kite._kite_album());
 }

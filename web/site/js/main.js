@@ -8,36 +8,35 @@ import { View } from './view.js';
 import { addButton, askText, boxOpen, openBox, tell } from './boxes.js';
 import { Sound } from './sound.js';
 import { Saves } from './saves.js';
-import { loadSettings, saveSettings } from './settings.js';
-import { continueButton } from './roles.js';
+import { fillSettings } from './settings.js';
+import { openSaveManager } from './save_manager.js';
+import { showAlbum } from './album.js';
 
 const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
 const keyEscape = 27;
 const keyF1 = 112;
-const skipPeriodMs = 50;
 const longPressMs = 500;
+// Ctrl is also the first key of Ctrl+Z and the others.
+const skipHoldMs = 250;
 // A longer gap between two frames means the page was held (a suspended
 // machine, a tab brought back): the game holds with it instead of racing to
 // catch up.
 const longestStepMs = 1000;
 
-const settings = loadSettings();
-const sound = new Sound(settings);
 const saves = new Saves();
 const stage = /** @type {HTMLElement} */ (document.getElementById('stage'));
 const view = new View(stage, { onClick: click, onCloseBox: closeBox });
-/** @type {string[]} */
-const history = [];
-let lastPanelText = '';
-// A question told and not yet answered: skip and auto wait for the player.
-let questionWaiting = false;
-let autoOn = false;
-/** @type {ReturnType<typeof setTimeout> | undefined} */
-let autoTimer;
-/** @type {ReturnType<typeof setInterval> | undefined} */
-let skipTimer;
+/** @param {import('./game.js').Settings} s */
+const levels = (s) => ({ music: s.musicVolume, effects: s.effectsVolume, muted: s.muted });
+/** What the module says is around the game; read again after every call. @type {import('./game.js').PlayState | null} */
+let play = null;
+const sound = new Sound({ music: 100, effects: 100, muted: false });
+/** @type {import('./game.js').Action[]} */
+let actionTable = [];
 let focusIndex = -1;
+/** @type {ReturnType<typeof setTimeout> | undefined} */
+let skipHold;
 
 /** @param {string} json */
 const drawScreen = (json) => view.draw(JSON.parse(json));
@@ -51,7 +50,8 @@ const page = {
     },
     async messageBox(screen, text) {
         drawScreen(screen);
-        stopSkip();
+        // Runs once the box is closed: a skip stops at what the box said.
+        enqueue(() => game.action('stopSkip'));
         await tell(gameTitle, text);
     },
     media: (command) => sound.command(command),
@@ -59,14 +59,15 @@ const page = {
 
 /**
  * One event for the game, queued behind the others; then the screen is drawn
- * again and a fresh save goes to the browser's storage.
- * @param {() => Promise<unknown>} event
+ * again and whatever the game wrote goes to the browser's storage.
+ * @template T
+ * @param {() => Promise<T>} event
  */
 function send(event) {
     return enqueue(async () => {
         const result = await event();
         refresh();
-        await saves.keepIfSaved();
+        await saves.keepIfWritten();
         return result;
     });
 }
@@ -78,29 +79,34 @@ function send(event) {
 function tick(step) {
     return enqueue(async () => {
         if (await game.advance(step)) refresh();
-        else takeMoments();
+        await saves.keepIfWritten();
     });
 }
 
 function refresh() {
-    const screen = game.view();
-    view.draw(screen);
-    takeMoments();
-    if (screen.ended) stopSkip();
-}
-
-// What the story told since the last time: its new texts and its questions.
-function takeMoments() {
-    for (const moment of game.moments()) {
-        if (moment.kind === 'question') questionWaiting = true;
-        if (moment.kind === 'answered') questionWaiting = false;
-        if (moment.kind !== 'text') continue;
-        lastPanelText = moment.text;
-        if (moment.text.trim()) {
-            history.push(moment.text.replace(/\r\n/g, '\n'));
-            if (history.length > 300) history.shift();
-            speak(moment.text);
-        }
+    view.draw(game.view());
+    const before = play;
+    play = game.playState();
+    if (
+        !before ||
+        before.settings.musicVolume !== play.settings.musicVolume ||
+        before.settings.effectsVolume !== play.settings.effectsVolume ||
+        before.settings.muted !== play.settings.muted
+    )
+        sound.setLevels(levels(play.settings));
+    if (before && play.textsShown !== before.textsShown) speak(play.lastText);
+    if (before && play.auto !== before.auto) showNotice(play.auto ? '自动前进:开' : '自动前进:关', 1500);
+    if (before && before.settings.muted !== play.settings.muted)
+        showNotice(play.settings.muted ? '声音:关' : '声音:开', 1500);
+    document.body.classList.toggle('skipping', play.skipping);
+    document.body.classList.toggle('auto', play.auto);
+    for (const [id, can] of [
+        ['step-back', play.canStepBack],
+        ['step-forward', play.canStepForward],
+    ]) {
+        const button = /** @type {HTMLButtonElement} */ (document.getElementById(String(id)));
+        button.disabled = !can;
+        button.hidden = !play.settings.stepBack;
     }
 }
 
@@ -123,7 +129,8 @@ function key(code) {
     if (top) send(() => game.key(top.name, code));
 }
 
-// The timers run on the browser's clock; a hidden tab or an open box holds them.
+// The timers run on the browser's clock, and skip and auto-advance with
+// them; a hidden tab or an open box holds them.
 // Time that passed while a call was still running is handed over with the
 // next frame, so no tick is lost while the tab is visible; an open box holds
 // the game as it does on the desktop.
@@ -140,59 +147,64 @@ function frame(/** @type {number} */ now) {
     requestAnimationFrame(frame);
 }
 
-// Skip and auto-advance press 继续 as a click on it would.
-/** @returns {import('./game.js').WindowView | null} */
-function storyWindow() {
+/**
+ * One of the player's actions: the module's own, or one the page carries out.
+ * @param {string} name
+ */
+function perform(name) {
+    const entry = actionTable.find((a) => a.name === name);
+    if (!entry) return;
+    if (!entry.page) {
+        send(() => game.action(name));
+        return;
+    }
     const top = view.top();
-    return top && continueButton(top) ? top : null;
-}
-
-function canAdvance() {
-    const window = storyWindow();
-    if (!window || boxOpen() || questionWaiting) return false;
-    const next = continueButton(window);
-    return Boolean(next && next.visible && next.enabled);
-}
-
-function pressContinue() {
-    const window = storyWindow();
-    const next = window && continueButton(window);
-    if (window && next) click(window.name, next.name);
-}
-
-function startSkip() {
-    if (skipTimer !== undefined) return;
-    skipTimer = setInterval(() => {
-        if (!idle()) return;
-        if (canAdvance()) pressContinue();
-        else stopSkip();
-    }, skipPeriodMs);
-}
-
-function stopSkip() {
-    clearInterval(skipTimer);
-    skipTimer = undefined;
-}
-
-function setAuto(/** @type {boolean} */ on) {
-    autoOn = on;
-    clearTimeout(autoTimer);
-    if (on) scheduleAuto();
-    showNotice(on ? '自动前进:开' : '自动前进:关', 1500);
-}
-
-function scheduleAuto() {
-    const characters = lastPanelText.replace(/\s/g, '').length;
-    const delay = ((1500 + 60 * characters) * settings.autoPace) / 2000;
-    autoTimer = setTimeout(() => {
-        if (!autoOn) return;
-        if (!canAdvance()) {
-            setAuto(false);
+    switch (name) {
+        // The game's own Enter, or a press of the control chosen with Tab.
+        case 'continue': {
+            const chosen = focusable()[focusIndex];
+            if (top && chosen) click(top.name, chosen.name);
+            else key(keyEnter);
             return;
         }
-        pressContinue();
-        scheduleAuto();
-    }, delay);
+        case 'nextControl':
+        case 'previousControl': {
+            const count = focusable().length;
+            if (count)
+                focusIndex = (focusIndex + (name === 'previousControl' ? count - 1 : 1) + count) % count;
+            showFocus();
+            return;
+        }
+        case 'mute':
+            if (play) setSetting('muted', String(!play.settings.muted));
+            return;
+        case 'fullscreen':
+            toggleFullscreen();
+            return;
+    }
+    send(() => game.action('stopSkip'));
+    if (name === 'history') openHistory();
+    else if (name === 'settings') openSettings();
+    else if (name === 'saveManager') openSaves();
+    else if (name === 'album') enqueue(async () => game.album()).then(showAlbum);
+}
+
+/** @param {string} name @param {string} value */
+const setSetting = (name, value) => send(async () => game.setSetting(name, value));
+
+/**
+ * The key as the action table writes it: "Ctrl+Shift+Z", "Backspace", "Space", "A".
+ * @param {KeyboardEvent} event
+ */
+function keyName(event) {
+    const name = event.key === ' ' ? 'Space' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    if (name === 'Control') return name;
+    return (
+        (event.ctrlKey ? 'Ctrl+' : '') +
+        (event.shiftKey ? 'Shift+' : '') +
+        (event.altKey ? 'Alt+' : '') +
+        name
+    );
 }
 
 // Keyboard focus over the pressable controls of the window on top, in
@@ -214,7 +226,7 @@ function showFocus() {
 
 /** @param {string} text */
 function speak(text) {
-    if (!settings.readAloud || !('speechSynthesis' in window)) return;
+    if (!play?.settings.readAloud || !('speechSynthesis' in window)) return;
     const voice = speechSynthesis.getVoices().find((v) => v.lang.replace('_', '-').startsWith('zh-CN'));
     if (!voice) return;
     const utterance = new SpeechSynthesisUtterance(text.replace(/\r\n/g, ' '));
@@ -239,20 +251,14 @@ function toggleFullscreen() {
     else document.documentElement.requestFullscreen?.().catch(() => {});
 }
 
-function setMuted(/** @type {boolean} */ muted) {
-    settings.muted = muted;
-    saveSettings(settings);
-    sound.setLevels(settings);
-    showNotice(muted ? '声音:关' : '声音:开', 1500);
-}
-
-function openHistory() {
-    stopSkip();
-    openBox('历史消息', (body, buttons, close) => {
+async function openHistory() {
+    const history = await enqueue(() => game.history());
+    await openBox('历史消息', (body, buttons, close) => {
         body.classList.add('history');
-        for (const text of history) {
+        for (const message of history) {
             const p = document.createElement('p');
-            p.textContent = text;
+            p.textContent = message.text.replace(/\r\n/g, '\n');
+            p.classList.toggle('first-reading', message.firstReading);
             body.append(p);
         }
         body.scrollTop = body.scrollHeight;
@@ -271,56 +277,32 @@ function openHistory() {
     });
 }
 
+function openSaves() {
+    return openSaveManager({
+        rows: () => enqueue(() => game.saves()),
+        operate: (operation, row) => send(() => game.saveOperation(operation, row, '')),
+        exportRow: (row) => enqueue(() => saves.exportRow(row)),
+        importFile: (file) => send(() => saves.importFile(file)),
+    });
+}
+
 function openSettings() {
-    stopSkip();
-    openBox('设置', (body, buttons, close) => {
-        /** @param {string} caption @param {HTMLElement} input */
-        const row = (caption, input) => {
-            const label = document.createElement('label');
-            label.append(caption, input);
-            body.append(label);
-        };
-        /** @param {'music' | 'effects'} which @param {string} caption */
-        const slider = (which, caption) => {
-            const input = document.createElement('input');
-            input.type = 'range';
-            input.min = '0';
-            input.max = '100';
-            input.value = String(settings[which]);
-            input.addEventListener('input', () => {
-                settings[which] = Number(input.value);
-                saveSettings(settings);
-                sound.setLevels(settings);
-            });
-            row(caption, input);
-        };
-        /** @param {'muted' | 'readAloud'} which @param {string} caption */
-        const check = (which, caption) => {
-            const input = document.createElement('input');
-            input.type = 'checkbox';
-            input.checked = settings[which];
-            input.addEventListener('change', () => {
-                settings[which] = input.checked;
-                saveSettings(settings);
-                sound.setLevels(settings);
-            });
-            row(caption, input);
-        };
-        slider('music', '音乐音量');
-        slider('effects', '音效音量');
-        check('muted', '静音 (M)');
-        const pace = document.createElement('input');
-        pace.type = 'range';
-        pace.min = '500';
-        pace.max = '6000';
-        pace.step = '250';
-        pace.value = String(settings.autoPace);
-        pace.addEventListener('input', () => {
-            settings.autoPace = Number(pace.value);
-            saveSettings(settings);
+    return openBox('设置', (body, buttons, close) => {
+        fillSettings(body, play?.settingsModel ?? [], setSetting);
+        const windows = document.createElement('div');
+        addButton(windows, '存档管理 (F2)', () => {
+            close();
+            openSaves();
         });
-        row('自动前进的间隔 (A)', pace);
-        check('readAloud', '朗读消息');
+        addButton(windows, '结局回顾 (F4)', () => {
+            close();
+            perform('album');
+        });
+        addButton(windows, '历史消息 (H)', () => {
+            close();
+            openHistory();
+        });
+        addButton(windows, '全屏 (F11)', toggleFullscreen);
         const saveRow = document.createElement('div');
         addButton(saveRow, '导出存档', () => enqueue(() => saves.exportFile()));
         const upload = document.createElement('input');
@@ -328,16 +310,17 @@ function openSettings() {
         upload.hidden = true;
         upload.addEventListener('change', () => {
             const file = upload.files?.[0];
-            if (file) enqueue(() => saves.importFile(file));
+            if (file) send(() => saves.importFile(file));
             close();
         });
         addButton(saveRow, '导入存档', () => upload.click());
-        addButton(saveRow, '全屏 (F11)', toggleFullscreen);
         saveRow.append(upload);
-        body.append(saveRow);
+        body.append(windows, saveRow);
         const help = document.createElement('p');
-        help.textContent =
-            '按键:Enter 或空格 继续;Tab 选择按钮;按住 Ctrl 快进;A 自动前进;H 或 PageUp 历史消息;M 声音开关;F11 全屏。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。';
+        const keys = actionTable.map(
+            (a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`,
+        );
+        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
         body.append(help);
         addButton(buttons, '关闭', close);
     });
@@ -346,59 +329,39 @@ function openSettings() {
 addEventListener('keydown', (event) => {
     sound.unlock();
     if (boxOpen()) return;
-    const top = view.top();
-    if (event.key === 'Control') {
-        if (!event.repeat) startSkip();
-        return;
+    // Ctrl with another key is a shortcut, not a skip.
+    if (event.key !== 'Control') {
+        clearTimeout(skipHold);
+        if (play?.skipping) send(() => game.action('stopSkip'));
     }
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    switch (event.key) {
-        case 'Enter':
-            key(keyEnter);
-            break;
-        case ' ': {
-            const chosen = focusable()[focusIndex];
-            if (top && chosen) click(top.name, chosen.name);
-            else key(keyEnter);
-            break;
+    const bound = actionTable.find((a) => a.keys.includes(keyName(event)));
+    if (bound?.name === 'skip') {
+        // Skipping begins once the key has been held a moment on its own.
+        if (!event.repeat) {
+            clearTimeout(skipHold);
+            skipHold = setTimeout(() => perform('skip'), skipHoldMs);
         }
-        case 'Tab': {
-            const count = focusable().length;
-            if (count) focusIndex = (focusIndex + (event.shiftKey ? count - 1 : 1) + count) % count;
-            showFocus();
-            break;
-        }
-        case 'Escape':
-            if (focusIndex >= 0) {
-                focusIndex = -1;
-                showFocus();
-            } else key(keyEscape);
-            break;
-        case 'F11':
-            toggleFullscreen();
-            break;
-        case 'F1':
-            openSettings();
-            break;
-        case 'a':
-        case 'A':
-            setAuto(!autoOn);
-            break;
-        case 'h':
-        case 'H':
-        case 'PageUp':
-            openHistory();
-            break;
-        case 'm':
-        case 'M':
-            setMuted(!settings.muted);
-            break;
-        default:
-            if (/^F([2-9]|1[0-2])$/.test(event.key)) key(keyF1 + Number(event.key.slice(1)) - 1);
-            else return;
+    } else if (bound) {
+        perform(bound.name);
+    } else if (event.key === 'Escape' && focusIndex >= 0) {
+        focusIndex = -1;
+        showFocus();
+    } else if (event.ctrlKey || event.altKey || event.metaKey) {
+        return;
+    } else if (event.key === 'Escape') {
+        key(keyEscape);
+    } else if (/^F([2-9]|1[0-2])$/.test(event.key)) {
+        // Function keys the table leaves to the game.
+        key(keyF1 + Number(event.key.slice(1)) - 1);
+    } else {
+        return;
     }
     event.preventDefault();
 });
+const stopSkip = () => {
+    clearTimeout(skipHold);
+    send(() => game.action('stopSkip'));
+};
 addEventListener('keyup', (event) => {
     if (event.key === 'Control') stopSkip();
 });
@@ -406,16 +369,18 @@ addEventListener('blur', stopSkip);
 addEventListener('pointerdown', () => sound.unlock(), { capture: true });
 addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    openSettings();
+    if (play) openSettings();
 });
 document.addEventListener('visibilitychange', () => {
     lastFrame = performance.now();
     if (document.hidden) stopSkip();
 });
-/** @type {HTMLElement} */ (document.getElementById('settings-button')).addEventListener(
-    'click',
-    openSettings,
-);
+/** @param {string} id @param {() => void} action */
+const onButton = (id, action) =>
+    /** @type {HTMLElement} */ (document.getElementById(id)).addEventListener('click', action);
+onButton('settings-button', openSettings);
+onButton('step-back', () => perform('stepBack'));
+onButton('step-forward', () => perform('stepForward'));
 
 // A long press shows what the pointer rests on, where no pointer hovers.
 /** @type {ReturnType<typeof setTimeout> | undefined} */
@@ -456,12 +421,40 @@ for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
     });
 }
 
+// One tab plays; another one says so and waits, so that neither writes over
+// what the other saved.
+async function holdTheGame() {
+    if (!navigator.locks) return;
+    const held = () => new Promise(() => {});
+    const granted = await new Promise((resolve) =>
+        navigator.locks.request('kite3', { ifAvailable: true }, (lock) => {
+            resolve(lock !== null);
+            return lock ? held() : undefined;
+        }),
+    );
+    if (granted) return;
+    const notice = document.createElement('p');
+    notice.id = 'elsewhere';
+    notice.textContent = '游戏已经在另一个标签页中打开。关闭那个标签页后,游戏会在这里继续。';
+    stage.append(notice);
+    await new Promise((resolve) =>
+        navigator.locks.request('kite3', () => {
+            resolve(undefined);
+            return held();
+        }),
+    );
+    notice.remove();
+}
+
 async function boot() {
+    await holdTheGame();
     await game.load(page);
+    actionTable = game.actions();
     await saves.open();
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
+    /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
     requestAnimationFrame(frame);
     await saves.warnIfFleeting();
 }

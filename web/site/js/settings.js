@@ -1,49 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's choices, kept in the browser's local storage. None of them
-// changes the game: they are about how it sounds, reads and moves on.
+// The settings window's rows, drawn from the settings as the game's module
+// describes them: the keys, captions, ranges and values are all its own.
 
-const key = 'kite3.settings';
-
-/**
- * @typedef {{ music: number, effects: number, muted: boolean, autoPace: number, readAloud: boolean }} Settings
- */
-
-/** @type {Settings} */
-export const defaults = { music: 100, effects: 100, muted: false, autoPace: 2000, readAloud: false };
-
-/** @returns {Settings} */
-export function loadSettings() {
-    try {
-        const kept = JSON.parse(localStorage.getItem(key) ?? '{}');
-        return sanitise(kept);
-    } catch {
-        return { ...defaults };
-    }
-}
-
-/** @param {Settings} settings */
-export function saveSettings(settings) {
-    try {
-        localStorage.setItem(key, JSON.stringify(settings));
-    } catch {
-        // Storage refused: the choices last until the page closes.
-    }
-}
+/** @typedef {import('./game.js').SettingView} SettingView */
 
 /**
- * A stored value that is missing or out of range means the default.
- * @param {any} kept
- * @returns {Settings}
+ * One row a setting: a slider for a number, a box for a choice.
+ * @param {HTMLElement} body
+ * @param {SettingView[]} model
+ * @param {(key: string, value: string) => void} change the value as the settings file writes it
  */
-export function sanitise(kept) {
-    const percent = (/** @type {unknown} */ v, /** @type {number} */ d) =>
-        typeof v === 'number' && v >= 0 && v <= 100 ? Math.round(v) : d;
-    const pace = kept?.autoPace;
-    return {
-        music: percent(kept?.music, defaults.music),
-        effects: percent(kept?.effects, defaults.effects),
-        muted: typeof kept?.muted === 'boolean' ? kept.muted : defaults.muted,
-        autoPace: typeof pace === 'number' && pace >= 500 && pace <= 10000 ? pace : defaults.autoPace,
-        readAloud: typeof kept?.readAloud === 'boolean' ? kept.readAloud : defaults.readAloud,
-    };
+export function fillSettings(body, model, change) {
+    for (const setting of model) {
+        const input = document.createElement('input');
+        input.name = setting.key;
+        if (setting.kind === 'range') {
+            input.type = 'range';
+            input.min = String(setting.low);
+            input.max = String(setting.high);
+            input.step = String(setting.step);
+            input.value = String(setting.value);
+            input.addEventListener('input', () => change(setting.key, input.value));
+        } else {
+            input.type = 'checkbox';
+            input.checked = Boolean(setting.value);
+            input.addEventListener('change', () => change(setting.key, String(input.checked)));
+        }
+        const label = document.createElement('label');
+        label.append(setting.caption, input);
+        body.append(label);
+    }
 }

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/module/web_play.hpp"
+
+#include "play/album_gallery.hpp"
+#include "play/album_json.hpp"
+
+#include "game/girl_names.hpp"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+// clang-format off
+// The text kept under a key, or nothing (a null pointer) when none is.
+EM_JS(char*, kite_page_storage_get, (const char* key), {
+    let text = null;
+    try {
+        text = localStorage.getItem("kite3." + UTF8ToString(key));
+    } catch (error) {
+    }
+    if (text === null)
+        return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+})
+
+EM_JS(int, kite_page_storage_set, (const char* key, const char* value), {
+    try {
+        localStorage.setItem("kite3." + UTF8ToString(key), UTF8ToString(value));
+        return 1;
+    } catch (error) {
+        return 0;
+    }
+})
+
+EM_JS(int, kite_page_storage_erase, (const char* key), {
+    try {
+        localStorage.removeItem("kite3." + UTF8ToString(key));
+        return 1;
+    } catch (error) {
+        return 0;
+    }
+})
+// clang-format on
+
+namespace kite {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What the page's help and buttons call each action.
+std::string_view captionOf(PlayerAction action)
+{
+    switch (action) {
+    case PlayerAction::Continue: return "继续";
+    case PlayerAction::StepBack: return "后退";
+    case PlayerAction::StepForward: return "前进";
+    case PlayerAction::History: return "历史消息";
+    case PlayerAction::Auto: return "自动前进";
+    case PlayerAction::Skip: return "快进";
+    case PlayerAction::Settings: return "设置";
+    case PlayerAction::SaveManager: return "存档管理";
+    case PlayerAction::Album: return "结局回顾";
+    case PlayerAction::Fullscreen: return "全屏";
+    case PlayerAction::Mute: return "声音开关";
+    case PlayerAction::NextControl: return "选择下一个按钮";
+    case PlayerAction::PreviousControl: return "选择上一个按钮";
+    }
+    return {};
+}
+
+// "Ctrl+Shift+Z", as the page names a key with its modifiers.
+std::string chordText(const KeyChord& chord)
+{
+    std::string text;
+    if (chord.ctrl && chord.key != "Control")
+        text += "Ctrl+";
+    if (chord.shift)
+        text += "Shift+";
+    if (chord.alt)
+        text += "Alt+";
+    return text.append(chord.key);
+}
+
+// The settings a browser's player can change, in the order of the window.
+Json settingsModel(const Settings& s)
+{
+    Json list = Json::array();
+    const auto range = [&](std::string_view key, std::string_view caption, int value, int low,
+                           int high, int step) {
+        list.push_back({{"key", key},
+                        {"caption", caption},
+                        {"kind", "range"},
+                        {"value", value},
+                        {"low", low},
+                        {"high", high},
+                        {"step", step}});
+    };
+    const auto check = [&](std::string_view key, std::string_view caption, bool value) {
+        list.push_back({{"key", key}, {"caption", caption}, {"kind", "check"}, {"value", value}});
+    };
+    range("musicVolume", "音乐音量", s.musicVolume, 0, 100, 1);
+    range("effectsVolume", "音效音量", s.effectsVolume, 0, 100, 1);
+    check("muted", "全部静音 (M)", s.muted);
+    range("autoSpeed", "自动播放速度 (%)", s.autoSpeed, 25, 400, 25);
+    check("stepBack", "可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)", s.stepBack);
+    check("skipUnread", "跳过未读文字 (按住 Ctrl 时)", s.skipUnread);
+    check("readAloud", "朗读新的文字", s.readAloud);
+    return list;
+}
+
+}  // namespace
+
+std::optional<std::string> LocalStorage::get(std::string_view key) const
+{
+    char* kept = kite_page_storage_get(std::string(key).c_str());
+    if (!kept)
+        return std::nullopt;
+    std::string text(kept);
+    std::free(kept);
+    return text;
+}
+
+bool LocalStorage::set(std::string_view key, std::string_view value)
+{
+    return kite_page_storage_set(std::string(key).c_str(), std::string(value).c_str()) != 0;
+}
+
+bool LocalStorage::erase(std::string_view key)
+{
+    return kite_page_storage_erase(std::string(key).c_str()) != 0;
+}
+
+bool WebPlay::setSetting(std::string_view key, std::string_view value)
+{
+    // The settings as the store writes them, with the one value changed,
+    // read back as the store reads them: the same words, the same ranges.
+    MemoryKeyValues values;
+    KeyValueSettingsStore words(values);
+    PlayerSettings& settings = session.settings();
+    words.save(settings.current());
+    if (!values.get(key))
+        return false;
+    values.set(key, value);
+    settings.change(words.load());
+    return true;
+}
+
+std::string WebPlay::actionsJson()
+{
+    Json list = Json::array();
+    std::vector<PlayerAction> listed;
+    for (const KeyBinding& binding : defaultKeyBindings()) {
+        auto it = std::find(listed.begin(), listed.end(), binding.action);
+        if (it == listed.end()) {
+            listed.push_back(binding.action);
+            list.push_back({{"name", actionName(binding.action)},
+                            {"caption", captionOf(binding.action)},
+                            {"keys", Json::array()},
+                            {"page", !performedByPlay(binding.action)}});
+            it = listed.end() - 1;
+        }
+        list[static_cast<std::size_t>(it - listed.begin())]["keys"].push_back(
+            chordText(binding.chord));
+    }
+    return list.dump();
+}
+
+std::string WebPlay::stateJson()
+{
+    const Settings& s = session.settings().current();
+    StepHistory& steps = session.steps();
+    const PaceState pace = session.pace();
+    const auto& history = session.history();
+    const Json state = {
+        {"auto", pace.autoOn},
+        {"skipping", pace.skipping},
+        {"canStepBack", s.stepBack && steps.backSteps() > 0},
+        {"canStepForward", s.stepBack && steps.forwardSteps() > 0},
+        {"stepsBack", steps.backSteps()},
+        {"stepsForward", steps.forwardSteps()},
+        {"textsShown", textsShown_},
+        {"lastText", history.empty() ? std::string() : history.back().text},
+        {"settings",
+         {{"musicVolume", s.musicVolume},
+          {"effectsVolume", s.effectsVolume},
+          {"muted", s.muted},
+          {"autoSpeed", s.autoSpeed},
+          {"readAloud", s.readAloud},
+          {"stepBack", s.stepBack},
+          {"skipUnread", s.skipUnread}}},
+        {"settingsModel", settingsModel(s)},
+    };
+    return state.dump();
+}
+
+std::string WebPlay::historyJson() const
+{
+    Json history = Json::array();
+    for (const HistoryEntry& entry : session.history())
+        history.push_back({{"text", entry.text}, {"firstReading", entry.firstReading}});
+    return history.dump();
+}
+
+std::string WebPlay::savesJson()
+{
+    Json rows = Json::array();
+    for (const SaveRow& row : session.saveRows())
+        rows.push_back({{"name", row.name},
+                        {"gameDate", row.gameDate},
+                        {"figures", row.figures},
+                        {"written", row.written},
+                        {"removable", row.removable},
+                        {"loadable", row.loadable}});
+    return rows.dump();
+}
+
+std::string WebPlay::saveOperation(std::string_view operation, int row, std::string_view file)
+{
+    if (operation == "import")
+        return session.importFrom(std::filesystem::path(file));
+    if (operation == "restore")
+        return session.restore(row);
+    if (operation == "remove")
+        return session.remove(row);
+    if (operation == "export")
+        return session.exportTo(row, std::filesystem::path(file));
+    return {};
+}
+
+std::string WebPlay::albumJson() const
+{
+    return albumGalleryJson(albumGallery(session.album()));
+}
+
+}  // namespace kite
