@@ -5,15 +5,18 @@
  * @typedef {{
  *   name: string, kind: string, left: number, top: number, width: number, height: number,
  *   text: string, picture: string, tooltip: string, description: string, font: string, enabled: boolean,
- *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string
+ *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string,
+ *   covered: boolean, container: number
  * }} ControlView
- * @typedef {{ name: string, caption: string, width: number, height: number, controls: ControlView[] }} WindowView
+ * @typedef {{
+ *   name: string, caption: string, description: string, width: number, height: number, controls: ControlView[]
+ * }} WindowView
  * @typedef {{ windows: WindowView[], ended: boolean }} Screen
  * @typedef {{
  *   draw: (screen: string) => void,
  *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
  *   messageBox: (screen: string, text: string) => Promise<void>,
- *   media: (command: string, reported: boolean) => void
+ *   media: (action: import('./sound.js').MediaAction) => void
  * }} Page
  */
 

@@ -6,10 +6,13 @@ import * as game from './game.js';
 import { enqueue, idle } from './queue.js';
 import { View } from './view.js';
 import { addButton, askText, boxOpen, openBox, tell } from './boxes.js';
-import { Sound } from './sound.js';
+import { Sound, playable } from './sound.js';
 import { Saves } from './saves.js';
 import { loadSettings, saveSettings } from './settings.js';
 import { asksQuestion, continueButton, messagePanel } from './roles.js';
+import { Focus, pressable } from './focus.js';
+import { Speech } from './speech.js';
+import { TextScript, chosenScript } from './script.js';
 
 const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
@@ -26,7 +29,13 @@ const settings = loadSettings();
 const sound = new Sound(settings);
 const saves = new Saves();
 const stage = /** @type {HTMLElement} */ (document.getElementById('stage'));
-const view = new View(stage, { onClick: click, onCloseBox: closeBox });
+const textScript = new TextScript();
+const speech = new Speech();
+const view = new View(stage, { onClick: click, onCloseBox: closeBox }, textScript);
+const focus = new Focus(view, (c) => {
+    if (settings.readAloud && pressable(c))
+        speech.say(textScript.text(c.text || c.tooltip || c.description), textScript.traditional);
+});
 /** @type {string[]} */
 const history = [];
 let lastPanelText = '';
@@ -35,7 +44,6 @@ let autoOn = false;
 let autoTimer;
 /** @type {ReturnType<typeof setInterval> | undefined} */
 let skipTimer;
-let focusIndex = -1;
 
 /** @param {string} json */
 const drawScreen = (json) => view.draw(JSON.parse(json));
@@ -52,7 +60,7 @@ const page = {
         stopSkip();
         await tell(gameTitle, text);
     },
-    media: (command) => sound.command(command),
+    media: (action) => sound.act(action),
 };
 
 /**
@@ -97,8 +105,7 @@ function refresh() {
 /** @param {string} form @param {string} control */
 function click(form, control) {
     sound.unlock();
-    focusIndex = -1;
-    showFocus();
+    focus.clear();
     send(() => game.click(form, control));
 }
 
@@ -185,33 +192,19 @@ function scheduleAuto() {
     }, delay);
 }
 
-// Keyboard focus over the pressable controls of the window on top, in
-// reading order; Space presses the focused one.
-function focusable() {
-    const top = view.top();
-    if (!top) return [];
-    return top.controls
-        .filter((c) => c.visible && c.enabled && (c.kind === 'button' || c.kind === 'option' || c.hand))
-        .sort((a, b) => a.top - b.top || a.left - b.left);
-}
-
-function showFocus() {
-    for (const element of stage.querySelectorAll('.focus')) element.classList.remove('focus');
-    const top = view.top();
-    const chosen = focusable()[focusIndex];
-    if (top && chosen) view.element(top.name, chosen.name)?.classList.add('focus');
-}
-
 /** @param {string} text */
 function speak(text) {
-    if (!settings.readAloud || !('speechSynthesis' in window)) return;
-    const voice = speechSynthesis.getVoices().find((v) => v.lang.replace('_', '-').startsWith('zh-CN'));
-    if (!voice) return;
-    const utterance = new SpeechSynthesisUtterance(text.replace(/\r\n/g, ' '));
-    utterance.voice = voice;
-    utterance.lang = voice.lang;
-    speechSynthesis.cancel();
-    speechSynthesis.speak(utterance);
+    if (settings.readAloud) speech.say(textScript.text(text), textScript.traditional);
+}
+
+/** @type {Promise<unknown>} */
+let scriptShown = Promise.resolve();
+/** Shows the texts in the script the settings and the browser's languages ask for, one choice after the other. */
+function showChosenScript() {
+    scriptShown = scriptShown.then(() =>
+        textScript.show(chosenScript(settings.script, navigator.languages ?? [])),
+    );
+    return scriptShown;
 }
 
 /** @param {string} text @param {number} ms */
@@ -311,6 +304,36 @@ function openSettings() {
         });
         row('自动前进的间隔 (A)', pace);
         check('readAloud', '朗读消息');
+        // Without a voice, read-aloud cannot be switched on, and says why.
+        const readAloud = /** @type {HTMLInputElement} */ (body.lastElementChild?.querySelector('input'));
+        const why = document.createElement('small');
+        const showVoices = () => {
+            const reason = speech.whyNot();
+            readAloud.disabled = Boolean(reason);
+            why.textContent = reason;
+            why.hidden = !reason;
+        };
+        readAloud.after(why);
+        showVoices();
+        speech.onVoicesChanged(showVoices);
+        const script = document.createElement('select');
+        for (const [value, caption] of [
+            ['follow-system', '跟随浏览器的语言'],
+            ['simplified', '简体中文'],
+            ['traditional', '繁體中文'],
+        ]) {
+            const option = document.createElement('option');
+            option.value = value;
+            option.textContent = caption;
+            script.append(option);
+        }
+        script.value = settings.script;
+        script.addEventListener('change', () => {
+            settings.script = /** @type {import('./script.js').ScriptChoice} */ (script.value);
+            saveSettings(settings);
+            showChosenScript();
+        });
+        row('文字', script);
         const saveRow = document.createElement('div');
         addButton(saveRow, '导出存档', () => enqueue(() => saves.exportFile()));
         const upload = document.createElement('input');
@@ -347,22 +370,17 @@ addEventListener('keydown', (event) => {
             key(keyEnter);
             break;
         case ' ': {
-            const chosen = focusable()[focusIndex];
-            if (top && chosen) click(top.name, chosen.name);
+            const chosen = focus.current();
+            if (top && chosen && pressable(chosen)) click(top.name, chosen.name);
             else key(keyEnter);
             break;
         }
-        case 'Tab': {
-            const count = focusable().length;
-            if (count) focusIndex = (focusIndex + (event.shiftKey ? count - 1 : 1) + count) % count;
-            showFocus();
+        case 'Tab':
+            focus.move(!event.shiftKey);
             break;
-        }
         case 'Escape':
-            if (focusIndex >= 0) {
-                focusIndex = -1;
-                showFocus();
-            } else key(keyEscape);
+            if (focus.current()) focus.clear();
+            else key(keyEscape);
             break;
         case 'F11':
             toggleFullscreen();
@@ -448,11 +466,23 @@ for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
 
 async function boot() {
     await game.load(page);
+    // The sounds the page can play, where the game's media rules look for them.
+    const { FS } = game.fileSystem();
+    FS.mkdir('/media');
+    for (const file of Object.keys(playable)) FS.writeFile(`/media/${file}`, '');
     await saves.open();
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
     requestAnimationFrame(frame);
+    // The first window is up; Traditional characters come when they are fetched.
+    textScript.onChange(() => view.redraw());
+    textScript.watch(
+        document.body,
+        (node) => node === stage || (node instanceof Element && node.id === 'tip'),
+    );
+    addEventListener('languagechange', showChosenScript);
+    showChosenScript();
     await saves.warnIfFleeting();
 }
 

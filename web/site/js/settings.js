@@ -5,11 +5,23 @@
 const key = 'kite3.settings';
 
 /**
- * @typedef {{ music: number, effects: number, muted: boolean, autoPace: number, readAloud: boolean }} Settings
+ * @typedef {{
+ *   music: number, effects: number, muted: boolean, autoPace: number, readAloud: boolean,
+ *   script: import('./script.js').ScriptChoice
+ * }} Settings
  */
 
 /** @type {Settings} */
-export const defaults = { music: 100, effects: 100, muted: false, autoPace: 2000, readAloud: false };
+export const defaults = {
+    music: 100,
+    effects: 100,
+    muted: false,
+    autoPace: 2000,
+    readAloud: false,
+    script: 'follow-system',
+};
+
+const scripts = ['simplified', 'traditional', 'follow-system'];
 
 /** @returns {Settings} */
 export function loadSettings() {
@@ -45,5 +57,6 @@ export function sanitise(kept) {
         muted: typeof kept?.muted === 'boolean' ? kept.muted : defaults.muted,
         autoPace: typeof pace === 'number' && pace >= 500 && pace <= 10000 ? pace : defaults.autoPace,
         readAloud: typeof kept?.readAloud === 'boolean' ? kept.readAloud : defaults.readAloud,
+        script: scripts.includes(kept?.script) ? kept.script : defaults.script,
     };
 }
