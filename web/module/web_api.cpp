@@ -8,6 +8,7 @@
 #include "platform/virtual_clock.hpp"
 #include "web/module/view_json.hpp"
 #include "web/module/web_platform.hpp"
+#include "web/module/web_play.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -26,6 +27,13 @@ struct WebGame {
     kite::Platform platform{random, inputBox, media, host};
     kite::Application app{platform, kite::makeWindow};
     kite::VirtualClock clock{app};
+    kite::WebSettingsStore settingsStore;
+    // The page has made the save folder the working directory.
+    kite::WebPlay play{app, settingsStore, ".", [this] { return host.top(); }};
+    WebGame() { host.steps = &play.steps(); }
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+    ~WebGame() { host.steps = nullptr; }
 };
 
 std::unique_ptr<WebGame> game;
@@ -62,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE int kite_click(const char* formName, const char* controlNam
     kite::Control* control = form ? form->find(controlName) : nullptr;
     if (!control || !kite::whyNotClickable(*form, *control).empty())
         return 0;
-    game->app.click(*form, *control);
+    game->play.click(*form, *control);
     game->clock.sync();
     return 1;
 }
@@ -72,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE int kite_key(const char* formName, int keyCode)
     kite::Form* form = game->app.find(formName);
     if (!form)
         return 0;
-    game->app.key(*form, keyCode);
+    game->play.key(*form, keyCode);
     game->clock.sync();
     return 1;
 }
@@ -83,6 +91,7 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
     if (!form)
         return 0;
     game->app.closeBox(*form);
+    game->play.afterEvent();
     game->clock.sync();
     return 1;
 }
@@ -92,6 +101,10 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
 EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
 {
     game->clock.advance(static_cast<std::int64_t>(milliseconds));
+    game->play.afterEvent();
+    // Skip and auto press on by the same clock.
+    game->play.advance(milliseconds);
+    game->clock.sync();
     return kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
 }
 
@@ -108,6 +121,61 @@ EMSCRIPTEN_KEEPALIVE const char* kite_check_save(const unsigned char* bytes, int
 {
     kite::SaveRecord record;
     return keep(kite::parseSaveBytes(std::span(bytes, static_cast<std::size_t>(size)), record));
+}
+
+// The table of the player's actions and the keys bound to them, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_actions()
+{
+    return keep(kite::WebPlay::actionsJson());
+}
+
+// One action of the table; 0 when it did nothing.
+EMSCRIPTEN_KEEPALIVE int kite_action(const char* name)
+{
+    const bool done = game->play.perform(name);
+    game->clock.sync();
+    return done ? 1 : 0;
+}
+
+// What is around the game as JSON: the history, auto, skipping, the steps
+// and the settings; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kite_play_state()
+{
+    return keep(game->play.stateJson());
+}
+
+// What the message panel said, oldest first, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_history()
+{
+    return keep(game->play.historyJson());
+}
+
+// One setting, its value written as in the settings file; 0 for no such key.
+EMSCRIPTEN_KEEPALIVE int kite_set_setting(const char* key, const char* value)
+{
+    return game->play.setSetting(key, value) ? 1 : 0;
+}
+
+// The save manager's rows, newest first, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_saves()
+{
+    return keep(game->play.savesJson());
+}
+
+// restore, remove or export (into `file`) a row of the last kite_saves, or
+// import `file`: what to tell the player, or the empty text.
+EMSCRIPTEN_KEEPALIVE const char* kite_save_operation(const char* operation, int row,
+                                                     const char* file)
+{
+    std::string told = game->play.saveOperation(operation, row, file);
+    game->clock.sync();
+    return keep(std::move(told));
+}
+
+// The endings album, one page a girl, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_album()
+{
+    return keep(game->play.albumJson());
 }
 
 }  // extern "C"

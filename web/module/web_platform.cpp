@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/module/web_platform.hpp"
 
+#include "web/module/settings_text.hpp"
+
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -34,6 +36,28 @@ EM_JS(void, kite_page_draw, (const char* screen), {
 
 EM_JS(void, kite_page_media, (const char* action), {
     Module.page.media(JSON.parse(UTF8ToString(action)));
+})
+// Storage that refuses (a private window, a full disk) keeps nothing: the
+// choices last while the page is open.
+EM_JS(char*, kite_page_stored_settings, (), {
+    let text = "";
+    try {
+        text = localStorage.getItem("kite3.conf") ?? "";
+    } catch (error) {
+    }
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+})
+
+EM_JS(int, kite_page_store_settings, (const char* text), {
+    try {
+        localStorage.setItem("kite3.conf", UTF8ToString(text));
+        return 1;
+    } catch (error) {
+        return 0;
+    }
 })
 // clang-format on
 
@@ -123,12 +147,17 @@ void WebMedia::mciSendStringA(std::string_view command)
 
 void WebHost::windowShown(Form& form)
 {
+    // A step back never crosses a change of window.
+    if (steps)
+        steps->forget();
     std::erase(stacking_, &form);
     stacking_.push_back(&form);
 }
 
 void WebHost::windowClosed(Form& form)
 {
+    if (steps)
+        steps->forget();
     std::erase(stacking_, &form);
 }
 
@@ -139,7 +168,23 @@ void WebHost::syncBeforeModal()
 
 void WebHost::messageBox(std::string_view text)
 {
+    // Nor a message box: the player has read it.
+    if (steps)
+        steps->forget();
     kite_page_message_box(screen_().c_str(), std::string(text).c_str());
+}
+
+Settings WebSettingsStore::load()
+{
+    char* kept = kite_page_stored_settings();
+    const Settings settings = settingsFromText(kept);
+    std::free(kept);
+    return settings;
+}
+
+bool WebSettingsStore::save(const Settings& settings)
+{
+    return kite_page_store_settings(settingsText(settings).c_str()) != 0;
 }
 
 }  // namespace kite

@@ -6,6 +6,8 @@
 #include "platform/application.hpp"
 #include "platform/mci_session.hpp"
 #include "platform/platform.hpp"
+#include "platform/player_settings.hpp"
+#include "platform/steps.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -79,10 +81,21 @@ public:
 
     // The open windows from the bottom up: the one shown last is on top.
     const std::vector<const Form*>& stacking() const { return stacking_; }
+    const Form* top() const { return stacking_.empty() ? nullptr : stacking_.back(); }
+    // Told whenever a step may no longer be taken back.
+    StepKeeper* steps = nullptr;
 
 private:
     std::function<std::string()> screen_;
     std::vector<const Form*> stacking_;
+};
+
+// The settings in the browser's local storage, as the text of the
+// desktop's settings file: the same keys, the same units.
+class WebSettingsStore : public SettingsStore {
+public:
+    Settings load() override;
+    bool save(const Settings& settings) override;
 };
 
 }  // namespace kite

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a screen reader and a keyboard meet it, in headless Chromium:
 // no accessibility fault on the startup window, the title, the name box, the
-// main window and the settings; the main window's controls with their roles
+// main window, the save manager, the album and the settings; the main window's controls with their roles
 // and names in Chromium's accessibility tree; Tab at school never lands on
 // the room's objects under the school picture; with Traditional characters
 // chosen, every text on screen is the converter's Traditional text.
@@ -243,6 +243,86 @@ async function tabRound() {
     return stops;
 }
 
+/**
+ * With a Mandarin voice, read-aloud says each new text of the story and the
+ * caption the keyboard reaches; with Traditional characters, in Taiwan's voice.
+ */
+async function checkReadAloud() {
+    // A browser context of its own: its own storage, and no other tab of the game.
+    const context = await chrome.browser.createBrowserContext();
+    const speaking = await context.newPage();
+    speaking.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    await speaking.evaluateOnNewDocument(() => {
+        /** @type {Array<{ text: string, lang: string }>} */
+        const spoken = [];
+        const voices = [
+            { name: '普通话', lang: 'zh-CN', default: true, localService: true, voiceURI: 'cmn' },
+            { name: '國語', lang: 'zh-TW', default: false, localService: true, voiceURI: 'cmn-tw' },
+        ];
+        Object.assign(window, { spoken });
+        Object.defineProperty(window, 'speechSynthesis', {
+            value: {
+                getVoices: () => voices,
+                speak: (/** @type {any} */ u) => spoken.push({ text: u.text, lang: u.voice.lang }),
+                cancel() {},
+                addEventListener() {},
+            },
+        });
+        Object.defineProperty(window, 'SpeechSynthesisUtterance', {
+            value: class {
+                constructor(/** @type {string} */ text) {
+                    this.text = text;
+                }
+            },
+        });
+    });
+    /** @param {string} piece @param {string} lang */
+    const said = (piece, lang) =>
+        speaking.waitForFunction(
+            (piece, lang) =>
+                /** @type {any} */ (window).spoken.some(
+                    (/** @type {{ text: string, lang: string }} */ s) =>
+                        s.text.includes(piece) && s.lang === lang,
+                ),
+            { timeout: 5000 },
+            piece,
+            lang,
+        );
+    try {
+        await speaking.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
+        await speaking.waitForSelector(at('Form1', 'Command1'));
+        await speaking.click('#settings-button');
+        await speaking.waitForSelector('.veil input[name="readAloud"]:not([disabled])');
+        await speaking.click('.veil input[name="readAloud"]');
+        await speaking.select('.veil select', 'simplified');
+        await speaking.click('.veil .buttons button');
+        await speaking.waitForFunction(() => !document.querySelector('.veil'));
+        await speaking.click(at('Form1', 'Command1'));
+        await speaking.waitForSelector(`${at('Form2', 'Command1')}:not(.disabled)`);
+        await speaking.click(at('Form2', 'Command1'));
+        await speaking.waitForSelector('.veil input[type="text"]');
+        await speaking.type('.veil input[type="text"]', '小明');
+        await speaking.keyboard.press('Enter');
+        await speaking.waitForSelector(`${at('Form4', 'Command17')}:not(.disabled)`);
+        await speaking.click(at('Form4', 'Command17'));
+        await said('你是否是第一次玩此游戏', 'zh-CN');
+        // Tab on to the first control that can be pressed: its caption is said.
+        let focused = '';
+        for (let press = 0; press < 10 && !focused; press++) {
+            await speaking.keyboard.press('Tab');
+            focused = await speaking.evaluate(() =>
+                document.activeElement?.matches('button, [role="radio"], [role="button"]')
+                    ? (document.activeElement.textContent ?? '')
+                    : '',
+            );
+        }
+        assert.ok(focused, 'Tab reached a control with a caption');
+        await said(focused, 'zh-CN');
+    } finally {
+        await context.close();
+    }
+}
+
 try {
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
@@ -261,6 +341,20 @@ try {
     await click('Form4', 'Option2');
     await playOnUntil(() => pressable('Form4', 'Command3'));
     await expectNoViolations('the main window in the room');
+
+    // The page's own windows over the room: the save manager and the album.
+    for (const [keyName, what] of [
+        ['F2', 'the save manager'],
+        ['F4', 'the album'],
+    ]) {
+        await page.keyboard.press(/** @type {import('puppeteer-core').KeyInput} */ (keyName));
+        await page.waitForSelector('.veil .buttons button');
+        await expectNoViolations(what);
+        const [closing] = await page.$$('xpath/.//div[contains(@class, "buttons")]/button[text()="关闭"]');
+        assert.ok(closing, `${what} has a button to close it`);
+        await closing.click();
+        await page.waitForFunction(() => !document.querySelector('.veil'));
+    }
 
     // In the room Tab reaches the room's objects.
     const roomStops = await tabRound();
@@ -288,6 +382,14 @@ try {
     await page.click('#settings-button');
     await page.waitForSelector('.veil select');
     await expectNoViolations('the settings');
+    // This browser has no voice: read-aloud is shown off, with the reason.
+    assert.deepEqual(
+        await page.$eval('.veil input[name="readAloud"]', (e) => [
+            /** @type {HTMLInputElement} */ (e).disabled,
+            e.nextElementSibling?.textContent,
+        ]),
+        [true, '这个浏览器没有普通话的语音'],
+    );
     const simplified = await shownTexts();
     await page.select('.veil select', 'traditional');
     await page.waitForFunction(() => document.documentElement.lang === 'zh-TW');
@@ -323,9 +425,11 @@ try {
         at('Form1', 'Command1'),
     );
 
+    await checkReadAloud();
+
     assert.deepEqual(problems, [], 'no page error and no failed request');
     console.log(
-        'checked: axe on five windows, the accessibility tree, Tab in the room and at school, Traditional characters',
+        'checked: axe on seven windows, the accessibility tree, read-aloud, Tab in the room and at school, Traditional characters',
     );
 } finally {
     await chrome.close();

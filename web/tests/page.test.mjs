@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's parts that need no browser: the one queue of calls into the
-// game, the stored settings, and the media commands as the page plays them.
+// game, the media commands as the page plays them, and the page's scripts
+// naming no game window or control.
 
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { enqueue, idle } from '../site/js/queue.js';
-import { defaults, sanitise } from '../site/js/settings.js';
 import { Sound } from '../site/js/sound.js';
 import { chosenScript } from '../site/js/script.js';
 import { focusOrder } from '../site/js/focus.js';
@@ -45,44 +46,29 @@ test('a call that fails does not stop the ones after it', async () => {
     }
 });
 
-test('stored settings out of range or of the wrong kind fall back to the defaults', () => {
+/** A game window or control named in a script, as `Form4` or `Command17` would be. */
+const gameName = /\b(Form|Command|Image|Picture|Option|Label|Text|Timer|Frame|Check|Combo|List|Shape)\d+\b/;
+
+test("the check for a game window's or control's name tells them from the page's own words", () => {
     const cases = [
-        { kept: null, want: defaults },
-        { kept: {}, want: defaults },
-        {
-            kept: {
-                music: 40,
-                effects: 0,
-                muted: true,
-                autoPace: 1000,
-                readAloud: true,
-                script: 'traditional',
-            },
-            want: {
-                music: 40,
-                effects: 0,
-                muted: true,
-                autoPace: 1000,
-                readAloud: true,
-                script: 'traditional',
-            },
-        },
-        {
-            kept: {
-                music: 101,
-                effects: -1,
-                muted: 'yes',
-                autoPace: 50,
-                readAloud: 1,
-                script: 'Traditional',
-            },
-            want: defaults,
-        },
-        { kept: { script: 'simplified' }, want: { ...defaults, script: 'simplified' } },
-        { kept: { music: '50', autoPace: 20000 }, want: defaults },
-        { kept: { music: 33.6 }, want: { ...defaults, music: 34 } },
+        { line: "const panel = view.windows.get('Form4');", named: true },
+        { line: "if (control === 'Command17') press();", named: true },
+        { line: 'el.dataset.control = `Image${n}`; // Image23', named: true },
+        { line: 'const top = view.top(); // the window on top', named: false },
+        { line: 'section[data-form] [data-control]', named: false },
+        { line: "const Form = 'window'; const Text = 2;", named: false },
     ];
-    for (const { kept, want } of cases) assert.deepEqual(sanitise(kept), want, JSON.stringify(kept));
+    for (const { line, named } of cases) assert.equal(gameName.test(line), named, line);
+});
+
+test("the page's scripts name no game window or control", () => {
+    const folder = new URL('../site/js/', import.meta.url);
+    for (const file of readdirSync(folder).filter((name) => name.endsWith('.js'))) {
+        const text = readFileSync(new URL(file, folder), 'utf8');
+        text.split('\n').forEach((line, index) =>
+            assert.doesNotMatch(line, gameName, `${file}:${index + 1} names a game window or control`),
+        );
+    }
 });
 
 class FakeAudio {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the site in headless Chromium as a player does: the startup window,
 // the title, 开始游戏, a name typed into the name box, the whole tutorial with
-// real clicks, the room, a school week on the browser's clock, a save with the notebook, a reload, a load; export
-// and import of the saved game; a long press on a room object. No page error
-// and no failed request may happen on the way.
+// real clicks, stepped back and forward on the way, the room, a school week on
+// the browser's clock and its autosaves in the save manager, a save with the
+// notebook, a reload that keeps every file, a load; export and import of the
+// saved game; an autosave restored and exported from the save manager; a long
+// press on a room object; a second tab of the game. No page error and no
+// failed request may happen on the way.
 //
 // Usage: node play.mjs SITE_DIR [SCREENSHOT_DIR]
 // Exit status 77 when the site or the browser is missing (the test is skipped).
@@ -92,13 +95,85 @@ async function startNewGame() {
     await page.waitForSelector(at('Form4', 'Command17'));
 }
 
+/** What the main window shows: every control's text, picture, state and place. */
+function screenInPage() {
+    const section = document.querySelector('section[data-form="Form4"]');
+    if (!section) return '';
+    return JSON.stringify(
+        [...section.querySelectorAll('[data-control]')].map((e) => [
+            e.getAttribute('data-control'),
+            e.textContent,
+            /** @type {HTMLElement} */ (e).hidden,
+            e.className,
+            /** @type {HTMLElement} */ (e).style.cssText,
+            e.querySelector('img')?.getAttribute('src') ?? '',
+        ]),
+    );
+}
+const mainScreen = () => page.evaluate(screenInPage);
+/** @param {string} screen @param {boolean} equal */
+const waitForScreen = (screen, equal = true) =>
+    page.waitForFunction(`(${screenInPage})() ${equal ? '===' : '!=='} ${JSON.stringify(screen)}`, {
+        timeout: 5000,
+    });
+
+/**
+ * Steps back and forward with each of the keys and the buttons: four steps
+ * back show exactly the screen of four actions before, four forward the
+ * latest one again.
+ * @param {string[]} screens the screens after each action, the latest last
+ */
+async function stepBackAndForward(screens) {
+    const latest = screens[screens.length - 1];
+    const fourBefore = screens[screens.length - 5];
+    const ways = [
+        { back: ['Backspace'], forward: ['Control', 'y'] },
+        { back: ['Control', 'z'], forward: ['Control', 'Shift', 'Z'] },
+        { back: ['#step-back'], forward: ['#step-forward'] },
+    ];
+    for (const { back, forward } of ways) {
+        for (const [keys, want, name] of /** @type {const} */ ([
+            [back, fourBefore, 'back'],
+            [forward, latest, 'forward'],
+        ])) {
+            for (let step = 0; step < 4; step++) {
+                const before = await mainScreen();
+                if (keys[0].startsWith('#')) await page.click(keys[0]);
+                else {
+                    for (const key of keys) await page.keyboard.down(/** @type {any} */ (key));
+                    for (const key of [...keys].reverse()) await page.keyboard.up(/** @type {any} */ (key));
+                }
+                await waitForScreen(before, false);
+                assert.notEqual(
+                    await mainScreen(),
+                    before,
+                    `a step ${name} with ${keys.join('+')} changes the screen`,
+                );
+            }
+            await waitForScreen(want);
+            if (name === 'back' && keys[0] === 'Backspace') await shot('web-12-stepped-back');
+        }
+    }
+}
+
 async function playTutorial() {
     await click('Form4', 'Command17');
     await waitForText('Form4', 'Text1', '小明 你好!你是否是第一次玩此游戏?');
     await click('Form4', 'Option1');
+    /** @type {string[]} */
+    const screens = [];
     for (let press = 0; press < 60 && !(await panel()).includes('(现在干什么呢?)'); press++) {
+        const before = await panel();
         await click('Form4', 'Command17');
+        await page.waitForFunction(
+            (selector, was) => document.querySelector(selector)?.textContent !== was,
+            { timeout: 5000 },
+            at('Form4', 'Text1'),
+            before,
+        );
+        screens.push(await mainScreen());
         if (press === 20) await shot('web-04-tutorial');
+        if (press === 8) await stepBackAndForward(screens);
     }
     assert.equal(await panel(), '(现在干什么呢?)', 'the tutorial ends in the room');
 }
@@ -136,6 +211,28 @@ async function playSchoolWeek() {
     await playOnUntil(() => pressable('Form4', 'Command3'));
 }
 
+/** The save manager's rows: name, game date, figures, time written. */
+const saveRows = () =>
+    page.$$eval('.save-manager tbody tr', (rows) =>
+        rows.map((row) => [...row.querySelectorAll('td')].slice(0, 4).map((cell) => cell.textContent ?? '')),
+    );
+
+/** @returns {Promise<string[]>} every file IndexedDB keeps for the page */
+function storedFiles() {
+    return page.evaluate(
+        () =>
+            new Promise((done) => {
+                const open = indexedDB.open('/save');
+                open.onsuccess = () => {
+                    const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+                    keys.onsuccess = () => done(keys.result.map(String).sort());
+                    keys.onerror = () => done([]);
+                };
+                open.onerror = () => done([]);
+            }),
+    );
+}
+
 /** @returns {Promise<Uint8Array | null>} the saved game as IndexedDB keeps it */
 function storedRecord() {
     return page
@@ -161,10 +258,33 @@ try {
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
     await startNewGame();
+    // The music is fetched once the game plays it, a moment after the room appears.
+    const musicFetched = page.waitForResponse((r) => r.url().endsWith('/audio/media.opus'), {
+        timeout: 120000,
+    });
+    // Ended with the browser when something else fails first.
+    musicFetched.catch(() => {});
     await playTutorial();
     await shot('web-05-room');
-    assert.ok(server.sent.has('/audio/media.opus'), "the room's music is fetched where the game plays it");
+    await musicFetched;
     await playSchoolWeek();
+
+    // The room after the tutorial and after the school week: two autosaves.
+    await page.keyboard.press('F2');
+    await page.waitForFunction(
+        () =>
+            [...document.querySelectorAll('.save-manager td')].filter((e) => e.textContent === '自动存档')
+                .length >= 2,
+        { timeout: 5000 },
+    );
+    await shot('web-13-save-manager');
+    const autosaves = await saveRows();
+    assert.ok(
+        autosaves.every((row) => row[0] !== '' && row[1] !== ''),
+        'every row has its name and date',
+    );
+    await page.click('.veil .buttons button:last-child');
+    await page.waitForFunction(() => !document.querySelector('.veil'));
 
     // A long press on an object shows its name and does not use it.
     const before = await panel();
@@ -217,7 +337,10 @@ try {
     await closeBox();
     assert.deepEqual(await storedRecord(), stored, 'a refused import keeps the saved game');
 
-    // A reload starts the game again; the notebook loads the saved day.
+    // A reload starts the game again with every file kept.
+    const filesBefore = await storedFiles();
+    for (const name of ['/save/kite3.rec', '/save/read-texts.dat', '/save/autosave'])
+        assert.ok(filesBefore.includes(name), `${name} is kept in IndexedDB: ${filesBefore.join(' ')}`);
     await page.reload({ waitUntil: 'load' });
     await startNewGame();
     await click('Form4', 'Command17');
@@ -229,7 +352,6 @@ try {
     await waitForText('Form4', 'Text1', `进度时间为: ${savedDay}`);
     assert.equal(await textOf('Form4', 'time'), savedDay);
     await shot('web-09-loaded');
-
     for (const [name, width, height] of [
         ['web-10-phone', 390, 844],
         ['web-11-wide', 1920, 1080],
@@ -237,10 +359,72 @@ try {
         await page.setViewport({ width: Number(width), height: Number(height) });
         await shot(String(name));
     }
+    await page.setViewport({ width: 1280, height: 800 });
+    assert.deepEqual(await storedFiles(), filesBefore, 'a reload keeps every file');
+
+    // The oldest autosave, restored from the save manager while the notebook
+    // is open, is loaded at once.
+    await click('Form4', 'Image3');
+    await page.waitForSelector(`${at('Form4', 'Command16')}:not(.disabled)`);
+    await page.keyboard.press('F2');
+    await page.waitForSelector('.save-manager tbody tr');
+    const rowsNow = await saveRows();
+    const oldest = rowsNow.findLastIndex((row) => row[0] === '自动存档');
+    assert.ok(oldest >= 0, `the autosaves are listed after the reload: ${JSON.stringify(rowsNow)}`);
+    const [, oldestDay] = rowsNow[oldest];
+    const restoreButton = await page.$(`.save-manager tbody tr:nth-child(${oldest + 1}) button`);
+    await restoreButton?.click();
+    await page.waitForFunction(() =>
+        document.querySelector('.veil .body')?.textContent?.includes('已放入 kite3.rec'),
+    );
+    await closeBox();
+    await waitForText('Form4', 'time', oldestDay);
+    await shot('web-14-restored');
+    // The record it replaced is kept as a backup, in IndexedDB too.
+    await page.waitForFunction(
+        () =>
+            new Promise((done) => {
+                const open = indexedDB.open('/save');
+                open.onsuccess = () => {
+                    const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+                    keys.onsuccess = () =>
+                        done(keys.result.some((key) => String(key).startsWith('/save/backup/')));
+                };
+            }),
+        { timeout: 5000 },
+    );
+
+    // Exported from the manager: the same 80 bytes as kite3.rec now holds.
+    await page.keyboard.press('F2');
+    await page.waitForSelector('.save-manager tbody tr');
+    rmSync(exported);
+    const [rowExport] = await page.$$('xpath/.//tr[td[1][text()="笔记本存档"]]//button[text()="导出"]');
+    await rowExport.click();
+    for (let wait = 0; wait < 50 && !existsSync(exported); wait++)
+        await new Promise((d) => setTimeout(d, 100));
+    assert.deepEqual(
+        new Uint8Array(readFileSync(exported)),
+        await storedRecord(),
+        'the row exported is kite3.rec',
+    );
+    await page.click('.veil .buttons button:last-child');
+    await page.waitForFunction(() => !document.querySelector('.veil'));
+
+    // A second tab says the game is open elsewhere and starts nothing; it
+    // takes over once the first one is closed.
+    const second = await chrome.browser.newPage();
+    await second.goto(server.url, { waitUntil: 'load' });
+    await second.waitForSelector('#elsewhere');
+    assert.equal(await second.$(at('Form1', 'Command1')), null, 'the second tab does not play');
+    if (shots) await second.screenshot({ path: join(shots, 'web-15-second-tab.png') });
+    await page.close();
+    await second.waitForSelector(at('Form1', 'Command1'), { timeout: 15000 });
+    assert.equal(await second.$('#elsewhere'), null);
+    await second.close();
 
     assert.deepEqual(problems, [], 'no page error and no failed request');
     console.log(
-        'played: startup, title, name, tutorial, room, school week, long press, save, export, import, reload, load',
+        'played: startup, title, name, tutorial stepped back and forward, room, school week, autosaves, long press, save, export, import, reload, load, restore, row export, two tabs',
     );
 } finally {
     await chrome.close();

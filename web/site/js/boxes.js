@@ -25,6 +25,8 @@ export function openBox(title, fill) {
         box.setAttribute('aria-labelledby', heading.id);
         const body = document.createElement('div');
         body.className = 'body';
+        // A long body scrolls: the keyboard can reach it to scroll it.
+        body.tabIndex = 0;
         const buttons = document.createElement('div');
         buttons.className = 'buttons';
         box.append(heading, body, buttons);

@@ -12,6 +12,26 @@
  *   name: string, caption: string, description: string, width: number, height: number, controls: ControlView[]
  * }} WindowView
  * @typedef {{ windows: WindowView[], ended: boolean }} Screen
+ * @typedef {{ name: string, caption: string, keys: string[], page: boolean }} Action
+ * @typedef {{
+ *   key: string, caption: string, kind: 'range' | 'check' | 'choice', value: number | boolean | string,
+ *   low?: number, high?: number, step?: number, choices?: Array<[string, string]>
+ * }} SettingView
+ * @typedef {{
+ *   musicVolume: number, effectsVolume: number, muted: boolean, autoSpeed: number,
+ *   readAloud: boolean, stepBack: boolean, skipUnread: boolean,
+ *   script: import('./script.js').ScriptChoice
+ * }} Settings
+ * @typedef {{
+ *   auto: boolean, skipping: boolean, canStepBack: boolean, canStepForward: boolean,
+ *   textsShown: number, lastText: string, settings: Settings, settingsModel: SettingView[]
+ * }} PlayState
+ * @typedef {{ text: string, firstReading: boolean }} Message
+ * @typedef {{
+ *   name: string, gameDate: string, figures: string, written: string, removable: boolean, loadable: boolean
+ * }} SaveRow
+ * @typedef {{ title: string, reached: string }} AlbumEntry
+ * @typedef {{ girl: string, outcomes: AlbumEntry[], endings: AlbumEntry[] }} AlbumPage
  * @typedef {{
  *   draw: (screen: string) => void,
  *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
@@ -53,6 +73,44 @@ export const key = (form, code) => call('kite_key', ['string', 'number'], [form,
 export const closeBox = (form) => call('kite_close_box', ['string'], [form]);
 /** @param {number} ms */
 export const advance = (ms) => call('kite_advance', ['number'], [ms]);
+
+/**
+ * One action of the player's table (step back, auto, skip ...); 1 when it did something.
+ * @param {string} name
+ */
+export const action = (name) => call('kite_action', ['string'], [name]);
+
+/**
+ * A row of the save manager restored, removed or exported into `file`, or
+ * `file` imported: what to tell the player, or the empty text.
+ * @param {'restore' | 'remove' | 'export' | 'import'} operation @param {number} row @param {string} file
+ */
+export async function saveOperation(operation, row, file) {
+    const at = await call('kite_save_operation', ['string', 'number', 'string'], [operation, row, file]);
+    return /** @type {string} */ (kite.UTF8ToString(at));
+}
+
+/** @param {string} name */
+const json = (name) => JSON.parse(kite.UTF8ToString(kite[`_${name}`]()));
+
+/** @returns {Action[]} the table of the player's actions and their keys */
+export const actions = () => json('kite_actions');
+/** @returns {PlayState} */
+export const playState = () => json('kite_play_state');
+/** @returns {Message[]} */
+export const history = () => json('kite_history');
+/** @returns {SaveRow[]} the save manager's rows, newest first */
+export const saves = () => json('kite_saves');
+/** @returns {AlbumPage[]} */
+export const album = () => json('kite_album');
+
+/**
+ * One setting, its value as the settings file writes it.
+ * @param {string} key @param {string} value
+ */
+export function setSetting(key, value) {
+    return kite.ccall('kite_set_setting', 'number', ['string', 'string'], [key, value]);
+}
 
 /** @returns {Screen} */
 export function view() {

@@ -8,8 +8,9 @@ import { View } from './view.js';
 import { addButton, askText, boxOpen, openBox, tell } from './boxes.js';
 import { Sound, playable } from './sound.js';
 import { Saves } from './saves.js';
-import { loadSettings, saveSettings } from './settings.js';
-import { asksQuestion, continueButton, messagePanel } from './roles.js';
+import { fillSettings } from './settings.js';
+import { openSaveManager } from './save_manager.js';
+import { openAlbumList } from './album_list.js';
 import { Focus, pressable } from './focus.js';
 import { Speech } from './speech.js';
 import { TextScript, chosenScript } from './script.js';
@@ -18,32 +19,28 @@ const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
 const keyEscape = 27;
 const keyF1 = 112;
-const skipPeriodMs = 50;
 const longPressMs = 500;
 // A longer gap between two frames means the page was held (a suspended
 // machine, a tab brought back): the game holds with it instead of racing to
 // catch up.
 const longestStepMs = 1000;
 
-const settings = loadSettings();
-const sound = new Sound(settings);
 const saves = new Saves();
 const stage = /** @type {HTMLElement} */ (document.getElementById('stage'));
 const textScript = new TextScript();
 const speech = new Speech();
 const view = new View(stage, { onClick: click, onCloseBox: closeBox }, textScript);
 const focus = new Focus(view, (c) => {
-    if (settings.readAloud && pressable(c))
+    if (play?.settings.readAloud && pressable(c))
         speech.say(textScript.text(c.text || c.tooltip || c.description), textScript.traditional);
 });
-/** @type {string[]} */
-const history = [];
-let lastPanelText = '';
-let autoOn = false;
-/** @type {ReturnType<typeof setTimeout> | undefined} */
-let autoTimer;
-/** @type {ReturnType<typeof setInterval> | undefined} */
-let skipTimer;
+/** @param {import('./game.js').Settings} s */
+const levels = (s) => ({ music: s.musicVolume, effects: s.effectsVolume, muted: s.muted });
+/** What the module says is around the game; read again after every call. @type {import('./game.js').PlayState | null} */
+let play = null;
+const sound = new Sound({ music: 100, effects: 100, muted: false });
+/** @type {import('./game.js').Action[]} */
+let actionTable = [];
 
 /** @param {string} json */
 const drawScreen = (json) => view.draw(JSON.parse(json));
@@ -57,7 +54,8 @@ const page = {
     },
     async messageBox(screen, text) {
         drawScreen(screen);
-        stopSkip();
+        // Runs once the box is closed: a skip stops at what the box said.
+        enqueue(() => game.action('skipStop'));
         await tell(gameTitle, text);
     },
     media: (action) => sound.act(action),
@@ -65,14 +63,15 @@ const page = {
 
 /**
  * One event for the game, queued behind the others; then the screen is drawn
- * again and a fresh save goes to the browser's storage.
- * @param {() => Promise<unknown>} event
+ * again and whatever the game wrote goes to the browser's storage.
+ * @template T
+ * @param {() => Promise<T>} event
  */
 function send(event) {
     return enqueue(async () => {
         const result = await event();
         refresh();
-        await saves.keepIfSaved();
+        await saves.keepIfWritten();
         return result;
     });
 }
@@ -84,22 +83,34 @@ function send(event) {
 function tick(step) {
     return enqueue(async () => {
         if (await game.advance(step)) refresh();
+        await saves.keepIfWritten();
     });
 }
 
 function refresh() {
-    const screen = game.view();
-    view.draw(screen);
-    const panel = messagePanel(view.windows.get('Form4')?.view ?? null);
-    if (panel && panel.text !== lastPanelText) {
-        lastPanelText = panel.text;
-        if (panel.text.trim()) {
-            history.push(panel.text.replace(/\r\n/g, '\n'));
-            if (history.length > 300) history.shift();
-            speak(panel.text);
-        }
+    view.draw(game.view());
+    const before = play;
+    play = game.playState();
+    if (
+        !before ||
+        before.settings.musicVolume !== play.settings.musicVolume ||
+        before.settings.effectsVolume !== play.settings.effectsVolume ||
+        before.settings.muted !== play.settings.muted
+    )
+        sound.setLevels(levels(play.settings));
+    if (before && play.textsShown !== before.textsShown) speak(play.lastText);
+    if (before && play.settings.script !== before.settings.script) showChosenScript();
+    if (before && play.auto !== before.auto) showNotice(play.auto ? '自动前进:开' : '自动前进:关', 1500);
+    if (before && before.settings.muted !== play.settings.muted)
+        showNotice(play.settings.muted ? '声音:关' : '声音:开', 1500);
+    for (const [id, can] of [
+        ['step-back', play.canStepBack],
+        ['step-forward', play.canStepForward],
+    ]) {
+        const button = /** @type {HTMLButtonElement} */ (document.getElementById(String(id)));
+        button.disabled = !can;
+        button.hidden = !play.settings.stepBack;
     }
-    if (screen.ended) stopSkip();
 }
 
 /** @param {string} form @param {string} control */
@@ -120,7 +131,8 @@ function key(code) {
     if (top) send(() => game.key(top.name, code));
 }
 
-// The timers run on the browser's clock; a hidden tab or an open box holds them.
+// The timers run on the browser's clock, and skip and auto-advance with
+// them; a hidden tab or an open box holds them.
 // Time that passed while a call was still running is handed over with the
 // next frame, so no tick is lost while the tab is visible; an open box holds
 // the game as it does on the desktop.
@@ -137,73 +149,46 @@ function frame(/** @type {number} */ now) {
     requestAnimationFrame(frame);
 }
 
-// Skip and auto-advance press 继续 as a click on it would.
-/** @returns {import('./game.js').WindowView | null} */
-function storyWindow() {
-    const top = view.top();
-    return top && continueButton(top) ? top : null;
+/**
+ * One of the player's actions: the module's own, or one of the page's windows.
+ * @param {string} name
+ */
+function perform(name) {
+    const entry = actionTable.find((a) => a.name === name);
+    if (!entry) return;
+    if (!entry.page) {
+        send(() => game.action(name));
+        return;
+    }
+    send(() => game.action('skipStop'));
+    if (name === 'history') openHistory();
+    else if (name === 'settings') openSettings();
+    else if (name === 'saves') openSaves();
+    else if (name === 'album') enqueue(() => game.album()).then(openAlbumList);
+    else if (name === 'fullscreen') toggleFullscreen();
 }
 
-function canAdvance() {
-    const window = storyWindow();
-    if (!window || boxOpen() || asksQuestion(window)) return false;
-    const next = continueButton(window);
-    return Boolean(next && next.visible && next.enabled);
-}
-
-function pressContinue() {
-    const window = storyWindow();
-    const next = window && continueButton(window);
-    if (window && next) click(window.name, next.name);
-}
-
-function startSkip() {
-    if (skipTimer !== undefined) return;
-    skipTimer = setInterval(() => {
-        if (!idle()) return;
-        if (canAdvance()) pressContinue();
-        else stopSkip();
-    }, skipPeriodMs);
-}
-
-function stopSkip() {
-    clearInterval(skipTimer);
-    skipTimer = undefined;
-}
-
-function setAuto(/** @type {boolean} */ on) {
-    autoOn = on;
-    clearTimeout(autoTimer);
-    if (on) scheduleAuto();
-    showNotice(on ? '自动前进:开' : '自动前进:关', 1500);
-}
-
-function scheduleAuto() {
-    const characters = lastPanelText.replace(/\s/g, '').length;
-    const delay = ((1500 + 60 * characters) * settings.autoPace) / 2000;
-    autoTimer = setTimeout(() => {
-        if (!autoOn) return;
-        if (!canAdvance()) {
-            setAuto(false);
-            return;
-        }
-        pressContinue();
-        scheduleAuto();
-    }, delay);
+/**
+ * The key as the action table writes it: "Ctrl+Shift+Z", "Backspace", "A".
+ * @param {KeyboardEvent} event
+ */
+function keyName(event) {
+    const name = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    if (name === 'Control') return name;
+    return (event.ctrlKey ? 'Ctrl+' : '') + (event.ctrlKey && event.shiftKey ? 'Shift+' : '') + name;
 }
 
 /** @param {string} text */
 function speak(text) {
-    if (settings.readAloud) speech.say(textScript.text(text), textScript.traditional);
+    if (play?.settings.readAloud) speech.say(textScript.text(text), textScript.traditional);
 }
 
 /** @type {Promise<unknown>} */
 let scriptShown = Promise.resolve();
 /** Shows the texts in the script the settings and the browser's languages ask for, one choice after the other. */
 function showChosenScript() {
-    scriptShown = scriptShown.then(() =>
-        textScript.show(chosenScript(settings.script, navigator.languages ?? [])),
-    );
+    const choice = play?.settings.script ?? 'follow-system';
+    scriptShown = scriptShown.then(() => textScript.show(chosenScript(choice, navigator.languages ?? [])));
     return scriptShown;
 }
 
@@ -222,20 +207,14 @@ function toggleFullscreen() {
     else document.documentElement.requestFullscreen?.().catch(() => {});
 }
 
-function setMuted(/** @type {boolean} */ muted) {
-    settings.muted = muted;
-    saveSettings(settings);
-    sound.setLevels(settings);
-    showNotice(muted ? '声音:关' : '声音:开', 1500);
-}
-
-function openHistory() {
-    stopSkip();
-    openBox('历史消息', (body, buttons, close) => {
+async function openHistory() {
+    const history = await enqueue(() => game.history());
+    await openBox('历史消息', (body, buttons, close) => {
         body.classList.add('history');
-        for (const text of history) {
+        for (const message of history) {
             const p = document.createElement('p');
-            p.textContent = text;
+            p.textContent = message.text.replace(/\r\n/g, '\n');
+            p.classList.toggle('first-reading', message.firstReading);
             body.append(p);
         }
         body.scrollTop = body.scrollHeight;
@@ -254,86 +233,49 @@ function openHistory() {
     });
 }
 
+function openSaves() {
+    return openSaveManager({
+        rows: () => enqueue(() => game.saves()),
+        operate: (operation, row) => send(() => game.saveOperation(operation, row, '')),
+        exportRow: (row) => enqueue(() => saves.exportRow(row)),
+        importFile: (file) => send(() => saves.importFile(file)),
+    });
+}
+
 function openSettings() {
-    stopSkip();
-    openBox('设置', (body, buttons, close) => {
-        /** @param {string} caption @param {HTMLElement} input */
-        const row = (caption, input) => {
-            const label = document.createElement('label');
-            label.append(caption, input);
-            body.append(label);
-        };
-        /** @param {'music' | 'effects'} which @param {string} caption */
-        const slider = (which, caption) => {
-            const input = document.createElement('input');
-            input.type = 'range';
-            input.min = '0';
-            input.max = '100';
-            input.value = String(settings[which]);
-            input.addEventListener('input', () => {
-                settings[which] = Number(input.value);
-                saveSettings(settings);
-                sound.setLevels(settings);
-            });
-            row(caption, input);
-        };
-        /** @param {'muted' | 'readAloud'} which @param {string} caption */
-        const check = (which, caption) => {
-            const input = document.createElement('input');
-            input.type = 'checkbox';
-            input.checked = settings[which];
-            input.addEventListener('change', () => {
-                settings[which] = input.checked;
-                saveSettings(settings);
-                sound.setLevels(settings);
-            });
-            row(caption, input);
-        };
-        slider('music', '音乐音量');
-        slider('effects', '音效音量');
-        check('muted', '静音 (M)');
-        const pace = document.createElement('input');
-        pace.type = 'range';
-        pace.min = '500';
-        pace.max = '6000';
-        pace.step = '250';
-        pace.value = String(settings.autoPace);
-        pace.addEventListener('input', () => {
-            settings.autoPace = Number(pace.value);
-            saveSettings(settings);
-        });
-        row('自动前进的间隔 (A)', pace);
-        check('readAloud', '朗读消息');
-        // Without a voice, read-aloud cannot be switched on, and says why.
-        const readAloud = /** @type {HTMLInputElement} */ (body.lastElementChild?.querySelector('input'));
-        const why = document.createElement('small');
-        const showVoices = () => {
-            const reason = speech.whyNot();
-            readAloud.disabled = Boolean(reason);
-            why.textContent = reason;
-            why.hidden = !reason;
-        };
-        readAloud.after(why);
-        showVoices();
-        speech.onVoicesChanged(showVoices);
-        const script = document.createElement('select');
-        for (const [value, caption] of [
-            ['follow-system', '跟随浏览器的语言'],
-            ['simplified', '简体中文'],
-            ['traditional', '繁體中文'],
-        ]) {
-            const option = document.createElement('option');
-            option.value = value;
-            option.textContent = caption;
-            script.append(option);
+    return openBox('设置', (body, buttons, close) => {
+        fillSettings(body, play?.settingsModel ?? [], (key, value) =>
+            send(async () => game.setSetting(key, value)),
+        );
+        // Without a Mandarin voice, read-aloud cannot be switched on, and says why.
+        const readAloud = body.querySelector('input[name="readAloud"]');
+        if (readAloud instanceof HTMLInputElement) {
+            const why = document.createElement('small');
+            const showVoices = () => {
+                if (!readAloud.isConnected) return stopWatching();
+                const reason = speech.whyNot();
+                readAloud.disabled = Boolean(reason);
+                why.textContent = reason;
+                why.hidden = !reason;
+            };
+            readAloud.after(why);
+            const stopWatching = speech.onVoicesChanged(showVoices);
+            showVoices();
         }
-        script.value = settings.script;
-        script.addEventListener('change', () => {
-            settings.script = /** @type {import('./script.js').ScriptChoice} */ (script.value);
-            saveSettings(settings);
-            showChosenScript();
+        const windows = document.createElement('div');
+        addButton(windows, '存档管理 (F2)', () => {
+            close();
+            openSaves();
         });
-        row('文字', script);
+        addButton(windows, '结局回顾 (F4)', () => {
+            close();
+            perform('album');
+        });
+        addButton(windows, '历史消息 (H)', () => {
+            close();
+            openHistory();
+        });
+        addButton(windows, '全屏 (F11)', toggleFullscreen);
         const saveRow = document.createElement('div');
         addButton(saveRow, '导出存档', () => enqueue(() => saves.exportFile()));
         const upload = document.createElement('input');
@@ -341,16 +283,19 @@ function openSettings() {
         upload.hidden = true;
         upload.addEventListener('change', () => {
             const file = upload.files?.[0];
-            if (file) enqueue(() => saves.importFile(file));
+            if (file) send(() => saves.importFile(file));
             close();
         });
         addButton(saveRow, '导入存档', () => upload.click());
-        addButton(saveRow, '全屏 (F11)', toggleFullscreen);
         saveRow.append(upload);
-        body.append(saveRow);
+        body.append(windows, saveRow);
         const help = document.createElement('p');
-        help.textContent =
-            '按键:Enter 或空格 继续;Tab 选择按钮;按住 Ctrl 快进;A 自动前进;H 或 PageUp 历史消息;M 声音开关;F11 全屏。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。';
+        const bound = actionTable.filter((a) => a.keys.length);
+        help.textContent = `按键:Enter 或空格 继续;Tab 选择按钮;${bound
+            .map((a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`)
+            .join(
+                ';',
+            )}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
         body.append(help);
         addButton(buttons, '关闭', close);
     });
@@ -360,8 +305,12 @@ addEventListener('keydown', (event) => {
     sound.unlock();
     if (boxOpen()) return;
     const top = view.top();
-    if (event.key === 'Control') {
-        if (!event.repeat) startSkip();
+    // Ctrl with another key is a shortcut, not a skip.
+    if (event.key !== 'Control' && play?.skipping) perform('skipStop');
+    const bound = actionTable.find((a) => a.keys.includes(keyName(event)));
+    if (bound) {
+        if (!(bound.name === 'skipStart' && event.repeat)) perform(bound.name);
+        event.preventDefault();
         return;
     }
     if (event.ctrlKey || event.altKey || event.metaKey) return;
@@ -382,31 +331,13 @@ addEventListener('keydown', (event) => {
             if (focus.current()) focus.clear();
             else key(keyEscape);
             break;
-        case 'F11':
-            toggleFullscreen();
-            break;
-        case 'F1':
-            openSettings();
-            break;
-        case 'a':
-        case 'A':
-            setAuto(!autoOn);
-            break;
-        case 'h':
-        case 'H':
-        case 'PageUp':
-            openHistory();
-            break;
-        case 'm':
-        case 'M':
-            setMuted(!settings.muted);
-            break;
         default:
             if (/^F([2-9]|1[0-2])$/.test(event.key)) key(keyF1 + Number(event.key.slice(1)) - 1);
             else return;
     }
     event.preventDefault();
 });
+const stopSkip = () => perform('skipStop');
 addEventListener('keyup', (event) => {
     if (event.key === 'Control') stopSkip();
 });
@@ -420,10 +351,12 @@ document.addEventListener('visibilitychange', () => {
     lastFrame = performance.now();
     if (document.hidden) stopSkip();
 });
-/** @type {HTMLElement} */ (document.getElementById('settings-button')).addEventListener(
-    'click',
-    openSettings,
-);
+/** @param {string} id @param {() => void} action */
+const onButton = (id, action) =>
+    /** @type {HTMLElement} */ (document.getElementById(id)).addEventListener('click', action);
+onButton('settings-button', openSettings);
+onButton('step-back', () => perform('stepBack'));
+onButton('step-forward', () => perform('stepForward'));
 
 // A long press shows what the pointer rests on, where no pointer hovers.
 /** @type {ReturnType<typeof setTimeout> | undefined} */
@@ -464,12 +397,39 @@ for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
     });
 }
 
+// One tab plays; another one says so and waits, so that neither writes over
+// what the other saved.
+async function holdTheGame() {
+    if (!navigator.locks) return;
+    const held = () => new Promise(() => {});
+    const granted = await new Promise((resolve) =>
+        navigator.locks.request('kite3', { ifAvailable: true }, (lock) => {
+            resolve(lock !== null);
+            return lock ? held() : undefined;
+        }),
+    );
+    if (granted) return;
+    const notice = document.createElement('p');
+    notice.id = 'elsewhere';
+    notice.textContent = '游戏已经在另一个标签页中打开。关闭那个标签页后,游戏会在这里继续。';
+    stage.append(notice);
+    await new Promise((resolve) =>
+        navigator.locks.request('kite3', () => {
+            resolve(undefined);
+            return held();
+        }),
+    );
+    notice.remove();
+}
+
 async function boot() {
+    await holdTheGame();
     await game.load(page);
     // The sounds the page can play, where the game's media rules look for them.
     const { FS } = game.fileSystem();
     FS.mkdir('/media');
     for (const file of Object.keys(playable)) FS.writeFile(`/media/${file}`, '');
+    actionTable = game.actions();
     await saves.open();
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);

@@ -1,33 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saved game lives in the browser's IndexedDB: the game's own save code
-// writes kite3.rec into a folder that is copied there after every save, and
-// copied back when the page loads.
+// The player's files live in the browser's IndexedDB, under the names the
+// desktop gives them: kite3.rec, autosave/, backup/, read-texts.dat and
+// kite3-album.txt. The game's own code writes them into a folder that is
+// copied to IndexedDB after every write, and copied back when the page loads.
 
-import { fileSystem, whyNotLoadable } from './game.js';
+import * as game from './game.js';
 import { tell } from './boxes.js';
 
 export const folder = '/save';
-const fileName = 'kite3.rec';
-const path = `${folder}/${fileName}`;
 const gameTitle = '纸鸢时光3.0';
+// Where a file goes on its way out of the page or into it.
+const passage = '/tmp/passage.rec';
 
 /** @param {boolean} populate */
 function syncFolder(populate) {
-    const { FS } = fileSystem();
+    const { FS } = game.fileSystem();
     return new Promise((resolve, reject) => {
         FS.syncfs(populate, (/** @type {unknown} */ error) => (error ? reject(error) : resolve(undefined)));
     });
 }
 
-/** Size and time of the file, to tell when the game has saved. */
-function stamp() {
-    const { FS } = fileSystem();
-    try {
-        const status = FS.stat(path);
-        return `${status.size}:${status.mtime.getTime()}`;
-    } catch {
-        return '';
+/** Names, sizes and times of every file in the folder, to tell when the game has written one. */
+function stamp(/** @type {string} */ path = folder) {
+    const { FS } = game.fileSystem();
+    /** @type {string[]} */
+    const stamps = [];
+    for (const name of FS.readdir(path)) {
+        if (name === '.' || name === '..') continue;
+        const file = `${path}/${name}`;
+        const status = FS.stat(file);
+        if (FS.isDir(status.mode)) stamps.push(stamp(file));
+        else stamps.push(`${file}:${status.size}:${status.mtime.getTime()}`);
     }
+    return stamps.join('\n');
+}
+
+/**
+ * Hands the player a file to keep.
+ * @param {Uint8Array} bytes @param {string} name
+ */
+function download(bytes, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
 export class Saves {
@@ -38,7 +57,7 @@ export class Saves {
 
     /** Mounts the folder, reads back what was kept, and makes it the working directory. */
     async open() {
-        const { FS, IDBFS } = fileSystem();
+        const { FS, IDBFS } = game.fileSystem();
         FS.mkdir(folder);
         FS.mount(IDBFS, {}, folder);
         try {
@@ -60,8 +79,8 @@ export class Saves {
         );
     }
 
-    /** After each call into the game: a new save goes to IndexedDB before the next one. */
-    async keepIfSaved() {
+    /** After each call into the game: whatever it wrote goes to IndexedDB before the next one. */
+    async keepIfWritten() {
         const now = stamp();
         if (now === this.lastStamp) return;
         this.lastStamp = now;
@@ -74,42 +93,49 @@ export class Saves {
         }
     }
 
-    /** 导出存档: the file as the desktop game has it. */
-    async exportFile() {
-        const { FS } = fileSystem();
-        /** @type {Uint8Array} */
-        let bytes;
-        try {
-            bytes = FS.readFile(path);
-        } catch {
-            await tell(gameTitle, '还没有存档可以导出。');
+    /**
+     * A row of the save manager downloaded as the desktop game has it.
+     * @param {number} row
+     */
+    async exportRow(row) {
+        const told = await game.saveOperation('export', row, passage);
+        if (told) {
+            await tell(gameTitle, told);
             return;
         }
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-        link.download = fileName;
-        document.body.append(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        const { FS } = game.fileSystem();
+        download(FS.readFile(passage), 'kite3.rec');
+        FS.unlink(passage);
+    }
+
+    /** 导出存档: the notebook's record. */
+    async exportFile() {
+        const { FS } = game.fileSystem();
+        try {
+            download(FS.readFile(`${folder}/kite3.rec`), 'kite3.rec');
+        } catch {
+            await tell(gameTitle, '还没有存档可以导出。');
+        }
     }
 
     /**
      * 导入存档: a file from the desktop game or an export takes the saved
-     * game's place, unless it would not load.
+     * game's place, the one it replaces kept as a backup, unless it would not load.
      * @param {File} file
      */
     async importFile(file) {
         const bytes = new Uint8Array(await file.arrayBuffer());
-        const why = whyNotLoadable(bytes);
+        const why = game.whyNotLoadable(bytes);
         if (why) {
             await tell(gameTitle, `${file.name} 不能导入:${why}。原来的存档没有改变。`);
             return false;
         }
-        const { FS } = fileSystem();
-        FS.writeFile(path, bytes);
-        await this.keepIfSaved();
-        await tell(gameTitle, `已导入 ${file.name}。在笔记本上选择读取进度即可读取。`);
+        const { FS } = game.fileSystem();
+        FS.writeFile(passage, bytes);
+        const told = await game.saveOperation('import', -1, passage);
+        FS.unlink(passage);
+        await this.keepIfWritten();
+        await tell(gameTitle, `${file.name}:${told}`);
         return true;
     }
 }

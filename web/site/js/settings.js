@@ -1,62 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's choices, kept in the browser's local storage. None of them
-// changes the game: they are about how it sounds, reads and moves on.
+// The settings window's rows, drawn from the settings as the game's module
+// describes them: the keys, captions, ranges and values are all its own.
 
-const key = 'kite3.settings';
-
-/**
- * @typedef {{
- *   music: number, effects: number, muted: boolean, autoPace: number, readAloud: boolean,
- *   script: import('./script.js').ScriptChoice
- * }} Settings
- */
-
-/** @type {Settings} */
-export const defaults = {
-    music: 100,
-    effects: 100,
-    muted: false,
-    autoPace: 2000,
-    readAloud: false,
-    script: 'follow-system',
-};
-
-const scripts = ['simplified', 'traditional', 'follow-system'];
-
-/** @returns {Settings} */
-export function loadSettings() {
-    try {
-        const kept = JSON.parse(localStorage.getItem(key) ?? '{}');
-        return sanitise(kept);
-    } catch {
-        return { ...defaults };
-    }
-}
-
-/** @param {Settings} settings */
-export function saveSettings(settings) {
-    try {
-        localStorage.setItem(key, JSON.stringify(settings));
-    } catch {
-        // Storage refused: the choices last until the page closes.
-    }
-}
+/** @typedef {import('./game.js').SettingView} SettingView */
 
 /**
- * A stored value that is missing or out of range means the default.
- * @param {any} kept
- * @returns {Settings}
+ * One row a setting: a slider for a number, a box for yes or no, a list for a choice.
+ * @param {HTMLElement} body
+ * @param {SettingView[]} model
+ * @param {(key: string, value: string) => void} change the value as the settings file writes it
  */
-export function sanitise(kept) {
-    const percent = (/** @type {unknown} */ v, /** @type {number} */ d) =>
-        typeof v === 'number' && v >= 0 && v <= 100 ? Math.round(v) : d;
-    const pace = kept?.autoPace;
-    return {
-        music: percent(kept?.music, defaults.music),
-        effects: percent(kept?.effects, defaults.effects),
-        muted: typeof kept?.muted === 'boolean' ? kept.muted : defaults.muted,
-        autoPace: typeof pace === 'number' && pace >= 500 && pace <= 10000 ? pace : defaults.autoPace,
-        readAloud: typeof kept?.readAloud === 'boolean' ? kept.readAloud : defaults.readAloud,
-        script: scripts.includes(kept?.script) ? kept.script : defaults.script,
-    };
+export function fillSettings(body, model, change) {
+    for (const setting of model) {
+        /** @type {HTMLInputElement | HTMLSelectElement} */
+        let input;
+        if (setting.kind === 'choice') {
+            const select = document.createElement('select');
+            for (const [value, caption] of setting.choices ?? []) {
+                const option = document.createElement('option');
+                option.value = value;
+                option.textContent = caption;
+                select.append(option);
+            }
+            select.value = String(setting.value);
+            select.addEventListener('change', () => change(setting.key, select.value));
+            input = select;
+        } else {
+            const box = document.createElement('input');
+            if (setting.kind === 'range') {
+                box.type = 'range';
+                box.min = String(setting.low);
+                box.max = String(setting.high);
+                box.step = String(setting.step);
+                box.value = String(setting.value);
+                box.addEventListener('input', () => change(setting.key, box.value));
+            } else {
+                box.type = 'checkbox';
+                box.checked = Boolean(setting.value);
+                box.addEventListener('change', () => change(setting.key, String(box.checked)));
+            }
+            input = box;
+        }
+        input.name = setting.key;
+        const label = document.createElement('label');
+        label.append(setting.caption, input);
+        body.append(label);
+    }
 }

@@ -39,9 +39,10 @@ export class Speech {
         return '';
     }
 
-    /** @param {() => void} listener */
+    /** @param {() => void} listener @returns {() => void} what takes the listener off again */
     onVoicesChanged(listener) {
         this.listeners.push(listener);
+        return () => (this.listeners = this.listeners.filter((l) => l !== listener));
     }
 
     /**

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The save manager (F2): every record the player can go back to, newest
+// first, with restore, delete and export, and the import of a file. The
+// rows and what each button does are the module's; this draws them.
+
+import { addButton, openBox, tell } from './boxes.js';
+
+/** @typedef {import('./game.js').SaveRow} SaveRow */
+
+const gameTitle = '纸鸢时光3.0';
+
+/**
+ * @typedef {{
+ *   rows: () => Promise<SaveRow[]>,
+ *   operate: (operation: 'restore' | 'remove', row: number) => Promise<string>,
+ *   exportRow: (row: number) => Promise<void>,
+ *   importFile: (file: File) => Promise<unknown>
+ * }} SaveActions
+ */
+
+/** @param {SaveActions} actions */
+export function openSaveManager(actions) {
+    return openBox('存档管理', (body, buttons, close) => {
+        body.classList.add('save-manager');
+        const table = document.createElement('table');
+        body.append(table);
+        const draw = async () => {
+            const rows = await actions.rows();
+            table.replaceChildren();
+            const head = table.createTHead().insertRow();
+            for (const caption of ['存档', '游戏日期', '主要数值', '保存时间', '操作']) {
+                const cell = document.createElement('th');
+                cell.textContent = caption;
+                head.append(cell);
+            }
+            const list = table.createTBody();
+            if (!rows.length) list.insertRow().insertCell().textContent = '还没有存档。';
+            rows.forEach((row, index) => {
+                const line = list.insertRow();
+                for (const text of [row.name, row.gameDate, row.figures, row.written])
+                    line.insertCell().textContent = text;
+                const cell = line.insertCell();
+                /** @param {string} caption @param {() => Promise<unknown>} act */
+                const button = (caption, act) =>
+                    addButton(cell, caption, async () => {
+                        await act();
+                        await draw();
+                    });
+                if (row.loadable)
+                    button('恢复', async () => {
+                        const told = await actions.operate('restore', index);
+                        close();
+                        if (told) await tell(gameTitle, told);
+                    });
+                if (row.removable)
+                    button('删除', async () => {
+                        const told = await actions.operate('remove', index);
+                        if (told) await tell(gameTitle, told);
+                    });
+                if (row.loadable) button('导出', () => actions.exportRow(index));
+            });
+        };
+        const upload = document.createElement('input');
+        upload.type = 'file';
+        upload.hidden = true;
+        upload.addEventListener('change', async () => {
+            const file = upload.files?.[0];
+            upload.value = '';
+            if (file) await actions.importFile(file);
+            await draw();
+        });
+        body.append(upload);
+        addButton(buttons, '导入...', () => upload.click());
+        addButton(buttons, '关闭', close);
+        draw();
+    });
+}
