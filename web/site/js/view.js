@@ -22,11 +22,7 @@ const asWritten = { text: (text) => text, traditional: false };
 
 /**
  * @typedef {{ element: HTMLElement, controls: Map<string, HTMLElement>, view: WindowView, answers: HTMLElement }} ShownWindow
- * @typedef {{
- *   onClick: (form: string, control: string) => void,
- *   onCloseBox: (form: string) => void,
- *   onNewText?: (text: string) => void
- * }} ViewEvents
+ * @typedef {{ onClick: (form: string, control: string) => void, onCloseBox: (form: string) => void }} ViewEvents
  */
 
 export class View {
@@ -83,7 +79,7 @@ export class View {
             // A window under another one is out of reach, as on the desktop.
             shown.element.inert = inactive;
             const name = [view.caption, view.description].filter(Boolean).join(' ');
-            shown.element.setAttribute('aria-label', this.shown.text(name));
+            setAttribute(shown.element, 'aria-label', this.shown.text(name));
             view.controls.forEach((control, order) => this.update(shown, control, order));
             this.group(shown);
         });
@@ -107,14 +103,13 @@ export class View {
         controls.forEach((c, place) => {
             if (c.kind !== 'frame') return;
             const held = controls.filter((inner) => inner.container === place);
-            shown.controls
-                .get(c.name)
-                ?.setAttribute('aria-owns', held.map((inner) => this.id(shown, inner)).join(' '));
+            const frame = shown.controls.get(c.name);
+            if (frame) setAttribute(frame, 'aria-owns', held.map((inner) => this.id(shown, inner)).join(' '));
         });
         const answers = controls.filter((c) => c.kind === 'option' && c.container < 0);
         shown.answers.hidden = !answers.some((c) => c.visible);
-        shown.answers.setAttribute('aria-owns', answers.map((c) => this.id(shown, c)).join(' '));
-        shown.answers.setAttribute('aria-label', answers.map((c) => this.shown.text(c.text)).join('/'));
+        setAttribute(shown.answers, 'aria-owns', answers.map((c) => this.id(shown, c)).join(' '));
+        setAttribute(shown.answers, 'aria-label', answers.map((c) => this.shown.text(c.text)).join('/'));
     }
 
     /** @param {ShownWindow} shown @param {ControlView} c */
@@ -203,7 +198,6 @@ export class View {
                 if (c.role === 'messages' && text !== this.lastStory) {
                     this.lastStory = text;
                     this.live.textContent = text.replace(/\n/g, ' ');
-                    if (text.trim()) this.events.onNewText?.(text);
                 }
                 break;
             default: {
@@ -286,9 +280,13 @@ function setText(element, text) {
 
 /** A name for a screen reader where the control shows none; empty: none. @param {HTMLElement} element @param {string} label */
 function setLabel(element, label) {
-    if (label) {
-        if (element.getAttribute('aria-label') !== label) element.setAttribute('aria-label', label);
-    } else element.removeAttribute('aria-label');
+    if (label) setAttribute(element, 'aria-label', label);
+    else element.removeAttribute('aria-label');
+}
+
+/** Written only when it changes: the screen is drawn again at every change. @param {Element} element @param {string} name @param {string} value */
+function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
 /** @param {HTMLElement} element @param {string} file */
