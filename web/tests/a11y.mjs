@@ -318,6 +318,17 @@ async function checkReadAloud() {
         }
         assert.ok(focused, 'Tab reached a control with a caption');
         await said(focused, 'zh-CN');
+        // With Traditional characters, the story is said in Taiwan's voice, as it is shown.
+        await speaking.keyboard.press('Escape');
+        await speaking.click('#settings-button');
+        await speaking.waitForSelector('.veil select');
+        await speaking.select('.veil select', 'traditional');
+        await speaking.waitForFunction(() => document.documentElement.lang === 'zh-TW');
+        await speaking.click('.veil .buttons button');
+        await speaking.waitForFunction(() => !document.querySelector('.veil'));
+        await speaking.click(at('Form4', 'Option2'));
+        await speaking.click(at('Form4', 'Command17'));
+        await said('那就開始吧', 'zh-TW');
     } finally {
         await context.close();
     }
