@@ -69,9 +69,10 @@ std::optional<std::pair<std::size_t, std::string_view>> PhraseDictionary::longes
         if (at <= longest_)
             ends.push_back(at);
     }
-    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
-        if (const auto found = entries_.find(text.substr(0, *end)); found != entries_.end())
-            return std::pair{*end, std::string_view(found->second)};
+    // The longest first.
+    for (std::size_t i = ends.size(); i-- > 0;)
+        if (const auto found = entries_.find(text.substr(0, ends[i])); found != entries_.end())
+            return std::pair{ends[i], std::string_view(found->second)};
     return std::nullopt;
 }
 
