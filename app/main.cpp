@@ -14,8 +14,7 @@
 #include "platform/qt/settings_file.hpp"
 #include "platform/qt/speech.hpp"
 #include "platform/qt/text_script.hpp"
-#include "progress/read_texts.hpp"
-#include "progress/step_history.hpp"
+#include "play/play_session.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -90,12 +89,6 @@ int main(int argc, char* argv[])
         qCWarning(kite::lcLaunch, "%s; the game saves in the current folder",
                   qPrintable(entered.problem));
 
-    // Steps back and forward in the main window, and what the player has
-    // read in any game, kept beside the saved game in the data folder. Both
-    // outlive the game that reports to them.
-    kite::StepHistory steps;
-    kite::ReadTexts readTexts{std::filesystem::path(kite::readTextsFileName)};
-
     kite::SettingsFile file;
     kite::PlayerSettings settings(file);
     kite::setShownScript(kite::chosenScript(settings.current().script, QLocale::system()));
@@ -110,15 +103,22 @@ int main(int argc, char* argv[])
     kite::QtGame game(kite::gameDesign(),
                       kite::QtGame::Services{.drives = std::move(drives), .settings = &settings},
                       settings.current().soundfont);
-    game.host.keepSteps(&steps);
-    game.comfort().history.firstReading = [&readTexts](const QString& text) {
-        return readTexts.markRead(text.toStdString());
+    // Everything around the game the browser has too: the saves kept, steps
+    // back and forward, what the player has read in any game, the album.
+    kite::PlaySession session(game.app(), std::filesystem::path("."), settings);
+    kite::ProgressKeeping progress(game, session);
+    game.host.keepSteps(&session.steps());
+    game.comfort().history.firstReading = [&session](const QString& text) {
+        return session.firstReadingOf(text.toStdString());
     };
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, speech, &game.host);
     settingsWindow.attachMedia(game.realMedia());
-    kite::ProgressKeeping progress(game, std::filesystem::path("."));
     progress.addToMenu(settingsWindow);
     game.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The session goes before the game, whose windows close after it.
+    game.host.keepSteps(nullptr);
+    game.comfort().history.firstReading = nullptr;
+    return status;
 }

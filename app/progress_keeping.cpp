@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progress_keeping.hpp"
 
-#include "core/main_window.hpp"
 #include "game/girl_names.hpp"
 #include "platform/qt/qt_game.hpp"
 #include "platform/qt/settings_controller.hpp"
 
-#include <QAbstractButton>
-#include <QDate>
-#include <QDateTime>
-
-#include <cstdio>
 #include <utility>
 
 namespace kite {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,63 +16,38 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-AlbumDay localToday()
-{
-    const QDate today = QDate::currentDate();
-    return {today.year(), today.month(), today.day()};
-}
-
-QString kindName(ShelfKind kind)
-{
-    switch (kind) {
-    case ShelfKind::Notebook: return QStringLiteral("笔记本存档");
-    case ShelfKind::Autosave: return QStringLiteral("自动存档");
-    case ShelfKind::Backup: return QStringLiteral("备份");
-    }
-    return {};
-}
-
-QString writtenText(std::chrono::system_clock::time_point written)
-{
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(written.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-bool usable(const Control& c)
-{
-    return Form::enabledWithContainers(c) && Form::shownWithContainers(c);
-}
-
-void warn(const char* what, const Failure& failure)
-{
-    if (!failure.empty())
-        std::fprintf(stderr, "kite3: %s: %s\n", what, failure.c_str());
-}
-
 }  // namespace
 
-ProgressKeeping::ProgressKeeping(QtGame& game, fs::path folder, std::function<AlbumDay()> today)
+ProgressKeeping::ProgressKeeping(QtGame& game, PlaySession& session)
     : game_(game),
-      shelf_(folder),
-      albumFile_(folder / albumFileName),
-      today_(today ? std::move(today) : localToday)
+      session_(session)
 {
-    warn("the endings album could not be read", loadAlbum(albumFile_, album_));
-    // The host outlives this: its listeners reach it only while it lives.
+    // The host outlives this: its listeners reach the session only while
+    // this lives.
     const std::weak_ptr<ProgressKeeping*> self = self_;
     game_.host.addClickListener([self](Form& form, Control& control) {
         if (const auto keeping = self.lock())
-            (*keeping)->beforeClick(form, control);
+            (*keeping)->session_.beforeClick(form, control);
     });
     game_.host.addEventListener([self] {
         if (const auto keeping = self.lock())
-            (*keeping)->afterEvent();
+            (*keeping)->session_.afterEvent();
+    });
+    QtHost& host = game_.host;
+    session_.click = [&host](Form& form, Control& control) { host.playerClick(form, control); };
+    savesChanged_ = session_.savesChanged.connect([this] {
+        if (manager_)
+            manager_->refresh();
+    });
+    albumChanged_ = session_.albumChanged.connect([this] {
+        if (albumWindow_)
+            albumWindow_->refresh();
     });
 }
 
 ProgressKeeping::~ProgressKeeping()
 {
+    session_.click = nullptr;
     delete manager_.data();
     delete albumWindow_.data();
 }
@@ -93,108 +60,13 @@ void ProgressKeeping::addToMenu(SettingsController& settings)
         {QStringLiteral("结局回顾... (F4)"), Qt::Key_F4, [this] { openAlbum(); }});
 }
 
-MainWindow* ProgressKeeping::mainWindow() const
-{
-    return dynamic_cast<MainWindow*>(game_.app().find("Form4"));
-}
-
-void ProgressKeeping::beforeClick(Form& form, Control& control)
-{
-    // The notebook's 保存进度 is about to replace the record.
-    MainWindow* w = mainWindow();
-    if (w && &form == w && &control == &w->Command15 && usable(control))
-        warn("the saved game could not be kept as a backup", shelf_.keepBackup());
-    loading_ = w && &form == w && &control == &w->Command16 && usable(control);
-}
-
-void ProgressKeeping::afterEvent()
-{
-    MainWindow* w = mainWindow();
-    if (!w)
-        return;
-    if (std::exchange(loading_, false))
-        autosaves_.loaded(*w);
-    const int written = autosaves_.written();
-    warn("the autosave was not written", autosaves_.observe(*w));
-    if (manager_ && autosaves_.written() != written)
-        manager_->refresh();
-    if (observeEndings(*w, album_, today_())) {
-        warn("the endings album was not written", saveAlbum(albumFile_, album_));
-        if (albumWindow_)
-            albumWindow_->refresh();
-    }
-}
-
 std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
 {
-    entries_ = shelf_.entries();
     std::vector<SaveManagerWindow::Row> rows;
-    for (const ShelfEntry& entry : entries_) {
-        SaveManagerWindow::Row row;
-        row.key = QString::fromStdString(entry.file.string());
-        row.name = entry.beforeConfession ? QStringLiteral("自动存档(表白前)")
-                                          : kindName(entry.kind);
-        if (entry.record) {
-            row.gameDate = fromUtf8(gameDateOf(*entry.record));
-            row.figures = fromUtf8(figuresOf(*entry.record));
-        } else {
-            row.figures = fromUtf8(entry.problem);
-        }
-        row.written = writtenText(entry.written);
-        row.removable = entry.kind != ShelfKind::Notebook;
-        row.loadable = entry.record.has_value();
-        rows.push_back(row);
-    }
+    for (const SaveRow& row : session_.saveRows())
+        rows.push_back({fromUtf8(row.key), fromUtf8(row.name), fromUtf8(row.gameDate),
+                        fromUtf8(row.figures), fromUtf8(row.written), row.removable, row.loadable});
     return rows;
-}
-
-QString ProgressKeeping::loadNowOrLater()
-{
-    MainWindow* w = mainWindow();
-    WindowView* view = w ? game_.host.viewFor("Form4") : nullptr;
-    auto* load = view ? qobject_cast<QAbstractButton*>(view->widgetFor(w->Command16)) : nullptr;
-    if (load && usable(w->Command16) && load->isEnabled()) {
-        // The player's own click on 读取进度, by the same path.
-        load->click();
-        return QStringLiteral("已放入 kite3.rec 并读取,请继续吧。");
-    }
-    return QStringLiteral("已放入 kite3.rec。回到房间后,打开笔记本按“读取进度”即可继续这份进度。");
-}
-
-QString ProgressKeeping::restore(int row)
-{
-    if (row < 0 || row >= static_cast<int>(entries_.size()))
-        return {};
-    if (Failure failure = shelf_.restore(entries_[static_cast<std::size_t>(row)]); !failure.empty())
-        return QStringLiteral("恢复失败:") + fromUtf8(failure);
-    return loadNowOrLater();
-}
-
-QString ProgressKeeping::remove(int row)
-{
-    if (row < 0 || row >= static_cast<int>(entries_.size()))
-        return {};
-    if (Failure failure = shelf_.remove(entries_[static_cast<std::size_t>(row)]); !failure.empty())
-        return QStringLiteral("删除失败:") + fromUtf8(failure);
-    return QStringLiteral("已删除。");
-}
-
-QString ProgressKeeping::exportTo(int row, const QString& file)
-{
-    if (row < 0 || row >= static_cast<int>(entries_.size()))
-        return {};
-    const fs::path target(file.toStdString());
-    if (Failure failure = shelf_.exportTo(entries_[static_cast<std::size_t>(row)], target);
-        !failure.empty())
-        return QStringLiteral("导出失败:") + fromUtf8(failure);
-    return QStringLiteral("已导出到 ") + file;
-}
-
-QString ProgressKeeping::importFrom(const QString& file)
-{
-    if (Failure failure = shelf_.importFrom(fs::path(file.toStdString())); !failure.empty())
-        return QStringLiteral("导入失败:") + fromUtf8(failure) + QStringLiteral(",存档没有改变。");
-    return loadNowOrLater();
 }
 
 void ProgressKeeping::openSaveManager()
@@ -202,10 +74,14 @@ void ProgressKeeping::openSaveManager()
     if (!manager_) {
         SaveManagerWindow::Actions actions;
         actions.rows = [this] { return rows(); };
-        actions.restore = [this](int row) { return restore(row); };
-        actions.remove = [this](int row) { return remove(row); };
-        actions.exportTo = [this](int row, const QString& file) { return exportTo(row, file); };
-        actions.importFrom = [this](const QString& file) { return importFrom(file); };
+        actions.restore = [this](int row) { return fromUtf8(session_.restore(row)); };
+        actions.remove = [this](int row) { return fromUtf8(session_.remove(row)); };
+        actions.exportTo = [this](int row, const QString& file) {
+            return fromUtf8(session_.exportTo(row, file.toStdString()));
+        };
+        actions.importFrom = [this](const QString& file) {
+            return fromUtf8(session_.importFrom(file.toStdString()));
+        };
         manager_ = new SaveManagerWindow(std::move(actions), game_.host.shownScale());
         manager_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
@@ -218,6 +94,7 @@ void ProgressKeeping::openSaveManager()
 
 std::vector<AlbumWindow::Page> ProgressKeeping::albumPages() const
 {
+    const EndingsAlbum& album = session_.album();
     std::vector<AlbumWindow::Page> pages;
     const auto dayOf = [](const std::optional<AlbumDay>& day) {
         return day ? fromUtf8(albumDayText(*day)) : QString();
@@ -227,10 +104,10 @@ std::vector<AlbumWindow::Page> ProgressKeeping::albumPages() const
         page.girl = fromUtf8(girlName(girl));
         for (int outcome = 1; outcome <= confessionOutcomes; ++outcome)
             page.outcomes.push_back(
-                {fromUtf8(outcomeTitle(outcome)), dayOf(album_.outcomeReached(girl, outcome))});
+                {fromUtf8(outcomeTitle(outcome)), dayOf(album.outcomeReached(girl, outcome))});
         for (int ending = 1; ending <= endingTexts; ++ending)
             page.endings.push_back(
-                {fromUtf8(endingTitle(ending)), dayOf(album_.endingReached(girl, ending))});
+                {fromUtf8(endingTitle(ending)), dayOf(album.endingReached(girl, ending))});
         pages.push_back(std::move(page));
     }
     return pages;

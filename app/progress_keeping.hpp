@@ -1,39 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The features that keep the player's progress, wired to the Qt game: an
-// autosave when the hero is back in his room on a new day and before the
-// confession, a backup of "kite3.rec" before each save with the notebook,
-// the save manager (F2) and the endings album (F4). They watch the game
-// from outside: the rules, the windows and the driver never see them.
+// The play session on the Qt view: the host tells it of every click and
+// event, its clicks go the mouse's way, and the save manager (F2) and the
+// endings album (F4) are Qt windows drawn from its plain data, their
+// buttons handed to it. What they do is the session's.
 
 #include "platform/qt/album_window.hpp"
 #include "platform/qt/save_manager_window.hpp"
-#include "progress/autosaves.hpp"
-#include "progress/endings_album.hpp"
-#include "progress/save_shelf.hpp"
+#include "play/play_session.hpp"
 
 #include <QPointer>
 #include <QString>
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace kite {
 
-class Control;
-class Form;
-class MainWindow;
 class QtGame;
 class SettingsController;
 
 class ProgressKeeping {
 public:
-    // `folder` is the data folder, which holds "kite3.rec" and the album;
-    // `today` the player's day, for the album.
-    ProgressKeeping(QtGame& game, std::filesystem::path folder,
-                    std::function<AlbumDay()> today = {});
+    ProgressKeeping(QtGame& game, PlaySession& session);
     ~ProgressKeeping();
     ProgressKeeping(const ProgressKeeping&) = delete;
     ProgressKeeping& operator=(const ProgressKeeping&) = delete;
@@ -45,35 +34,17 @@ public:
     void openAlbum();
     SaveManagerWindow* saveManager() const { return manager_; }
     AlbumWindow* albumWindow() const { return albumWindow_; }
-    const EndingsAlbum& album() const { return album_; }
-    SaveShelf& shelf() { return shelf_; }
 
 private:
-    void beforeClick(Form& form, Control& control);
-    void afterEvent();
-    MainWindow* mainWindow() const;
     std::vector<AlbumWindow::Page> albumPages() const;
-
-    // The save manager's rows and buttons.
     std::vector<SaveManagerWindow::Row> rows();
-    QString restore(int row);
-    QString remove(int row);
-    QString exportTo(int row, const QString& file);
-    QString importFrom(const QString& file);
-    // After a restore: loads "kite3.rec" as the notebook's 读取进度 does,
-    // when the player could press it now.
-    QString loadNowOrLater();
 
     QtGame& game_;
-    SaveShelf shelf_;
-    AutosaveWatch autosaves_{shelf_};
-    bool loading_ = false;  // the event under way is the notebook's load
-    std::filesystem::path albumFile_;
-    EndingsAlbum album_;
-    std::function<AlbumDay()> today_;
-    std::vector<ShelfEntry> entries_;
+    PlaySession& session_;
     QPointer<SaveManagerWindow> manager_;
     QPointer<AlbumWindow> albumWindow_;
+    Signal<>::Connection savesChanged_;
+    Signal<>::Connection albumChanged_;
     std::shared_ptr<ProgressKeeping*> self_ = std::make_shared<ProgressKeeping*>(this);
 };
 

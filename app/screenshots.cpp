@@ -186,7 +186,8 @@ void shootProgressWindows(Gallery& g)
         return;
     }
     stampInOrder(folder);
-    ProgressKeeping keeping(g.game, folder);
+    PlaySession session(g.game.app(), folder, g.game.settings());
+    ProgressKeeping keeping(g.game, session);
     keeping.openSaveManager();
     g.save(*keeping.saveManager(), "23-save-manager");
     keeping.openAlbum();

@@ -3,18 +3,16 @@
 
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/window_view.hpp"
+#include "platform/reading_pace.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace kite {
 
 namespace {
 
-constexpr int skipPeriodMs = 50;
 // Ctrl is also the first key of Ctrl+= and the others: skipping begins only
 // once it has been held a moment on its own.
 constexpr int skipHoldMs = 250;
@@ -64,10 +62,7 @@ void Pace::setAutoOn(bool on)
 
 int Pace::autoDelayMs(const QString& text) const
 {
-    const auto characters =
-        std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
-    const long long normal = 1500 + 60 * static_cast<long long>(characters);
-    return static_cast<int>(normal * 100 / autoSpeed());
+    return autoAdvanceDelayMs(text.toStdString(), autoSpeed());
 }
 
 WindowView* Pace::mainView() const
@@ -106,8 +101,11 @@ void Pace::skipTick()
         stopSkip();
         return;
     }
+    // Once Ctrl has been held its moment, 继续 is pressed at once and then
+    // at skipping's own beat.
     if (skipTimer_.interval() != skipPeriodMs)
-        pressContinue();
+        skipTimer_.setInterval(skipPeriodMs);
+    pressContinue();
 }
 
 void Pace::autoTick()
@@ -163,7 +161,7 @@ void Pace::key(WindowView& view, KeyStroke& stroke)
         return;
     if (key == Qt::Key_Control) {
         if (!stroke.event.isAutoRepeat() && !skipTimer_.isActive())
-            skipTimer_.start(skipHoldMs);
+            skipTimer_.start(skipHoldMs);  // the hold first, then the beat
         stroke.taken = true;
         return;
     }

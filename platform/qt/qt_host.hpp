@@ -91,6 +91,11 @@ public:
     // box, a tick), before the views show what it did.
     void addEventListener(std::function<void()> listener);
 
+    // A click of the player's that comes from elsewhere than the mouse,
+    // delivered the same way: the listeners, the steps kept, the views
+    // brought up to date.
+    void playerClick(Form& form, Control& control) { click(form, control); }
+
     // Whoever takes the player's actions back; null: nobody.
     void keepSteps(StepKeeper* keeper);
     // Steps the window back over the player's last action, or forward

@@ -7,7 +7,7 @@
 #include "app/progress_keeping.hpp"
 #include "platform/qt/settings_controller.hpp"
 #include "platform/qt/speech.hpp"
-#include "progress/atomic_file.hpp"
+#include "play/atomic_file.hpp"
 #include "tests/platform/qt/game_view_fixture.hpp"
 #include "tests/support/room_fixture.hpp"
 
@@ -86,7 +86,8 @@ protected:
         replaceFile(albumFileName, "outcome 3 3 2026-12-13\nending 3 2 2026-12-13\n");
     SilentSpeech speech;
     SettingsController controller{settings, speech, &game.host};
-    ProgressKeeping keeping{game, "."};
+    PlaySession session{game.app(), ".", settings};
+    ProgressKeeping keeping{game, session};
 };
 
 TEST_F(ProgressKeepingTest, AutosavesFromTheRoomListedByF2WhichNeverReachesTheGame)
@@ -109,7 +110,8 @@ TEST_F(ProgressKeepingTest, AKeeperGoneBeforeTheGameIsNoLongerCalled)
 {
     fs::create_directory("elsewhere");
     {
-        ProgressKeeping gone{game, "elsewhere"};
+        PlaySession elsewhere{game.app(), "elsewhere", settings};
+        ProgressKeeping gone{game, elsewhere};
     }
     toRoom();
     EXPECT_TRUE(SaveShelf("elsewhere").entries().empty());

@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -27,10 +28,8 @@ struct WebGame {
     kite::Platform platform{random, inputBox, media, host};
     kite::Application app{platform, kite::makeWindow};
     kite::VirtualClock clock{app};
-    kite::WebSettingsStore settingsStore;
-    // The page has made the save folder the working directory.
-    kite::WebPlay play{app, settingsStore, ".", [this] { return host.top(); }};
-    WebGame() { host.steps = &play.steps(); }
+    kite::WebPlay play{app};
+    WebGame() { host.steps = &play.session.steps(); }
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
     ~WebGame() { host.steps = nullptr; }
@@ -70,7 +69,7 @@ EMSCRIPTEN_KEEPALIVE int kite_click(const char* formName, const char* controlNam
     kite::Control* control = form ? form->find(controlName) : nullptr;
     if (!control || !kite::whyNotClickable(*form, *control).empty())
         return 0;
-    game->play.click(*form, *control);
+    game->play.session.playerClick(*form, *control);
     game->clock.sync();
     return 1;
 }
@@ -80,7 +79,12 @@ EMSCRIPTEN_KEEPALIVE int kite_key(const char* formName, int keyCode)
     kite::Form* form = game->app.find(formName);
     if (!form)
         return 0;
-    game->play.key(*form, keyCode);
+    // A key of the player's is a step that can be taken back, as a click is.
+    kite::StepHistory& steps = game->play.session.steps();
+    steps.beforeAction(*form, nullptr);
+    game->app.key(*form, keyCode);
+    steps.afterAction();
+    game->play.session.afterEvent();
     game->clock.sync();
     return 1;
 }
@@ -91,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
     if (!form)
         return 0;
     game->app.closeBox(*form);
-    game->play.afterEvent();
+    game->play.session.afterEvent();
     game->clock.sync();
     return 1;
 }
@@ -101,9 +105,9 @@ EMSCRIPTEN_KEEPALIVE int kite_close_box(const char* formName)
 EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
 {
     game->clock.advance(static_cast<std::int64_t>(milliseconds));
-    game->play.afterEvent();
+    game->play.session.afterEvent();
     // Skip and auto press on by the same clock.
-    game->play.advance(milliseconds);
+    game->play.session.advance(static_cast<int>(milliseconds));
     game->clock.sync();
     return kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
 }
@@ -129,10 +133,19 @@ EMSCRIPTEN_KEEPALIVE const char* kite_actions()
     return keep(kite::WebPlay::actionsJson());
 }
 
-// One action of the table; 0 when it did nothing.
+// One action of the table that the play layer carries out (step back,
+// auto, skip ...), or "stopSkip" when the skip key is let go; 0 when it did
+// nothing.
 EMSCRIPTEN_KEEPALIVE int kite_action(const char* name)
 {
-    const bool done = game->play.perform(name);
+    kite::PlayerAction action{};
+    bool done = false;
+    if (std::string_view(name) == "stopSkip") {
+        game->play.session.stopSkip();
+        done = true;
+    } else if (kite::actionNamed(name, action) && kite::performedByPlay(action)) {
+        done = game->play.session.perform(action);
+    }
     game->clock.sync();
     return done ? 1 : 0;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/module/web_platform.hpp"
 
-#include "web/module/settings_text.hpp"
-
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -36,28 +34,6 @@ EM_JS(void, kite_page_draw, (const char* screen), {
 
 EM_JS(void, kite_page_media, (const char* action), {
     Module.page.media(JSON.parse(UTF8ToString(action)));
-})
-// Storage that refuses (a private window, a full disk) keeps nothing: the
-// choices last while the page is open.
-EM_JS(char*, kite_page_stored_settings, (), {
-    let text = "";
-    try {
-        text = localStorage.getItem("kite3.conf") ?? "";
-    } catch (error) {
-    }
-    const size = lengthBytesUTF8(text) + 1;
-    const at = _malloc(size);
-    stringToUTF8(text, at, size);
-    return at;
-})
-
-EM_JS(int, kite_page_store_settings, (const char* text), {
-    try {
-        localStorage.setItem("kite3.conf", UTF8ToString(text));
-        return 1;
-    } catch (error) {
-        return 0;
-    }
 })
 // clang-format on
 
@@ -172,19 +148,6 @@ void WebHost::messageBox(std::string_view text)
     if (steps)
         steps->forget();
     kite_page_message_box(screen_().c_str(), std::string(text).c_str());
-}
-
-Settings WebSettingsStore::load()
-{
-    char* kept = kite_page_stored_settings();
-    const Settings settings = settingsFromText(kept);
-    std::free(kept);
-    return settings;
-}
-
-bool WebSettingsStore::save(const Settings& settings)
-{
-    return kite_page_store_settings(settingsText(settings).c_str()) != 0;
 }
 
 }  // namespace kite

@@ -6,7 +6,6 @@
 #include "platform/application.hpp"
 #include "platform/mci_session.hpp"
 #include "platform/platform.hpp"
-#include "platform/player_settings.hpp"
 #include "platform/steps.hpp"
 
 #include <cstdint>
@@ -88,14 +87,6 @@ public:
 private:
     std::function<std::string()> screen_;
     std::vector<const Form*> stacking_;
-};
-
-// The settings in the browser's local storage, as the text of the
-// desktop's settings file: the same keys, the same units.
-class WebSettingsStore : public SettingsStore {
-public:
-    Settings load() override;
-    bool save(const Settings& settings) override;
 };
 
 }  // namespace kite

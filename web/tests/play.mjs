@@ -46,6 +46,7 @@ page.on('console', (message) => {
 });
 
 const downloads = mkdtempSync(join(tmpdir(), 'kite3-downloads-'));
+const lastJune = join(downloads, 'last-june.rec');
 const session = await page.createCDPSession();
 await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
@@ -209,6 +210,39 @@ async function playSchoolWeek() {
     assert.notEqual(await textOf('Form4', 'time'), firstDay, 'the days went by');
     await click('Form4', 'Command1');
     await playOnUntil(() => pressable('Form4', 'Command3'));
+}
+
+/**
+ * A saved game from the end of June of the last school year, with figures
+ * that lead to a confession, and 月如 met at school.
+ */
+function lastJuneRecord() {
+    // In the order of the record's twenty fields.
+    const fields = {
+        stamina: 60,
+        intellect: 70,
+        charm: 50,
+        sociability: 50,
+        cultivation: 50,
+        looks: 45,
+        martial: 40,
+        temperament: 55,
+        medicine: 0,
+        maturity: 130,
+        favour: 120,
+        money: 0,
+        year: 2002,
+        month: 6,
+        day: 28,
+        girlsMet: 0,
+        schoolVisits: 50,
+        jobVisits: 0,
+        shopVisits: 0,
+        streetWins: 50,
+    };
+    const bytes = new DataView(new ArrayBuffer(80));
+    Object.values(fields).forEach((value, index) => bytes.setFloat32(index * 4, value, true));
+    return new Uint8Array(bytes.buffer);
 }
 
 /** The save manager's rows: name, game date, figures, time written. */
@@ -409,6 +443,52 @@ try {
     );
     await page.click('.veil .buttons button:last-child');
     await page.waitForFunction(() => !document.querySelector('.veil'));
+
+    // A record from just before graduation, imported into a new game: the
+    // last week of June at school, the announcement, the call to 月如 and her
+    // answer, which the album shows with the day it was reached.
+    writeFileSync(lastJune, lastJuneRecord());
+    await page.reload({ waitUntil: 'load' });
+    await startNewGame();
+    await click('Form4', 'Command17');
+    await click('Form4', 'Option2');
+    await click('Form4', 'Command17');
+    await waitForText('Form4', 'Text1', 'OK!那就开始吧!');
+    await page.keyboard.press('F2');
+    const [importRow] = await page.$$('xpath/.//button[text()="导入..."]');
+    const [lastJuneChooser] = await Promise.all([page.waitForFileChooser(), importRow.click()]);
+    await lastJuneChooser.accept([lastJune]);
+    // The box that tells it stands over the save manager.
+    await page.waitForFunction(() =>
+        document.querySelector('body > .veil:last-of-type .body')?.textContent?.includes('并读取'),
+    );
+    await page.click('body > .veil:last-of-type .buttons button');
+    await page.waitForFunction(() => document.querySelectorAll('.veil').length === 1);
+    await page.click('.veil .buttons button:last-child');
+    await waitForText('Form4', 'time', '2002 年 6 月 28 日');
+    await click('Form4', 'Command3');
+    await playOnUntil(() => pressable('Form4', 'Command9'));
+    await click('Form4', 'Command9');
+    await page.waitForFunction(
+        (selector) => document.querySelector(selector)?.textContent?.includes('第五日'),
+        { timeout: 15000 },
+        at('Form4', 'Text1'),
+    );
+    await click('Form4', 'Command1');
+    await playOnUntil(async () => (await panel()).includes('好了,现在就可以打电话了...'));
+    await click('Form4', 'Image4');
+    await click('Form4', 'Image27');
+    // Her answer, the ending, and the window of the ending's animation.
+    await playOnUntil(async () => (await page.$('section[data-form="Form5"]')) !== null);
+    await page.keyboard.press('F4');
+    await page.waitForSelector('.album li.reached');
+    await shot('web-16-album');
+    const reached = await page.$$eval('.album li.reached', (items) => items.map((e) => e.textContent ?? ''));
+    assert.ok(
+        reached.some((text) => text.includes(new Date().toISOString().slice(0, 4))),
+        `the album shows what was reached and when: ${reached.join(' ')}`,
+    );
+    await page.click('.veil .buttons button:last-child');
 
     // A second tab says the game is open elsewhere and starts nothing; it
     // takes over once the first one is closed.

@@ -4,7 +4,7 @@
 
 #include "tests/platform/qt/game_view_fixture.hpp"
 
-#include "progress/step_history.hpp"
+#include "play/step_history.hpp"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -24,6 +24,7 @@
  * }} Settings
  * @typedef {{
  *   auto: boolean, skipping: boolean, canStepBack: boolean, canStepForward: boolean,
+ *   stepsBack: number, stepsForward: number,
  *   textsShown: number, lastText: string, settings: Settings, settingsModel: SettingView[]
  * }} PlayState
  * @typedef {{ text: string, firstReading: boolean }} Message

@@ -20,6 +20,8 @@ const keyEnter = 13;
 const keyEscape = 27;
 const keyF1 = 112;
 const longPressMs = 500;
+// Ctrl is also the first key of Ctrl+Z and the others.
+const skipHoldMs = 250;
 // A longer gap between two frames means the page was held (a suspended
 // machine, a tab brought back): the game holds with it instead of racing to
 // catch up.
@@ -41,6 +43,8 @@ let play = null;
 const sound = new Sound({ music: 100, effects: 100, muted: false });
 /** @type {import('./game.js').Action[]} */
 let actionTable = [];
+/** @type {ReturnType<typeof setTimeout> | undefined} */
+let skipHold;
 
 /** @param {string} json */
 const drawScreen = (json) => view.draw(JSON.parse(json));
@@ -55,7 +59,7 @@ const page = {
     async messageBox(screen, text) {
         drawScreen(screen);
         // Runs once the box is closed: a skip stops at what the box said.
-        enqueue(() => game.action('skipStop'));
+        enqueue(() => game.action('stopSkip'));
         await tell(gameTitle, text);
     },
     media: (action) => sound.act(action),
@@ -150,7 +154,7 @@ function frame(/** @type {number} */ now) {
 }
 
 /**
- * One of the player's actions: the module's own, or one of the page's windows.
+ * One of the player's actions: the module's own, or one the page carries out.
  * @param {string} name
  */
 function perform(name) {
@@ -160,22 +164,50 @@ function perform(name) {
         send(() => game.action(name));
         return;
     }
-    send(() => game.action('skipStop'));
+    const top = view.top();
+    switch (name) {
+        // The game's own Enter, or a press of the control chosen with Tab.
+        case 'continue': {
+            const chosen = focus.current();
+            if (top && chosen && pressable(chosen)) click(top.name, chosen.name);
+            else key(keyEnter);
+            return;
+        }
+        case 'nextControl':
+        case 'previousControl': {
+            focus.move(name === 'nextControl');
+            return;
+        }
+        case 'mute':
+            if (play) setSetting('muted', String(!play.settings.muted));
+            return;
+        case 'fullscreen':
+            toggleFullscreen();
+            return;
+    }
+    send(() => game.action('stopSkip'));
     if (name === 'history') openHistory();
     else if (name === 'settings') openSettings();
-    else if (name === 'saves') openSaves();
+    else if (name === 'saveManager') openSaves();
     else if (name === 'album') enqueue(() => game.album()).then(openAlbumList);
-    else if (name === 'fullscreen') toggleFullscreen();
 }
 
+/** @param {string} name @param {string} value */
+const setSetting = (name, value) => send(async () => game.setSetting(name, value));
+
 /**
- * The key as the action table writes it: "Ctrl+Shift+Z", "Backspace", "A".
+ * The key as the action table writes it: "Ctrl+Shift+Z", "Backspace", "Space", "A".
  * @param {KeyboardEvent} event
  */
 function keyName(event) {
-    const name = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    const name = event.key === ' ' ? 'Space' : event.key.length === 1 ? event.key.toUpperCase() : event.key;
     if (name === 'Control') return name;
-    return (event.ctrlKey ? 'Ctrl+' : '') + (event.ctrlKey && event.shiftKey ? 'Shift+' : '') + name;
+    return (
+        (event.ctrlKey ? 'Ctrl+' : '') +
+        (event.shiftKey ? 'Shift+' : '') +
+        (event.altKey ? 'Alt+' : '') +
+        name
+    );
 }
 
 /** @param {string} text */
@@ -244,9 +276,7 @@ function openSaves() {
 
 function openSettings() {
     return openBox('设置', (body, buttons, close) => {
-        fillSettings(body, play?.settingsModel ?? [], (key, value) =>
-            send(async () => game.setSetting(key, value)),
-        );
+        fillSettings(body, play?.settingsModel ?? [], setSetting);
         // Without a Mandarin voice, read-aloud cannot be switched on, and says why.
         const readAloud = body.querySelector('input[name="readAloud"]');
         if (readAloud instanceof HTMLInputElement) {
@@ -290,12 +320,10 @@ function openSettings() {
         saveRow.append(upload);
         body.append(windows, saveRow);
         const help = document.createElement('p');
-        const bound = actionTable.filter((a) => a.keys.length);
-        help.textContent = `按键:Enter 或空格 继续;Tab 选择按钮;${bound
-            .map((a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`)
-            .join(
-                ';',
-            )}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
+        const keys = actionTable.map(
+            (a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`,
+        );
+        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
         body.append(help);
         addButton(buttons, '关闭', close);
     });
@@ -304,40 +332,38 @@ function openSettings() {
 addEventListener('keydown', (event) => {
     sound.unlock();
     if (boxOpen()) return;
-    const top = view.top();
     // Ctrl with another key is a shortcut, not a skip.
-    if (event.key !== 'Control' && play?.skipping) perform('skipStop');
-    const bound = actionTable.find((a) => a.keys.includes(keyName(event)));
-    if (bound) {
-        if (!(bound.name === 'skipStart' && event.repeat)) perform(bound.name);
-        event.preventDefault();
-        return;
+    if (event.key !== 'Control') {
+        clearTimeout(skipHold);
+        if (play?.skipping) send(() => game.action('stopSkip'));
     }
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    switch (event.key) {
-        case 'Enter':
-            key(keyEnter);
-            break;
-        case ' ': {
-            const chosen = focus.current();
-            if (top && chosen && pressable(chosen)) click(top.name, chosen.name);
-            else key(keyEnter);
-            break;
+    const bound = actionTable.find((a) => a.keys.includes(keyName(event)));
+    if (bound?.name === 'skip') {
+        // Skipping begins once the key has been held a moment on its own.
+        if (!event.repeat) {
+            clearTimeout(skipHold);
+            skipHold = setTimeout(() => perform('skip'), skipHoldMs);
         }
-        case 'Tab':
-            focus.move(!event.shiftKey);
-            break;
-        case 'Escape':
-            if (focus.current()) focus.clear();
-            else key(keyEscape);
-            break;
-        default:
-            if (/^F([2-9]|1[0-2])$/.test(event.key)) key(keyF1 + Number(event.key.slice(1)) - 1);
-            else return;
+    } else if (bound) {
+        perform(bound.name);
+    } else if (event.key === 'Escape' && focus.current()) {
+        focus.clear();
+    } else if (event.ctrlKey || event.altKey || event.metaKey) {
+        return;
+    } else if (event.key === 'Escape') {
+        key(keyEscape);
+    } else if (/^F([2-9]|1[0-2])$/.test(event.key)) {
+        // Function keys the table leaves to the game.
+        key(keyF1 + Number(event.key.slice(1)) - 1);
+    } else {
+        return;
     }
     event.preventDefault();
 });
-const stopSkip = () => perform('skipStop');
+const stopSkip = () => {
+    clearTimeout(skipHold);
+    send(() => game.action('stopSkip'));
+};
 addEventListener('keyup', (event) => {
     if (event.key === 'Control') stopSkip();
 });
@@ -345,7 +371,7 @@ addEventListener('blur', stopSkip);
 addEventListener('pointerdown', () => sound.unlock(), { capture: true });
 addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    openSettings();
+    if (play) openSettings();
 });
 document.addEventListener('visibilitychange', () => {
     lastFrame = performance.now();
@@ -434,6 +460,7 @@ async function boot() {
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
+    /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
     requestAnimationFrame(frame);
     // The first window is up; Traditional characters come when they are fetched.
     textScript.onChange(() => view.redraw());

@@ -99,13 +99,13 @@ export class Saves {
      */
     async exportRow(row) {
         const told = await game.saveOperation('export', row, passage);
-        if (told) {
-            await tell(gameTitle, told);
-            return;
-        }
         const { FS } = game.fileSystem();
-        download(FS.readFile(passage), 'kite3.rec');
-        FS.unlink(passage);
+        try {
+            download(FS.readFile(passage), 'kite3.rec');
+            FS.unlink(passage);
+        } catch {
+            await tell(gameTitle, told);
+        }
     }
 
     /** 导出存档: the notebook's record. */

@@ -2,8 +2,8 @@
 // The endings album: filled by games that reach each confession outcome,
 // kept with the day first reached, and kept on disk across games.
 
-#include "progress/endings_album.hpp"
-#include "tests/progress/shelf_fixture.hpp"
+#include "play/endings_album.hpp"
+#include "tests/play/shelf_fixture.hpp"
 #include "tests/romance/confession_fixture.hpp"
 #include "tests/support/file_faults.hpp"
 

@@ -3,8 +3,8 @@
 // autosaved, and once before the confession; never during a scene, never
 // into the notebook's record.
 
-#include "progress/autosaves.hpp"
-#include "tests/progress/shelf_fixture.hpp"
+#include "play/autosaves.hpp"
+#include "tests/play/shelf_fixture.hpp"
 #include "tests/romance/confession_fixture.hpp"
 
 namespace kite::testing {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/autosaves.hpp"
+#include "play/autosaves.hpp"
 
 #include "core/main_window.hpp"
-#include "progress/save_shelf.hpp"
+#include "play/save_shelf.hpp"
 
 namespace kite {
 

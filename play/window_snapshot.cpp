@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/window_snapshot.hpp"
+#include "play/window_snapshot.hpp"
 
 #include "core/main_window.hpp"
 #include "platform/application.hpp"

@@ -10,7 +10,7 @@
 #include "platform/application.hpp"
 #include "platform/hit_test.hpp"
 #include "platform/virtual_clock.hpp"
-#include "progress/step_history.hpp"
+#include "play/step_history.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <gtest/gtest.h>

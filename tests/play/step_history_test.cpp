@@ -3,7 +3,7 @@
 // the controls, the timers and the generator, so that the same action draws
 // the same numbers again.
 
-#include "tests/progress/step_fixture.hpp"
+#include "tests/play/step_fixture.hpp"
 
 #include "core/save_load.hpp"
 

@@ -3,7 +3,7 @@
 // the notebook's record never touched by an autosave, and restore, delete,
 // export and import with good files and broken ones.
 
-#include "tests/progress/shelf_fixture.hpp"
+#include "tests/play/shelf_fixture.hpp"
 #include "tests/support/file_faults.hpp"
 
 #include <chrono>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/atomic_file.hpp"
+#include "play/atomic_file.hpp"
 
 #include "platform/file_calls.hpp"
 

@@ -2,10 +2,10 @@
 // The texts the player has read: kept across runs in a file written whole
 // or not at all, and a damaged file read as nothing read yet.
 
-#include "tests/progress/step_fixture.hpp"
+#include "tests/play/step_fixture.hpp"
 
 #include "platform/file_calls.hpp"
-#include "progress/read_texts.hpp"
+#include "play/read_texts.hpp"
 
 #include <cerrno>
 #include <fstream>

@@ -6,7 +6,7 @@
 // or the last change of window.
 
 #include "platform/steps.hpp"
-#include "progress/window_snapshot.hpp"
+#include "play/window_snapshot.hpp"
 
 #include <cstddef>
 #include <deque>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/save_shelf.hpp"
+#include "play/save_shelf.hpp"
 
 #include "core/game_state.hpp"
 #include "core/main_window.hpp"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/endings_album.hpp"
+#include "play/endings_album.hpp"
 
 #include "core/main_window.hpp"
-#include "progress/atomic_file.hpp"
+#include "play/atomic_file.hpp"
 
 #include <charconv>
 #include <cstdio>

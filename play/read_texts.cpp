@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/read_texts.hpp"
+#include "play/read_texts.hpp"
 
-#include "progress/atomic_file.hpp"
+#include "play/atomic_file.hpp"
 
 #include <charconv>
 #include <fstream>

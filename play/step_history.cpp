@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "progress/step_history.hpp"
+#include "play/step_history.hpp"
 
 #include "core/main_window.hpp"
 

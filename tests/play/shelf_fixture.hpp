@@ -3,7 +3,7 @@
 // A save shelf in a fresh working folder, and records that tell themselves
 // apart.
 
-#include "progress/save_shelf.hpp"
+#include "play/save_shelf.hpp"
 #include "tests/support/room_fixture.hpp"
 
 #include <algorithm>

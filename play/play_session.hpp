@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Everything around the game that the desktop and the browser share, in one
+// object each view makes beside its game: the autosaves, the backup before
+// the notebook's save, the save manager's list and buttons, the endings
+// album, the pace of reading (auto-advance and skipping), the message
+// history with the texts read before, stepping back and forward, and the
+// player's actions. It watches the game and presses 继续 only as the
+// player's click would; the rules never see it. The views draw its windows
+// from the plain data it hands out and carry out what only a view can do.
+
+#include "platform/player_settings.hpp"
+#include "platform/reading_pace.hpp"
+#include "platform/signal.hpp"
+#include "play/actions.hpp"
+#include "play/autosaves.hpp"
+#include "play/endings_album.hpp"
+#include "play/read_texts.hpp"
+#include "play/save_shelf.hpp"
+#include "play/step_history.hpp"
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kite {
+
+class Application;
+class Control;
+class Form;
+class MainWindow;
+
+// A moment of the player's own calendar and clock, in his time zone.
+struct LocalTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool operator==(const LocalTime&) const = default;
+};
+
+// Where the session reads the player's clock: the system's in both views, a
+// fixed one in tests.
+struct PlayClock {
+    std::function<std::chrono::system_clock::time_point()> now;
+    std::function<LocalTime(std::chrono::system_clock::time_point)> local;
+};
+PlayClock systemClock();
+// "2026-12-13 08:05:09".
+std::string localTimeText(const LocalTime& time);
+
+// One row of the save manager, as the player reads it.
+struct SaveRow {
+    std::string key;       // the same record keeps the same key
+    std::string name;      // "笔记本存档", "自动存档", "自动存档(表白前)", "备份"
+    std::string gameDate;  // empty when the record cannot be read
+    std::string figures;   // or why the record cannot be read
+    std::string written;   // when the file was written, localTimeText
+    bool removable = false;
+    bool loadable = false;
+};
+
+// One message of the panel's history.
+struct HistoryEntry {
+    std::string text;
+    bool firstReading = false;  // the player had never read it before
+};
+
+// What the view shows of the pace.
+struct PaceState {
+    bool autoOn = false;
+    bool skipping = false;
+};
+
+class PlaySession {
+public:
+    // How long skipping waits between two presses of 继续.
+    static constexpr int skipPeriodMs = kite::skipPeriodMs;
+    // How many messages the history keeps.
+    static constexpr std::size_t historyCapacity = 300;
+
+    // `folder` is the data folder: "kite3.rec", the autosaves and backups,
+    // the album and the texts read. The session keeps the settings in
+    // `store`, or shares those the view made before the game.
+    PlaySession(Application& app, std::filesystem::path folder, SettingsStore& store,
+                PlayClock clock = systemClock());
+    PlaySession(Application& app, std::filesystem::path folder, PlayerSettings& settings,
+                PlayClock clock = systemClock());
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // --- What the view tells the session.
+
+    // The view's own way of delivering a click of the player, so that
+    // pressing 继续 or 读取进度 goes the same path as his mouse; unset, the
+    // click goes straight to the application.
+    std::function<void(Form& form, Control& control)> click;
+    // A click of the player's for a view that has no path of its own: the
+    // step kept, the click, the event's end.
+    void playerClick(Form& form, Control& control);
+    // Before a click of the player reaches the game.
+    void beforeClick(Form& form, Control& control);
+    // Once the game has handled an event (a click, a key, a close box, a
+    // tick).
+    void afterEvent();
+    // The message panel shows `text`, as the view found it when it drew the
+    // panel; a text already seen last is not new. afterEvent() finds it too.
+    void panelShown(std::string_view text);
+    // A message box or another window of the view is in front of the game
+    // (true) or gone again: skipping and auto-advance stop at it.
+    void setInterrupted(bool interrupted);
+
+    // --- The player's actions.
+
+    // Carries out an action the session owns and tells `viewAction` of
+    // every other one. Skip starts skipping; stopSkip() ends it when the key
+    // is let go. False when the action could not be carried out now.
+    bool perform(PlayerAction action);
+    void stopSkip();
+    // An action only the view can carry out: open a window, fullscreen,
+    // mute, move the focus.
+    Signal<PlayerAction> viewAction;
+
+    // --- Pace: driven by the view's clock.
+
+    PaceState pace() const;
+    void setAutoOn(bool on);
+    // The view's clock moved on by `ms`: 继续 is pressed when it is due.
+    void advance(int ms);
+    // Milliseconds until the session wants advance() called; nothing while
+    // neither auto nor skip runs.
+    std::optional<int> msUntilDue() const;
+    // How long auto-advance lets a message stand at the player's speed:
+    // 1.5 s plus 60 ms for every character but blanks, at the normal pace.
+    int autoDelayMs(std::string_view text) const;
+    // Auto or skip started or stopped.
+    Signal<const PaceState&> paceChanged;
+    // A step back or forward put the main window back as it was: the view
+    // draws it again.
+    Signal<> windowRestored;
+
+    // --- The message panel's history, oldest first.
+
+    const std::deque<HistoryEntry>& history() const { return history_; }
+    // Whether the panel's latest message is `text` (its trailing line
+    // breaks aside) and the player read it then for the first time ever.
+    bool firstReadingOf(std::string_view text) const;
+    // A new text of the panel, with whether it is read for the first time.
+    Signal<const HistoryEntry&> newText;
+
+    // --- The save manager.
+
+    // Reads the shelf again; the rows stand until the next call, which the
+    // other operations' row numbers refer to.
+    std::vector<SaveRow> saveRows();
+    // Each answers with the line the save manager shows below its list;
+    // empty for a row that is not there.
+    std::string restore(int row);
+    std::string remove(int row);
+    std::string exportTo(int row, const std::filesystem::path& file);
+    std::string importFrom(const std::filesystem::path& file);
+    // An autosave was written: a list of saves on screen is out of date.
+    Signal<> savesChanged;
+
+    // --- The endings album.
+
+    const EndingsAlbum& album() const { return album_; }
+    // Something new was reached and written down.
+    Signal<> albumChanged;
+
+    // --- Settings and the rest.
+
+    PlayerSettings& settings() { return *settings_; }
+    StepHistory& steps() { return steps_; }
+    ReadTexts& readTexts() { return readTexts_; }
+    SaveShelf& shelf() { return shelf_; }
+
+private:
+    PlaySession(Application& app, std::filesystem::path folder, PlayerSettings* shared,
+                SettingsStore* store, PlayClock clock);
+    MainWindow* mainWindow() const;
+    Form* paceWindow() const;
+    Control* continueControl() const;
+    bool mayAdvance() const;
+    void pressContinue();
+    void seePanelText();
+    void seeWindows();
+    void restartAuto();
+    void setSkipping(bool on);
+    bool step(bool back);
+    std::string loadNowOrLater();
+    void deliver(Form& form, Control& control);
+
+    Application& app_;
+    PlayClock clock_;
+    std::unique_ptr<PlayerSettings> ownSettings_;
+    PlayerSettings* settings_;
+    SaveShelf shelf_;
+    AutosaveWatch autosaves_{shelf_};
+    bool loading_ = false;  // the event under way is the notebook's load
+    std::filesystem::path albumFile_;
+    EndingsAlbum album_;
+    std::vector<ShelfEntry> entries_;
+    StepHistory steps_;
+    ReadTexts readTexts_;
+    std::deque<HistoryEntry> history_;
+    std::string panelText_;     // the panel's text last seen
+    std::vector<int> windows_;  // the open windows last seen, by serial
+    bool autoOn_ = false;
+    bool skipping_ = false;
+    bool interrupted_ = false;
+    int autoLeftMs_ = 0;
+    int skipLeftMs_ = 0;
+    Signal<const Settings&, const Settings&>::Connection settingsChanged_;
+};
+
+}  // namespace kite
