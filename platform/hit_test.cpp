@@ -20,6 +20,36 @@ bool isAncestor(const Control& maybeAncestor, const Control& c)
     return false;
 }
 
+// The container the centre of the control lies outside of, or the topmost
+// visible control over it; with childrenCover false, the control's own
+// children lie on it rather than hide it.
+std::string covering(const Form& form, const Control& control, bool childrenCover)
+{
+    const Rect target = Form::absoluteRect(control);
+    const int x = target.left + target.width / 2;
+    const int y = target.top + target.height / 2;
+    for (const Control* p = control.container; p; p = p->container)
+        if (!contains(Form::absoluteRect(*p), x, y))
+            return "outside its container " + p->name;
+
+    const std::vector<Control*> order = form.paintOrder();
+    const auto self = std::find(order.begin(), order.end(), &control);
+    if (self == order.end())
+        return {};
+    // The topmost visible control over the point wins the click.
+    for (auto it = order.end(); it != self + 1;) {
+        --it;
+        const Control& above = **it;
+        if (isAncestor(above, control) || !Form::shownWithContainers(above))
+            continue;
+        if (!childrenCover && isAncestor(control, above))
+            continue;
+        if (contains(Form::absoluteRect(above), x, y))
+            return "covered by " + above.name;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string whyNotClickable(const Form& form, const Control& control)
@@ -32,25 +62,12 @@ std::string whyNotClickable(const Form& form, const Control& control)
         if (!p->enabled)
             return p->name + " is disabled";
     }
-    const Rect target = Form::absoluteRect(control);
-    const int x = target.left + target.width / 2;
-    const int y = target.top + target.height / 2;
-    for (const Control* p = control.container; p; p = p->container)
-        if (!contains(Form::absoluteRect(*p), x, y))
-            return "outside its container " + p->name;
+    return covering(form, control, true);
+}
 
-    const std::vector<Control*> order = form.paintOrder();
-    const auto self = std::find(order.begin(), order.end(), &control);
-    // The topmost visible control over the point wins the click.
-    for (auto it = order.end(); it != self + 1;) {
-        --it;
-        const Control& above = **it;
-        if (isAncestor(above, control) || !Form::shownWithContainers(above))
-            continue;
-        if (contains(Form::absoluteRect(above), x, y))
-            return "covered by " + above.name;
-    }
-    return {};
+std::string whatCovers(const Form& form, const Control& control)
+{
+    return covering(form, control, false);
 }
 
 }  // namespace kite

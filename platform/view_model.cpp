@@ -2,6 +2,7 @@
 #include "platform/view_model.hpp"
 
 #include "platform/form.hpp"
+#include "platform/hit_test.hpp"
 
 #include <cstddef>
 
@@ -38,6 +39,7 @@ WindowModel viewModel(const Form& form)
             .value = c->value,
             .border = c->border,
             .handPointer = c->handPointer,
+            .covered = Form::shownWithContainers(*c) && !whatCovers(form, *c).empty(),
         });
     }
     return model;

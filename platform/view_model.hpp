@@ -29,6 +29,9 @@ struct ControlView {
     bool value = false;
     bool border = true;
     bool handPointer = false;
+    // Shown, but out of sight under another control or outside its
+    // container: the keyboard passes it by.
+    bool covered = false;
 };
 
 struct WindowModel {

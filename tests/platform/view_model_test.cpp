@@ -150,6 +150,43 @@ TEST_F(ViewModelTest, CarriesWhatTheGameSetOnEachControl)
     EXPECT_EQ(window.withRole(ControlRole::MessagePanel), nullptr);
 }
 
+// The keyboard passes by a control the player cannot see: one under another
+// visible control, or outside its container. A hidden control is not covered:
+// it is not there at all.
+TEST_F(ViewModelTest, TellsWhichShownControlsAreOutOfSight)
+{
+    struct Case {
+        const char* what;
+        Rect label;
+        bool labelVisible;
+        Rect button;
+        bool buttonVisible;
+        bool covered;
+    };
+    const Rect aside{2400, 0, 600, 300};
+    const Rect inFrame{15, 150, 300, 150};
+    // The button's place in the window: box, frame and its own offset.
+    const Rect overButton{195, 495, 300, 150};
+    const Case cases[] = {
+        {"nothing over it", aside, true, inFrame, true, false},
+        {"a label drawn over it", overButton, true, inFrame, true, true},
+        {"a hidden label over it", overButton, false, inFrame, true, false},
+        {"outside its frame", aside, true, {1000, 150, 300, 150}, true, true},
+        {"hidden under a label", overButton, true, inFrame, false, false},
+    };
+    for (const Case& c : cases) {
+        window.label.rect = c.label;
+        window.label.visible = c.labelVisible;
+        window.button.rect = c.button;
+        window.button.visible = c.buttonVisible;
+        const WindowModel model = viewModel(window);
+        EXPECT_EQ(entry(model, "button").covered, c.covered) << c.what;
+        // Its own containers never count as covering it.
+        EXPECT_FALSE(entry(model, "frame").covered) << c.what;
+        EXPECT_FALSE(entry(model, "box").covered) << c.what;
+    }
+}
+
 // The views find the story's controls by their roles, never by their names.
 class MainWindowRolesTest : public testing::GameFixture {};
 
@@ -187,6 +224,24 @@ TEST(GameDesignTest, OpensWithTheAuthorsWordsAndScalesForTheMainWindow)
     EXPECT_EQ(design.title, main->caption);
     EXPECT_EQ(design.mainWidth, main->clientWidth);
     EXPECT_EQ(design.mainHeight, main->clientHeight);
+}
+
+// At school the school's picture lies over the room: the room's objects are
+// shown but out of sight, and the school picture itself is not.
+TEST_F(MainWindowRolesTest, TheSchoolPictureCoversTheRoom)
+{
+    const auto covered = [this](const Control& control) {
+        for (const ControlView& c : viewModel(w()).controls)
+            if (c.name == control.name)
+                return c.covered;
+        ADD_FAILURE() << control.name << " is not in the model";
+        return false;
+    };
+    EXPECT_FALSE(covered(w().Image6)) << "the bed, in the room";
+    w().Image8.visible = true;
+    EXPECT_TRUE(covered(w().Image6)) << "the bed, at school";
+    EXPECT_TRUE(covered(w().Image3)) << "the notebook, at school";
+    EXPECT_FALSE(covered(w().Image8)) << "the school";
 }
 
 // Every picture a player sees without a tooltip, and the panel and the date

@@ -59,6 +59,8 @@ Json controlJson(const ControlView& c)
     out["border"] = c.border;
     out["hand"] = c.handPointer;
     out["role"] = roleName(c.role);
+    out["covered"] = c.covered;
+    out["container"] = c.container;
     return out;
 }
 
@@ -76,6 +78,7 @@ std::string viewJson(const Application& app, const std::vector<const Form*>& sta
             controls.push_back(controlJson(c));
         windows.push_back({{"name", model.name},
                            {"caption", model.title},
+                           {"description", model.description},
                            {"width", model.width},
                            {"height", model.height},
                            {"controls", std::move(controls)}});

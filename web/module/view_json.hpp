@@ -11,7 +11,7 @@
 namespace kite {
 
 // `stacking` names the open windows from the bottom up. The text is one JSON
-// object: {"windows":[{"name","caption","width","height","controls":[...]}]}
+// object: {"windows":[{"name","caption","description","width","height","controls":[...]}]}
 // with rectangles in twips, relative to the window's client area.
 std::string viewJson(const Application& app, const std::vector<const Form*>& stacking);
 

@@ -4,6 +4,8 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,8 +32,8 @@ EM_JS(void, kite_page_draw, (const char* screen), {
     Module.page.draw(UTF8ToString(screen));
 })
 
-EM_JS(void, kite_page_media, (const char* command, int reported), {
-    Module.page.media(UTF8ToString(command), reported !== 0);
+EM_JS(void, kite_page_media, (const char* action), {
+    Module.page.media(JSON.parse(UTF8ToString(action)));
 })
 // clang-format on
 
@@ -53,14 +55,70 @@ std::string WebInputBox::ask(std::string_view title, std::string_view prompt,
     return text;
 }
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void tellPage(const Json& action)
+{
+    kite_page_media(action.dump(-1, ' ', false, Json::error_handler_t::replace).c_str());
+}
+
+Json soundAction(const char* action, const MciDevice& device)
+{
+    return {{"action", action},
+            {"id", device.id},
+            {"file", device.file.filename().string()},
+            {"sound", device.kind == MediaKind::Midi ? "music" : "effect"}};
+}
+
+}  // namespace
+
+MciError WebMedia::PageBackEnd::load(const MciDevice& device)
+{
+    if (device.kind == MediaKind::Video)
+        return {MciFault::Unsupported, device.element};
+    tellPage(soundAction("load", device));
+    return {};
+}
+
+MciError WebMedia::PageBackEnd::play(const MciDevice& device, bool)
+{
+    Json action = soundAction("play", device);
+    // Every play starts at the beginning. The music plays on while the game
+    // goes on, as the page has always let it.
+    action["from"] = 0;
+    action["loop"] = device.kind == MediaKind::Midi;
+    tellPage(action);
+    return {};
+}
+
+void WebMedia::PageBackEnd::stop(const MciDevice& device)
+{
+    tellPage({{"action", "stop"}, {"id", device.id}});
+}
+
+void WebMedia::PageBackEnd::unload(const MciDevice& device)
+{
+    tellPage({{"action", "unload"}, {"id", device.id}});
+}
+
+void WebMedia::run(std::string_view command, bool reported)
+{
+    if (const MciError error = session_.execute(command, backEnd_))
+        tellPage({{"action", "failed"},
+                  {"message", mciFailureMessage(command, error)},
+                  {"reported", reported}});
+}
+
 void WebMedia::mciExecute(std::string_view command)
 {
-    kite_page_media(std::string(command).c_str(), 1);
+    run(command, true);
 }
 
 void WebMedia::mciSendStringA(std::string_view command)
 {
-    kite_page_media(std::string(command).c_str(), 0);
+    run(command, false);
 }
 
 void WebHost::windowShown(Form& form)

@@ -4,6 +4,7 @@
 // sounds and keeps the order in which windows came up.
 
 #include "platform/application.hpp"
+#include "platform/mci_session.hpp"
 #include "platform/platform.hpp"
 #include "platform/steps.hpp"
 
@@ -38,11 +39,35 @@ private:
     std::function<std::string()> screen_;
 };
 
-// Hands each command to the page, which plays what a browser can.
+// The desktop's rules for media commands, run here; the page gets what they
+// come to as plain actions, each a JSON object:
+//   {"action":"load","id":1,"file":"media.mid","sound":"music"}
+//   {"action":"play","id":1,"file":"media.mid","sound":"music","from":0,"loop":true}
+//   {"action":"stop","id":1}   {"action":"unload","id":1}
+//   {"action":"failed","message":"...","reported":true}
+// "sound" says which of the player's volumes applies: music or effect. The
+// files a browser can play are those the page put in mediaFolder before the
+// game started; the discs' videos are not among them.
 class WebMedia : public Media {
 public:
+    static constexpr const char* mediaFolder = "/media";
+
     void mciExecute(std::string_view command) override;
     void mciSendStringA(std::string_view command) override;
+
+private:
+    class PageBackEnd : public MediaBackEnd {
+    public:
+        MciError load(const MciDevice& device) override;
+        MciError play(const MciDevice& device, bool wait) override;
+        void stop(const MciDevice& device) override;
+        void unload(const MciDevice& device) override;
+    };
+
+    void run(std::string_view command, bool reported);
+
+    MciSession session_{mediaFolder};
+    PageBackEnd backEnd_;
 };
 
 class WebHost : public Host {

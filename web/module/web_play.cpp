@@ -76,6 +76,18 @@ std::string_view captionOf(PlayerAction action)
     return {};
 }
 
+// The player's choice of characters as the settings file writes it, with
+// following the system's languages named too.
+const char* scriptName(ScriptChoice choice)
+{
+    switch (choice) {
+    case ScriptChoice::Simplified: return "simplified";
+    case ScriptChoice::Traditional: return "traditional";
+    case ScriptChoice::System: break;
+    }
+    return "follow-system";
+}
+
 // "Ctrl+Shift+Z", as the page names a key with its modifiers.
 std::string chordText(const KeyChord& chord)
 {
@@ -113,6 +125,14 @@ Json settingsModel(const Settings& s)
     check("stepBack", "可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)", s.stepBack);
     check("skipUnread", "跳过未读文字 (按住 Ctrl 时)", s.skipUnread);
     check("readAloud", "朗读新的文字", s.readAloud);
+    // The page's own words for following the browser's languages.
+    list.push_back({{"key", "script"},
+                    {"caption", "文字"},
+                    {"kind", "choice"},
+                    {"value", scriptName(s.script)},
+                    {"choices", Json::array({Json::array({"follow-system", "跟随浏览器的语言"}),
+                                             Json::array({"simplified", "简体"}),
+                                             Json::array({"traditional", "繁體"})})}});
     return list;
 }
 
@@ -145,9 +165,15 @@ bool WebPlay::setSetting(std::string_view key, std::string_view value)
     MemoryKeyValues values;
     KeyValueSettingsStore words(values);
     PlayerSettings& settings = session.settings();
-    words.save(settings.current());
-    if (!values.get(key))
+    Settings current = settings.current();
+    // A key the store leaves out at its default (following the system's
+    // languages) is still one that can be set.
+    bool known = false;
+    forEachSetting(current,
+                   [&](std::string_view name, auto&&...) { known = known || name == key; });
+    if (!known)
         return false;
+    words.save(current);
     values.set(key, value);
     settings.change(words.load());
     return true;
@@ -195,7 +221,8 @@ std::string WebPlay::stateJson()
           {"autoSpeed", s.autoSpeed},
           {"readAloud", s.readAloud},
           {"stepBack", s.stepBack},
-          {"skipUnread", s.skipUnread}}},
+          {"skipUnread", s.skipUnread},
+          {"script", scriptName(s.script)}}},
         {"settingsModel", settingsModel(s)},
     };
     return state.dump();

@@ -8,6 +8,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { enqueue, idle } from '../site/js/queue.js';
 import { Sound } from '../site/js/sound.js';
+import { chosenScript } from '../site/js/script.js';
+import { focusOrder } from '../site/js/focus.js';
 
 test('a queued call starts only after the one waiting before it has returned', async () => {
     /** @type {string[]} */
@@ -97,12 +99,18 @@ class FakeAudio {
     static made = [];
 }
 
-test("the music follows the game's commands and waits for the first click or key", () => {
+/** @typedef {import('../site/js/sound.js').MediaAction} MediaAction */
+
+test("the music follows the module's actions and waits for the first click or key", () => {
     FakeAudio.made = [];
     /** @type {any} */ (globalThis).Audio = FakeAudio;
     const sound = new Sound({ music: 50, effects: 100, muted: false });
-    sound.command('open media.mid');
-    sound.command('Play media.mid');
+    /** @type {MediaAction[]} */
+    const opening = [
+        { action: 'load', id: 1, file: 'media.mid', sound: 'music' },
+        { action: 'play', id: 1, file: 'media.mid', sound: 'music', from: 0, loop: true },
+    ];
+    opening.forEach((a) => sound.act(a));
     const [music] = FakeAudio.made;
     assert.equal(music.src, 'audio/media.opus');
     assert.equal(music.loop, true);
@@ -111,31 +119,116 @@ test("the music follows the game's commands and waits for the first click or key
     sound.unlock();
     assert.equal(music.playing, true, 'the music starts with the first press');
     music.currentTime = 42;
-    sound.command('close media.mid');
+    sound.act({ action: 'stop', id: 1 });
     assert.equal(music.playing, false);
-    assert.equal(music.currentTime, 0);
-    sound.command('open media.mid');
-    sound.command('Play media.mid');
+    sound.act({ action: 'play', id: 1, file: 'media.mid', sound: 'music', from: 0, loop: true });
     assert.equal(music.playing, true);
-    assert.equal(FakeAudio.made.length, 1, 'reopening plays the same music');
+    assert.equal(music.currentTime, 0, 'every play starts at the beginning');
+    sound.act({ action: 'unload', id: 1 });
+    assert.equal(music.playing, false);
+    assert.equal(sound.devices.size, 0);
+    sound.act({ action: 'stop', id: 1 });
+    assert.equal(music.playing, false, 'an action for a closed device does nothing');
+    sound.act({ action: 'load', id: 2, file: 'MEDIA.MID', sound: 'music' });
+    assert.equal(FakeAudio.made.length, 2, 'a device opened again is a new one');
     sound.setLevels({ music: 50, effects: 100, muted: true });
-    assert.equal(music.volume, 0);
+    assert.equal(FakeAudio.made[1].volume, 0);
 });
 
-test("the effects play after the first press; the disc's videos do nothing", () => {
+test('the effects play only after the first press; failed commands make no sound', () => {
     FakeAudio.made = [];
     /** @type {any} */ (globalThis).Audio = FakeAudio;
     const sound = new Sound({ music: 100, effects: 30, muted: false });
-    sound.command('Play dao.wav');
-    assert.equal(FakeAudio.made.length, 0);
-    sound.unlock();
-    sound.command('open dao.wav');
-    sound.command('Play dao.wav');
-    sound.command('open g:\\program\\avi\\xtsele.avi alias Animation parent 4242 style 1073741824');
-    sound.command('play Animation wait');
-    sound.command('close Animation');
+    const original = console.info;
+    console.info = () => {};
+    try {
+        sound.act({ action: 'play', id: 1, file: 'dao.wav', sound: 'effect', from: 0, loop: false });
+        assert.equal(FakeAudio.made[0].playing, false, 'not heard before the first press');
+        sound.unlock();
+        assert.equal(FakeAudio.made[0].playing, false, 'and not played late');
+        sound.act({ action: 'play', id: 1, file: 'dao.wav', sound: 'effect', from: 0, loop: false });
+        sound.act({ action: 'failed', message: '无法执行媒体命令 "play Animation wait"', reported: false });
+        sound.act({ action: 'load', id: 3, file: 'unknown.wav', sound: 'effect' });
+    } finally {
+        console.info = original;
+    }
     assert.deepEqual(
-        FakeAudio.made.map((a) => [a.src, a.volume, a.playing]),
-        [['audio/dao.wav', 0.3, true]],
+        FakeAudio.made.map((a) => [a.src, a.volume, a.playing, a.loop]),
+        [['audio/dao.wav', 0.3, true, false]],
     );
+    assert.deepEqual(sound.failures, ['无法执行媒体命令 "play Animation wait"']);
+});
+
+test("the characters follow the player's choice and the browser's languages", () => {
+    /** @type {Array<[import('../site/js/script.js').ScriptChoice, string[], string]>} */
+    const cases = [
+        ['follow-system', ['zh-CN', 'zh'], 'simplified'],
+        ['follow-system', ['en-US', 'de'], 'simplified'],
+        ['follow-system', [], 'simplified'],
+        ['follow-system', ['zh-TW'], 'taiwan'],
+        ['follow-system', ['zh-HK'], 'hongkong'],
+        ['follow-system', ['zh-MO', 'en'], 'hongkong'],
+        ['follow-system', ['zh-Hant'], 'taiwan'],
+        ['follow-system', ['zh-SG'], 'simplified'],
+        // The first Chinese in the list decides.
+        ['follow-system', ['en-GB', 'zh-TW', 'zh-CN'], 'taiwan'],
+        ['follow-system', ['not a tag', 'zh-HK'], 'hongkong'],
+        ['traditional', ['zh-CN'], 'taiwan'],
+        ['traditional', ['en-US'], 'taiwan'],
+        ['traditional', ['zh-HK'], 'hongkong'],
+        ['simplified', ['zh-TW'], 'simplified'],
+    ];
+    for (const [choice, languages, want] of cases)
+        assert.equal(chosenScript(choice, languages), want, `${choice} ${languages.join(',')}`);
+});
+
+test('Tab goes round what can be pressed or read, in reading order, never to a control out of sight', () => {
+    /** @param {string} name @param {Partial<import('../site/js/game.js').ControlView>} more */
+    const control = (name, more) => ({
+        name,
+        kind: 'button',
+        left: 0,
+        top: 0,
+        width: 100,
+        height: 100,
+        text: '',
+        picture: '',
+        tooltip: '',
+        description: '',
+        font: '',
+        enabled: true,
+        visible: true,
+        value: false,
+        border: true,
+        hand: false,
+        role: '',
+        covered: false,
+        container: -1,
+        ...more,
+    });
+    const window = {
+        name: 'W',
+        caption: '',
+        description: '',
+        width: 1000,
+        height: 1000,
+        controls: [
+            control('lower right', { left: 500, top: 500 }),
+            control('upper right', { left: 500, top: 0 }),
+            control('upper left', { left: 0, top: 0 }),
+            control('hidden', { visible: false }),
+            control('disabled', { enabled: false }),
+            control('under the school', { kind: 'image', hand: true, covered: true }),
+            control('a picture to press', { kind: 'image', hand: true, top: 300 }),
+            control('a picture to look at', { kind: 'image', top: 300 }),
+            control('a label', { kind: 'label', top: 300 }),
+            control('the panel', { kind: 'textbox', top: 400 }),
+            control('an answer', { kind: 'option', top: 450 }),
+        ],
+    };
+    assert.deepEqual(
+        focusOrder(window).map((c) => c.name),
+        ['upper left', 'upper right', 'a picture to press', 'the panel', 'an answer', 'lower right'],
+    );
+    assert.deepEqual(focusOrder(null), []);
 });

@@ -2,6 +2,8 @@
 // Modal boxes on the page: the name box, the game's message boxes and the
 // page's own panels. While one is open the game waits, as on the desktop.
 
+let boxes = 0;
+
 /**
  * A veiled box with a title; resolves when `close` is called.
  * @param {string} title
@@ -18,8 +20,13 @@ export function openBox(title, fill) {
         box.setAttribute('aria-modal', 'true');
         const heading = document.createElement('h2');
         heading.textContent = title;
+        // A screen reader names the box by its title.
+        heading.id = `box-title-${++boxes}`;
+        box.setAttribute('aria-labelledby', heading.id);
         const body = document.createElement('div');
         body.className = 'body';
+        // A long body scrolls: the keyboard can reach it to scroll it.
+        body.tabIndex = 0;
         const buttons = document.createElement('div');
         buttons.className = 'buttons';
         box.append(heading, body, buttons);

@@ -5,18 +5,22 @@
  * @typedef {{
  *   name: string, kind: string, left: number, top: number, width: number, height: number,
  *   text: string, picture: string, tooltip: string, description: string, font: string, enabled: boolean,
- *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string
+ *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string,
+ *   covered: boolean, container: number
  * }} ControlView
- * @typedef {{ name: string, caption: string, width: number, height: number, controls: ControlView[] }} WindowView
+ * @typedef {{
+ *   name: string, caption: string, description: string, width: number, height: number, controls: ControlView[]
+ * }} WindowView
  * @typedef {{ windows: WindowView[], ended: boolean }} Screen
  * @typedef {{ name: string, caption: string, keys: string[], page: boolean }} Action
  * @typedef {{
- *   key: string, caption: string, kind: 'range' | 'check', value: number | boolean,
- *   low?: number, high?: number, step?: number
+ *   key: string, caption: string, kind: 'range' | 'check' | 'choice', value: number | boolean | string,
+ *   low?: number, high?: number, step?: number, choices?: Array<[string, string]>
  * }} SettingView
  * @typedef {{
  *   musicVolume: number, effectsVolume: number, muted: boolean, autoSpeed: number,
- *   readAloud: boolean, stepBack: boolean, skipUnread: boolean
+ *   readAloud: boolean, stepBack: boolean, skipUnread: boolean,
+ *   script: import('./script.js').ScriptChoice
  * }} Settings
  * @typedef {{
  *   auto: boolean, skipping: boolean, canStepBack: boolean, canStepForward: boolean,
@@ -31,7 +35,7 @@
  *   draw: (screen: string) => void,
  *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
  *   messageBox: (screen: string, text: string) => Promise<void>,
- *   media: (command: string, reported: boolean) => void
+ *   media: (action: import('./sound.js').MediaAction) => void
  * }} Page
  */
 

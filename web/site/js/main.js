@@ -6,11 +6,14 @@ import * as game from './game.js';
 import { enqueue, idle } from './queue.js';
 import { View } from './view.js';
 import { addButton, askText, boxOpen, openBox, tell } from './boxes.js';
-import { Sound } from './sound.js';
+import { Sound, playable } from './sound.js';
 import { Saves } from './saves.js';
 import { fillSettings } from './settings.js';
 import { openSaveManager } from './save_manager.js';
 import { showAlbum } from './album.js';
+import { Focus, pressable } from './focus.js';
+import { Speech } from './speech.js';
+import { TextScript, chosenScript } from './script.js';
 
 const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
@@ -26,7 +29,13 @@ const longestStepMs = 1000;
 
 const saves = new Saves();
 const stage = /** @type {HTMLElement} */ (document.getElementById('stage'));
-const view = new View(stage, { onClick: click, onCloseBox: closeBox });
+const textScript = new TextScript();
+const speech = new Speech();
+const view = new View(stage, { onClick: click, onCloseBox: closeBox }, textScript);
+const focus = new Focus(view, (c) => {
+    if (play?.settings.readAloud && pressable(c))
+        speech.say(textScript.text(c.text || c.tooltip || c.description), textScript.traditional);
+});
 /** @param {import('./game.js').Settings} s */
 const levels = (s) => ({ music: s.musicVolume, effects: s.effectsVolume, muted: s.muted });
 /** What the module says is around the game; read again after every call. @type {import('./game.js').PlayState | null} */
@@ -34,7 +43,6 @@ let play = null;
 const sound = new Sound({ music: 100, effects: 100, muted: false });
 /** @type {import('./game.js').Action[]} */
 let actionTable = [];
-let focusIndex = -1;
 /** @type {ReturnType<typeof setTimeout> | undefined} */
 let skipHold;
 
@@ -54,7 +62,7 @@ const page = {
         enqueue(() => game.action('stopSkip'));
         await tell(gameTitle, text);
     },
-    media: (command) => sound.command(command),
+    media: (action) => sound.act(action),
 };
 
 /**
@@ -95,6 +103,7 @@ function refresh() {
     )
         sound.setLevels(levels(play.settings));
     if (before && play.textsShown !== before.textsShown) speak(play.lastText);
+    if (before && play.settings.script !== before.settings.script) showChosenScript();
     if (before && play.auto !== before.auto) showNotice(play.auto ? '自动前进:开' : '自动前进:关', 1500);
     if (before && before.settings.muted !== play.settings.muted)
         showNotice(play.settings.muted ? '声音:关' : '声音:开', 1500);
@@ -113,8 +122,7 @@ function refresh() {
 /** @param {string} form @param {string} control */
 function click(form, control) {
     sound.unlock();
-    focusIndex = -1;
-    showFocus();
+    focus.clear();
     send(() => game.click(form, control));
 }
 
@@ -162,17 +170,14 @@ function perform(name) {
     switch (name) {
         // The game's own Enter, or a press of the control chosen with Tab.
         case 'continue': {
-            const chosen = focusable()[focusIndex];
-            if (top && chosen) click(top.name, chosen.name);
+            const chosen = focus.current();
+            if (top && chosen && pressable(chosen)) click(top.name, chosen.name);
             else key(keyEnter);
             return;
         }
         case 'nextControl':
         case 'previousControl': {
-            const count = focusable().length;
-            if (count)
-                focusIndex = (focusIndex + (name === 'previousControl' ? count - 1 : 1) + count) % count;
-            showFocus();
+            focus.move(name === 'nextControl');
             return;
         }
         case 'mute':
@@ -207,33 +212,18 @@ function keyName(event) {
     );
 }
 
-// Keyboard focus over the pressable controls of the window on top, in
-// reading order; Space presses the focused one.
-function focusable() {
-    const top = view.top();
-    if (!top) return [];
-    return top.controls
-        .filter((c) => c.visible && c.enabled && (c.kind === 'button' || c.kind === 'option' || c.hand))
-        .sort((a, b) => a.top - b.top || a.left - b.left);
-}
-
-function showFocus() {
-    for (const element of stage.querySelectorAll('.focus')) element.classList.remove('focus');
-    const top = view.top();
-    const chosen = focusable()[focusIndex];
-    if (top && chosen) view.element(top.name, chosen.name)?.classList.add('focus');
-}
-
 /** @param {string} text */
 function speak(text) {
-    if (!play?.settings.readAloud || !('speechSynthesis' in window)) return;
-    const voice = speechSynthesis.getVoices().find((v) => v.lang.replace('_', '-').startsWith('zh-CN'));
-    if (!voice) return;
-    const utterance = new SpeechSynthesisUtterance(text.replace(/\r\n/g, ' '));
-    utterance.voice = voice;
-    utterance.lang = voice.lang;
-    speechSynthesis.cancel();
-    speechSynthesis.speak(utterance);
+    if (play?.settings.readAloud) speech.say(textScript.text(text), textScript.traditional);
+}
+
+/** @type {Promise<unknown>} */
+let scriptShown = Promise.resolve();
+/** Shows the texts in the script the settings and the browser's languages ask for, one choice after the other. */
+function showChosenScript() {
+    const choice = play?.settings.script ?? 'follow-system';
+    scriptShown = scriptShown.then(() => textScript.show(chosenScript(choice, navigator.languages ?? [])));
+    return scriptShown;
 }
 
 /** @param {string} text @param {number} ms */
@@ -289,6 +279,21 @@ function openSaves() {
 function openSettings() {
     return openBox('设置', (body, buttons, close) => {
         fillSettings(body, play?.settingsModel ?? [], setSetting);
+        // Without a Mandarin voice, read-aloud cannot be switched on, and says why.
+        const readAloud = body.querySelector('input[name="readAloud"]');
+        if (readAloud instanceof HTMLInputElement) {
+            const why = document.createElement('small');
+            const showVoices = () => {
+                if (!readAloud.isConnected) return stopWatching();
+                const reason = speech.whyNot();
+                readAloud.disabled = Boolean(reason);
+                why.textContent = reason;
+                why.hidden = !reason;
+            };
+            readAloud.after(why);
+            const stopWatching = speech.onVoicesChanged(showVoices);
+            showVoices();
+        }
         const windows = document.createElement('div');
         addButton(windows, '存档管理 (F2)', () => {
             close();
@@ -343,9 +348,8 @@ addEventListener('keydown', (event) => {
         }
     } else if (bound) {
         perform(bound.name);
-    } else if (event.key === 'Escape' && focusIndex >= 0) {
-        focusIndex = -1;
-        showFocus();
+    } else if (event.key === 'Escape' && focus.current()) {
+        focus.clear();
     } else if (event.ctrlKey || event.altKey || event.metaKey) {
         return;
     } else if (event.key === 'Escape') {
@@ -449,6 +453,10 @@ async function holdTheGame() {
 async function boot() {
     await holdTheGame();
     await game.load(page);
+    // The sounds the page can play, where the game's media rules look for them.
+    const { FS } = game.fileSystem();
+    FS.mkdir('/media');
+    for (const file of Object.keys(playable)) FS.writeFile(`/media/${file}`, '');
     actionTable = game.actions();
     await saves.open();
     // ?seed=N plays the same game every time, for tests and bug reports.
@@ -456,6 +464,14 @@ async function boot() {
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
     /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
     requestAnimationFrame(frame);
+    // The first window is up; Traditional characters come when they are fetched.
+    textScript.onChange(() => view.redraw());
+    textScript.watch(
+        document.body,
+        (node) => node === stage || (node instanceof Element && node.id === 'tip'),
+    );
+    addEventListener('languagechange', showChosenScript);
+    showChosenScript();
     await saves.warnIfFleeting();
 }
 

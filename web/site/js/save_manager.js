@@ -28,7 +28,7 @@ export function openSaveManager(actions) {
             const rows = await actions.rows();
             table.replaceChildren();
             const head = table.createTHead().insertRow();
-            for (const caption of ['存档', '游戏日期', '主要数值', '保存时间', '']) {
+            for (const caption of ['存档', '游戏日期', '主要数值', '保存时间', '操作']) {
                 const cell = document.createElement('th');
                 cell.textContent = caption;
                 head.append(cell);

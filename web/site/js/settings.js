@@ -5,27 +5,43 @@
 /** @typedef {import('./game.js').SettingView} SettingView */
 
 /**
- * One row a setting: a slider for a number, a box for a choice.
+ * One row a setting: a slider for a number, a box for yes or no, a list for a choice.
  * @param {HTMLElement} body
  * @param {SettingView[]} model
  * @param {(key: string, value: string) => void} change the value as the settings file writes it
  */
 export function fillSettings(body, model, change) {
     for (const setting of model) {
-        const input = document.createElement('input');
-        input.name = setting.key;
-        if (setting.kind === 'range') {
-            input.type = 'range';
-            input.min = String(setting.low);
-            input.max = String(setting.high);
-            input.step = String(setting.step);
-            input.value = String(setting.value);
-            input.addEventListener('input', () => change(setting.key, input.value));
+        /** @type {HTMLInputElement | HTMLSelectElement} */
+        let input;
+        if (setting.kind === 'choice') {
+            const select = document.createElement('select');
+            for (const [value, caption] of setting.choices ?? []) {
+                const option = document.createElement('option');
+                option.value = value;
+                option.textContent = caption;
+                select.append(option);
+            }
+            select.value = String(setting.value);
+            select.addEventListener('change', () => change(setting.key, select.value));
+            input = select;
         } else {
-            input.type = 'checkbox';
-            input.checked = Boolean(setting.value);
-            input.addEventListener('change', () => change(setting.key, String(input.checked)));
+            const box = document.createElement('input');
+            if (setting.kind === 'range') {
+                box.type = 'range';
+                box.min = String(setting.low);
+                box.max = String(setting.high);
+                box.step = String(setting.step);
+                box.value = String(setting.value);
+                box.addEventListener('input', () => change(setting.key, box.value));
+            } else {
+                box.type = 'checkbox';
+                box.checked = Boolean(setting.value);
+                box.addEventListener('change', () => change(setting.key, String(box.checked)));
+            }
+            input = box;
         }
+        input.name = setting.key;
         const label = document.createElement('label');
         label.append(setting.caption, input);
         body.append(label);

@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's windows from the screen the module hands out: one element
 // per control, placed by its design rectangle (twips, 15 to a design pixel)
-// and scaled so that the windows fit the browser window.
+// and scaled so that the windows fit the browser window. A screen reader gets
+// from each control what the desktop's gives it: buttons, pictures that can
+// be pressed as buttons, the others as images with their description, the
+// answers as radio buttons in a group, frames as groups of their controls,
+// each window a region named after its title and description; a control out
+// of sight under another one is out of its reach, as it is out of the
+// keyboard's. Every text is shown in the script the player reads.
 
 /** @typedef {import('./game.js').Screen} Screen */
 /** @typedef {import('./game.js').WindowView} WindowView */
 /** @typedef {import('./game.js').ControlView} ControlView */
+/** @typedef {{ text: (text: string) => string, traditional: boolean }} Shown */
 
 const twipsPerPixel = 15;
+const simplifiedFamily = 'Noto Sans CJK SC';
+const traditionalFamily = 'Noto Sans CJK TC';
+/** @type {Shown} */
+const asWritten = { text: (text) => text, traditional: false };
 
 /**
- * @typedef {{ element: HTMLElement, controls: Map<string, HTMLElement>, view: WindowView }} ShownWindow
+ * @typedef {{ element: HTMLElement, controls: Map<string, HTMLElement>, view: WindowView, answers: HTMLElement }} ShownWindow
  * @typedef {{ onClick: (form: string, control: string) => void, onCloseBox: (form: string) => void }} ViewEvents
  */
 
@@ -18,10 +29,19 @@ export class View {
     /**
      * @param {HTMLElement} stage
      * @param {ViewEvents} events
+     * @param {Shown} [shown] the script texts are shown in
      */
-    constructor(stage, events) {
+    constructor(stage, events, shown = asWritten) {
         this.stage = stage;
         this.events = events;
+        this.shown = shown;
+        // The story's new texts, for screen readers wherever their focus is.
+        this.live = document.createElement('div');
+        this.live.className = 'live';
+        this.live.setAttribute('role', 'status');
+        this.live.setAttribute('aria-live', 'polite');
+        stage.append(this.live);
+        this.lastStory = '';
         /** @type {Map<string, ShownWindow>} */
         this.windows = new Map();
         /** @type {Screen} */
@@ -54,12 +74,47 @@ export class View {
             }
             shown.view = view;
             shown.element.style.zIndex = String(depth + 1);
-            shown.element.classList.toggle('inactive', depth !== screen.windows.length - 1);
-            shown.element.setAttribute('aria-label', view.caption);
+            const inactive = depth !== screen.windows.length - 1;
+            shown.element.classList.toggle('inactive', inactive);
+            // A window under another one is out of reach, as on the desktop.
+            shown.element.inert = inactive;
+            const name = [view.caption, view.description].filter(Boolean).join(' ');
+            setAttribute(shown.element, 'aria-label', this.shown.text(name));
             view.controls.forEach((control, order) => this.update(shown, control, order));
+            this.group(shown);
         });
-        if (screen.windows.length) document.title = screen.windows[screen.windows.length - 1].caption;
+        if (screen.windows.length)
+            document.title = this.shown.text(screen.windows[screen.windows.length - 1].caption);
         this.layOut();
+    }
+
+    /** Draws the same screen again: the script changed. */
+    redraw() {
+        this.draw(this.screen);
+    }
+
+    /**
+     * Frames hold their controls and the answers make one group for a screen
+     * reader, though all are placed on the window.
+     * @param {ShownWindow} shown
+     */
+    group(shown) {
+        const controls = shown.view.controls;
+        controls.forEach((c, place) => {
+            if (c.kind !== 'frame') return;
+            const held = controls.filter((inner) => inner.container === place);
+            const frame = shown.controls.get(c.name);
+            if (frame) setAttribute(frame, 'aria-owns', held.map((inner) => this.id(shown, inner)).join(' '));
+        });
+        const answers = controls.filter((c) => c.kind === 'option' && c.container < 0);
+        shown.answers.hidden = !answers.some((c) => c.visible);
+        setAttribute(shown.answers, 'aria-owns', answers.map((c) => this.id(shown, c)).join(' '));
+        setAttribute(shown.answers, 'aria-label', answers.map((c) => this.shown.text(c.text)).join('/'));
+    }
+
+    /** @param {ShownWindow} shown @param {ControlView} c */
+    id(shown, c) {
+        return `${shown.view.name}-${c.name}`;
     }
 
     /** @param {WindowView} view @returns {ShownWindow} */
@@ -67,9 +122,13 @@ export class View {
         const element = document.createElement('section');
         element.className = 'window';
         element.dataset.form = view.name;
-        element.setAttribute('role', 'dialog');
+        element.setAttribute('role', 'region');
         this.stage.append(element);
-        return { element, controls: new Map(), view };
+        const answers = document.createElement('div');
+        answers.className = 'answers';
+        answers.setAttribute('role', 'radiogroup');
+        element.append(answers);
+        return { element, controls: new Map(), view, answers };
     }
 
     /**
@@ -81,10 +140,12 @@ export class View {
         let element = shown.controls.get(c.name);
         if (!element) {
             element = this.makeControl(shown.view.name, c);
+            element.id = this.id(shown, c);
             shown.controls.set(c.name, element);
             shown.element.append(element);
         }
         const w = shown.view;
+        const shownText = (/** @type {string} */ text) => this.shown.text(text);
         element.style.left = `${(100 * c.left) / w.width}%`;
         element.style.top = `${(100 * c.top) / w.height}%`;
         element.style.width = `${(100 * c.width) / w.width}%`;
@@ -93,24 +154,34 @@ export class View {
         element.hidden = !c.visible;
         element.classList.toggle('disabled', !c.enabled);
         element.classList.toggle('hand', c.hand && c.enabled);
-        element.dataset.tooltip = c.tooltip;
-        if (c.tooltip) element.title = c.tooltip;
+        // Out of sight under another control: out of reach too.
+        if (c.covered) element.setAttribute('aria-hidden', 'true');
+        else element.removeAttribute('aria-hidden');
+        const tooltip = shownText(c.tooltip);
+        element.dataset.tooltip = tooltip;
+        if (tooltip) element.title = tooltip;
         else element.removeAttribute('title');
-        if (c.font) element.style.fontFamily = `"${c.font}", "Noto Sans CJK SC", sans-serif`;
-        const text = c.text.replace(/\r\n/g, '\n');
+        const family = this.shown.traditional && c.font === simplifiedFamily ? traditionalFamily : c.font;
+        if (family)
+            element.style.fontFamily = `"${family}", "${this.shown.traditional ? traditionalFamily : simplifiedFamily}", sans-serif`;
+        const text = shownText(c.text.replace(/\r\n/g, '\n'));
+        const description = shownText(c.description);
         switch (c.kind) {
             case 'button':
                 /** @type {HTMLButtonElement} */ (element).disabled = !c.enabled;
                 setText(element, text);
+                setLabel(element, text.trim() ? '' : description || tooltip);
                 break;
             case 'option':
                 element.classList.toggle('checked', c.value);
                 element.setAttribute('aria-checked', String(c.value));
                 element.setAttribute('aria-disabled', String(!c.enabled));
                 setText(/** @type {HTMLElement} */ (element.firstElementChild), text);
+                setLabel(element, text.trim() ? '' : description);
                 break;
             case 'frame':
                 setText(/** @type {HTMLElement} */ (element.firstElementChild), text);
+                setLabel(element, text.trim() || description);
                 break;
             case 'label':
                 element.classList.toggle('one-line', c.height <= 20 * twipsPerPixel);
@@ -118,17 +189,34 @@ export class View {
                 break;
             case 'textbox':
                 element.classList.toggle('short', c.height < 40 * twipsPerPixel);
+                // Named by the game's description, else by what it says, as on the desktop.
+                setLabel(element, description || text.trim());
                 if (element.textContent !== text) {
                     element.textContent = text;
                     element.scrollTop = 0;
                 }
+                if (c.role === 'messages' && text !== this.lastStory) {
+                    this.lastStory = text;
+                    this.live.textContent = text.replace(/\n/g, ' ');
+                }
                 break;
-            default:
+            default: {
                 element.classList.toggle('framed', c.kind === 'picturebox' && c.border);
-                const label = c.description || c.tooltip;
-                if (label) element.setAttribute('aria-label', label);
+                // A picture that can be clicked is a button; one that shows
+                // something is an image; a bare one is nothing to a reader.
+                const label = tooltip || description;
+                const role = c.hand ? 'button' : label ? 'img' : '';
+                if (role) element.setAttribute('role', role);
+                else element.removeAttribute('role');
+                if (c.hand) element.setAttribute('aria-disabled', String(!c.enabled));
+                else element.removeAttribute('aria-disabled');
+                setLabel(element, role ? label : '');
                 setPicture(element, c.picture ? `pictures/${w.name}/${c.picture}.svg` : '');
+            }
         }
+        // The keyboard reaches a control by the page's own order (Tab); the
+        // panel's text can also be scrolled from it.
+        element.tabIndex = c.kind === 'textbox' && c.visible && !c.covered ? 0 : -1;
     }
 
     /** @param {string} form @param {ControlView} c @returns {HTMLElement} */
@@ -142,8 +230,12 @@ export class View {
             element = document.createElement('div');
             if (c.kind === 'option' || c.kind === 'frame') element.append(document.createElement('span'));
             if (c.kind === 'option') element.setAttribute('role', 'radio');
-            if (c.kind === 'textbox') element.setAttribute('role', 'log');
-            if (c.kind === 'image' || c.kind === 'picturebox') element.setAttribute('role', 'img');
+            if (c.kind === 'frame') element.setAttribute('role', 'group');
+            if (c.kind === 'textbox') {
+                element.setAttribute('role', 'textbox');
+                element.setAttribute('aria-readonly', 'true');
+                element.setAttribute('aria-multiline', 'true');
+            }
         }
         element.className = `control ${c.kind}`;
         element.dataset.control = c.name;
@@ -184,6 +276,17 @@ export class View {
 /** @param {HTMLElement} element @param {string} text */
 function setText(element, text) {
     if (element.textContent !== text) element.textContent = text;
+}
+
+/** A name for a screen reader where the control shows none; empty: none. @param {HTMLElement} element @param {string} label */
+function setLabel(element, label) {
+    if (label) setAttribute(element, 'aria-label', label);
+    else element.removeAttribute('aria-label');
+}
+
+/** Written only when it changes: the screen is drawn again at every change. @param {Element} element @param {string} name @param {string} value */
+function setAttribute(element, name, value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
 
 /** @param {HTMLElement} element @param {string} file */
