@@ -560,7 +560,9 @@ try {
     await page.keyboard.press('F4');
     await page.waitForSelector('.album .album-cell.reached');
     await shot('web-16-album');
-    const reached = await page.$$eval('.album .album-cell.reached', (items) => items.map((e) => e.textContent ?? ''));
+    const reached = await page.$$eval('.album .album-cell.reached', (items) =>
+        items.map((e) => e.textContent ?? ''),
+    );
     assert.ok(
         reached.some((text) => text.includes(new Date().toISOString().slice(0, 4))),
         `the album shows what was reached and when: ${reached.join(' ')}`,
