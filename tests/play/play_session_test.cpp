@@ -9,6 +9,7 @@
 #include "tests/play/shelf_fixture.hpp"
 #include "tests/school/school_fixture.hpp"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,9 @@ TEST_F(PlaySessionTest, TheHistoryKeepsWhatThePanelSaidAndWhetherItWasNew)
     const std::string last = session.history().back().text;
     EXPECT_TRUE(session.firstReadingOf(last + "\r\n"));
 
-    // The same texts in another game are read before.
+    // The same texts in another game are read before, once the batch that
+    // holds them has been written.
+    session.flushReadTexts(ReadTexts::Clock::now() + std::chrono::seconds(1));
     ReadTexts again{readTextsFileName};
     std::string shown = w().Text1.text;  // read with its lines joined by LF
     std::erase(shown, '\r');

@@ -3,6 +3,10 @@
 // calls it from one queue, never while a call is waiting for a box.
 
 #include "core/save_load.hpp"
+#include "play/album_gallery.hpp"
+#include "play/album_json.hpp"
+#include "play/endings_album.hpp"
+#include "play/read_texts.hpp"
 #include "game/windows.hpp"
 #include "platform/hit_test.hpp"
 #include "platform/virtual_clock.hpp"
@@ -109,6 +113,7 @@ EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
     game->clock.advance(static_cast<std::int64_t>(milliseconds));
     game->play.session.afterEvent();
     game->play.session.advance(static_cast<int>(milliseconds));
+    game->play.session.flushReadTexts(kite::ReadTexts::Clock::now());
     game->clock.sync();
     const kite::PaceState now = game->play.session.pace();
     const bool paceChanged = now.autoOn != pace.autoOn || now.skipping != pace.skipping;
@@ -191,7 +196,13 @@ EMSCRIPTEN_KEEPALIVE const char* kite_save_operation(const char* operation, int 
 // The endings album, one page a girl, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* kite_album()
 {
-    return keep(game->play.albumJson());
+    if (game)
+        return keep(game->play.albumJson());
+    // Before the game starts, the album as the save folder keeps it.
+    kite::EndingsAlbum album;
+    if (!kite::loadAlbum(std::string(kite::albumFileName), album).empty())
+        album = {};
+    return keep(kite::albumGalleryJson(kite::albumGallery(album)));
 }
 
 }  // extern "C"

@@ -24,7 +24,7 @@ const rows = [
     { kind: 'ending', caption: '结局' },
 ];
 
-/** @param {string} name a picture's name, e.g. "Form4/Image23" */
+/** @param {string} name a picture's name, as the gallery gives it */
 function pictureUrl(name) {
     return `pictures/${name}.svg`;
 }
@@ -47,7 +47,8 @@ function layer(className, name) {
  * @param {AlbumCell} cell
  */
 export function cellElement(cell) {
-    const element = document.createElement('figure');
+    // A plain block named as one image: a figure with a caption may not be one.
+    const element = document.createElement('div');
     element.className = `album-cell ${cell.reached ? 'reached' : 'locked'}`;
     element.tabIndex = 0;
     element.setAttribute('role', 'img');
@@ -59,7 +60,8 @@ export function cellElement(cell) {
     } else {
         picture.append(layer('album-scene', cell.picture));
     }
-    const caption = document.createElement('figcaption');
+    const caption = document.createElement('div');
+    caption.className = 'album-caption';
     const name = document.createElement('span');
     name.className = 'album-title';
     name.textContent = cell.title;
