@@ -256,7 +256,8 @@ async function playOnUntil(done) {
                     (await done()) ||
                     (await pressable('Form4', 'Command17')) ||
                     (await pressable('Form4', 'Option1')),
-                `the story goes on; it says: ${await panel()}`,
+                // The main window may have closed meanwhile, the ending shown.
+                `the story goes on; it says: ${await panel().catch(() => '(no main window)')}`,
             );
     }
     assert.fail(`the story did not come back to the room; it says: ${await panel()}`);
