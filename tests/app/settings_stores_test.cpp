@@ -51,7 +51,7 @@ TEST_F(SettingsStoresTest, BothStoresGiveBackTheSameValues)
     everything.skipUnread = true;
     everything.script = ScriptChoice::Simplified;
     everything.soundfont = "/home/小明/音色 库/GM, \"full\".sf2";
-    everything.drives = {{'E', "/媒体/光盘"}, {'F', "C:\\disc"}, {'I', "/tmp/a=b;c.iso"}};
+    everything.drives = {{'E', "/媒体/光盘"}, {'F', "C:\\disc"}, {'I', "/discs/a=b;c.iso"}};
     Settings& outOfRange = cases[2];
     outOfRange.scalePercent = 137;
     outOfRange.musicVolume = 250;

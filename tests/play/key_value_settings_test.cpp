@@ -26,7 +26,7 @@ TEST(KeyValueSettings, EveryValueReadsBackAsWritten)
     chosen.skipUnread = true;
     chosen.script = ScriptChoice::Traditional;
     chosen.soundfont = "/音色/GM.sf2";
-    chosen.drives = {{'E', "/媒体/光盘"}, {'I', "/tmp/disc.iso"}};
+    chosen.drives = {{'E', "/媒体/光盘"}, {'I', "/discs/disc.iso"}};
     MemoryKeyValues kept;
     KeyValueSettingsStore store(kept);
     ASSERT_TRUE(store.save(chosen));

@@ -9,8 +9,9 @@ import { tell } from './boxes.js';
 
 export const folder = '/save';
 const gameTitle = '纸鸢时光3.0';
-// Where a file goes on its way out of the page or into it.
-const passage = '/tmp/passage.rec';
+// Where a file goes on its way out of the page or into it: the root of the
+// module's files is in memory only, never on the browser's storage.
+const passage = '/passage.rec';
 
 /** @param {boolean} populate */
 function syncFolder(populate) {
