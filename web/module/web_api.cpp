@@ -3,13 +3,13 @@
 // calls it from one queue, never while a call is waiting for a box.
 
 #include "core/save_load.hpp"
+#include "game/windows.hpp"
+#include "platform/hit_test.hpp"
+#include "platform/virtual_clock.hpp"
 #include "play/album_gallery.hpp"
 #include "play/album_json.hpp"
 #include "play/endings_album.hpp"
 #include "play/read_texts.hpp"
-#include "game/windows.hpp"
-#include "platform/hit_test.hpp"
-#include "platform/virtual_clock.hpp"
 #include "web/module/view_json.hpp"
 #include "web/module/web_platform.hpp"
 #include "web/module/web_play.hpp"

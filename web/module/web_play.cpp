@@ -76,17 +76,29 @@ std::string_view captionOf(PlayerAction action)
     return {};
 }
 
-// The player's choice of characters as the settings file writes it, with
-// following the system's languages named too.
-const char* scriptName(ScriptChoice choice)
+// The player's choice of characters in the store's own words, so that the
+// page sends back what the store reads; following the system is kept as no
+// word at all.
+std::string scriptName(const Settings& s)
 {
-    switch (choice) {
-    case ScriptChoice::Simplified: return "simplified";
-    case ScriptChoice::Traditional: return "traditional";
-    case ScriptChoice::System: break;
-    }
-    return "follow-system";
+    MemoryKeyValues kept;
+    KeyValueSettingsStore(kept).save(s);
+    return kept.get("script").value_or("follow-system");
 }
+
+// A setting's range as the settings themselves keep it.
+struct RangeOf {
+    std::string_view wanted;
+    Range& found;
+    void operator()(std::string_view key, int&, Range range) const
+    {
+        if (key == wanted)
+            found = range;
+    }
+    template <typename Value>
+    void operator()(std::string_view, Value&) const
+    {}
+};
 
 // "Ctrl+Shift+Z", as the page names a key with its modifiers.
 std::string chordText(const KeyChord& chord)
@@ -105,23 +117,25 @@ std::string chordText(const KeyChord& chord)
 Json settingsModel(const Settings& s)
 {
     Json list = Json::array();
-    const auto range = [&](std::string_view key, std::string_view caption, int value, int low,
-                           int high, int step) {
+    const auto range = [&](std::string_view key, std::string_view caption, int value, int step) {
+        Settings any;
+        Range kept{0, 0};
+        forEachSetting(any, RangeOf{key, kept});
         list.push_back({{"key", key},
                         {"caption", caption},
                         {"kind", "range"},
                         {"value", value},
-                        {"low", low},
-                        {"high", high},
+                        {"low", kept.low},
+                        {"high", kept.high},
                         {"step", step}});
     };
     const auto check = [&](std::string_view key, std::string_view caption, bool value) {
         list.push_back({{"key", key}, {"caption", caption}, {"kind", "check"}, {"value", value}});
     };
-    range("musicVolume", "音乐音量", s.musicVolume, 0, 100, 1);
-    range("effectsVolume", "音效音量", s.effectsVolume, 0, 100, 1);
+    range("musicVolume", "音乐音量", s.musicVolume, 1);
+    range("effectsVolume", "音效音量", s.effectsVolume, 1);
     check("muted", "全部静音 (M)", s.muted);
-    range("autoSpeed", "自动播放速度 (%)", s.autoSpeed, 25, 400, 25);
+    range("autoSpeed", "自动播放速度 (%)", s.autoSpeed, 25);
     check("stepBack", "可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)", s.stepBack);
     check("skipUnread", "跳过未读文字 (按住 Ctrl 时)", s.skipUnread);
     check("readAloud", "朗读新的文字", s.readAloud);
@@ -129,7 +143,7 @@ Json settingsModel(const Settings& s)
     list.push_back({{"key", "script"},
                     {"caption", "文字"},
                     {"kind", "choice"},
-                    {"value", scriptName(s.script)},
+                    {"value", scriptName(s)},
                     {"choices", Json::array({Json::array({"follow-system", "跟随浏览器的语言"}),
                                              Json::array({"simplified", "简体"}),
                                              Json::array({"traditional", "繁體"})})}});
@@ -222,7 +236,7 @@ std::string WebPlay::stateJson()
           {"readAloud", s.readAloud},
           {"stepBack", s.stepBack},
           {"skipUnread", s.skipUnread},
-          {"script", scriptName(s.script)}}},
+          {"script", scriptName(s)}}},
         {"settingsModel", settingsModel(s)},
     };
     return state.dump();
