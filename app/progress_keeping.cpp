@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/progress_keeping.hpp"
 
+#include "desktop/qt_game.hpp"
+#include "desktop/settings_controller.hpp"
 #include "game/girl_names.hpp"
-#include "platform/qt/qt_game.hpp"
-#include "platform/qt/settings_controller.hpp"
 #include "play/ability_sheet.hpp"
 #include "play/album_gallery.hpp"
 

@@ -5,8 +5,8 @@
 // endings album (F4) are Qt windows drawn from its plain data, their
 // buttons handed to it. What they do is the session's.
 
-#include "platform/qt/album_window.hpp"
-#include "platform/qt/save_manager_window.hpp"
+#include "desktop/windows/album_window.hpp"
+#include "desktop/windows/save_manager_window.hpp"
 #include "play/play_session.hpp"
 
 #include <QPointer>

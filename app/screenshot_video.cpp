@@ -2,7 +2,7 @@
 #include "app/screenshot_video.hpp"
 
 #include "app/logging.hpp"
-#include "platform/qt/lazy_media.hpp"
+#include "desktop/lazy_media.hpp"
 
 #include <QTimer>
 #include <QWidget>

@@ -6,13 +6,13 @@
 #include "app/screenshot_video.hpp"
 
 #include "core/main_window.hpp"
+#include "desktop/lazy_media.hpp"
+#include "desktop/qt_game.hpp"
+#include "desktop/settings_file.hpp"
+#include "desktop/text_script.hpp"
+#include "desktop/windows/history_window.hpp"
+#include "desktop/windows/settings_window.hpp"
 #include "game/windows.hpp"
-#include "platform/qt/history_window.hpp"
-#include "platform/qt/lazy_media.hpp"
-#include "platform/qt/qt_game.hpp"
-#include "platform/qt/settings_file.hpp"
-#include "platform/qt/settings_window.hpp"
-#include "platform/qt/text_script.hpp"
 
 #include <QApplication>
 #include <QDir>

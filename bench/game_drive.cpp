@@ -14,9 +14,9 @@
 //   game_drive credits  how many ticks of the credits' strips are lost in
 //                       SECONDS (default 60) seconds
 
+#include "desktop/comfort.hpp"
+#include "desktop/qt_game.hpp"
 #include "game/windows.hpp"
-#include "platform/qt/comfort.hpp"
-#include "platform/qt/qt_game.hpp"
 #include "tests/support/own_process.hpp"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // saved loads back unchanged. Run it with TMPDIR on a memory file system
 // (/dev/shm): every input is a file written and read.
 
-#include "tests/platform/qt/settings_properties.hpp"
+#include "tests/desktop/settings_properties.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/assets.hpp"
+#include "desktop/assets.hpp"
 
 #include "platform/version.hpp"
 
@@ -74,7 +74,7 @@ TEST_F(AssetRoot, AProgramOfTheBuildTreeFindsTheLinkAboveItsFolder)
 {
     const QString build = buildTree();
     for (const QString& programFolder : {build, make(QStringLiteral("build/app")),
-                                         make(QStringLiteral("build/tests/platform/qt/media"))}) {
+                                         make(QStringLiteral("build/tests/desktop/media"))}) {
         SCOPED_TRACE(programFolder.toStdString());
         EXPECT_EQ(assetRootFrom(programFolder), build + QStringLiteral("/kite3-assets"));
     }

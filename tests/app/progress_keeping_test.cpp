@@ -5,10 +5,10 @@
 // record as 读取进度 does where the player could press it.
 
 #include "app/progress_keeping.hpp"
-#include "platform/qt/settings_controller.hpp"
-#include "platform/qt/speech.hpp"
+#include "desktop/accessibility/speech.hpp"
+#include "desktop/settings_controller.hpp"
 #include "platform/save_file.hpp"
-#include "tests/platform/qt/game_view_fixture.hpp"
+#include "tests/desktop/game_view_fixture.hpp"
 #include "tests/support/room_fixture.hpp"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // player's settings alike: what one keeps and reads back, the other does,
 // and the same words kept read as the same values.
 
-#include "platform/qt/settings_file.hpp"
+#include "desktop/settings_file.hpp"
 #include "play/key_value_settings.hpp"
 
 #include <QFile>

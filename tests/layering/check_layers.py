@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that each folder of the game includes only the layers below it, and
-that the platform names no window or control of the game.
+that the platform and the desktop view name no window or control of the game.
 
 Usage: check_layers.py SOURCE_ROOT
        check_layers.py --folders SOURCE_ROOT   (the top folders of product code)
@@ -20,10 +20,10 @@ QT = "<Qt>"  # Qt's own headers, such as <QWidget> or <QtCore/QString>
 UNCHECKED = {"tests", "bench", "fuzz", "build"}
 SOURCE_SUFFIXES = {".cpp", ".hpp", ".h", ".cc"}
 
-# The platform knows no game: a string that names one of the game's windows or
-# controls ("Form4", "Command17") belongs in the game, as a role or a
-# description the game sets. Comments may name them.
-KNOWS_NO_GAME = "platform"
+# The platform and the desktop view know no game: a string that names one of
+# the game's windows or controls ("Form4", "Command17") belongs in the game,
+# as a role or a description the game sets. Comments may name them.
+KNOWS_NO_GAME = ("platform", "desktop")
 GAME_NAME = re.compile(r"\b(?:Form|Command|Image|Text|Option|Picture|Label|Timer|Frame)\d+\b")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -51,7 +51,7 @@ def load_layers(root: pathlib.Path) -> dict:
 
 
 def product_folders(layers: dict) -> list:
-    """The top folders that hold product code, such as "platform" for "platform/qt"."""
+    """The top folders that hold product code, such as "platform" for "desktop"."""
     return sorted({folder.split("/", 1)[0] for folder in layers})
 
 
@@ -91,7 +91,7 @@ def check(root: pathlib.Path, layers: dict) -> list:
             continue
         allowed = layers[layer]
         source = file.read_text(encoding="utf-8")
-        if layer == KNOWS_NO_GAME or layer.startswith(KNOWS_NO_GAME + "/"):
+        if layer.split("/", 1)[0] in KNOWS_NO_GAME:
             for number, text in string_literals(source):
                 if name := GAME_NAME.search(text):
                     problems.append(f"{relative}:{number}: {layer}/ names the game's "

@@ -15,7 +15,7 @@ TABLE = """
 # a comment, and an empty line
 
 platform:
-platform/qt: platform <Qt>
+desktop: platform <Qt>
 core: platform
 home: core platform
 outings: core platform
@@ -41,9 +41,9 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             ("core/a.cpp", '#include "platform/form.hpp"\n'),
             ("school/a.cpp", '#include "core/girls.hpp"\n'),
-            ("platform/qt/a.cpp", '#include "platform/form.hpp"\n#include <QWidget>\n'),
+            ("desktop/a.cpp", '#include "platform/form.hpp"\n#include <QWidget>\n'),
             ("game/a.cpp", '#include "outings/shop.hpp"\n#include <vector>\n'),
-            ("tests/a.cpp", '#include "platform/qt/x.hpp"\n#include "fixture.hpp"\n'),
+            ("tests/a.cpp", '#include "desktop/x.hpp"\n#include "fixture.hpp"\n'),
             ("core/a.cpp", '// #include "home/home.hpp" is only a comment\n'),
         ]
         for name, text in cases:
@@ -54,13 +54,13 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             ("core/a.cpp", '#include "romance/girls.hpp"\n', "core/ may not include romance/"),
             ("platform/a.hpp", '#include "core/main_window.hpp"\n', "platform/ may not include core/"),
-            ("platform/a.hpp", '  #  include "platform/qt/x.hpp"\n', "may not include platform/qt/"),
+            ("platform/a.hpp", '  #  include "desktop/x.hpp"\n', "may not include desktop/"),
             ("romance/a.cpp", '#include "school/course_table.hpp"\n', "romance/ may not include school/"),
             ("school/a.cpp", '#include "romance/girl_events.hpp"\n', "school/ may not include romance/"),
             ("frontend/a.cpp", '#include "core/main_window.hpp"\n', "frontend/ may not include core/"),
             ("core/a.cpp", "#include <QString>\n", "core/ may not include Qt"),
             ("tools/a.cpp", "#include <QtCore/QString>\n", "tools/ may not include Qt"),
-            ("tools/a.cpp", '#include "platform/qt/qt_game.hpp"\n', "tools/ may not include platform/qt/"),
+            ("tools/a.cpp", '#include "desktop/qt_game.hpp"\n', "tools/ may not include desktop/"),
             ("home/a.cpp", '#include "home.hpp"\n', "is in no layer"),
             ("newfolder/a.cpp", "int x;\n", "has no line in the table"),
         ]
@@ -75,9 +75,9 @@ class CheckLayersTest(unittest.TestCase):
         layers = check_layers.read_layers(TABLE)
         self.assertEqual(layers["platform"], {"platform"})
         self.assertEqual(layers["school"], {"school", "core", "platform"})
-        self.assertEqual(layers["platform/qt"], {"platform/qt", "platform", check_layers.QT})
+        self.assertEqual(layers["desktop"], {"desktop", "platform", check_layers.QT})
         self.assertEqual(check_layers.product_folders(layers),
-                         ["core", "frontend", "game", "home", "outings", "platform", "romance",
+                         ["core", "desktop", "frontend", "game", "home", "outings", "platform", "romance",
                           "school", "tools"])
 
     def test_a_malformed_table_is_refused_with_its_line(self):
@@ -92,13 +92,13 @@ class CheckLayersTest(unittest.TestCase):
                     check_layers.read_layers(text)
                 self.assertIn(where, str(raised.exception))
 
-    def test_platform_strings_that_name_the_game_fail(self):
+    def test_view_strings_that_name_the_game_fail(self):
         cases = [
-            ("platform/qt/a.cpp", 'if (form.name == "Form4") {}\n', "Form4"),
-            ("platform/qt/a.cpp", 'x;\nfind("Command17");\n', "a.cpp:2: platform/qt/ names the game's Command17"),
+            ("desktop/a.cpp", 'if (form.name == "Form4") {}\n', "Form4"),
+            ("desktop/a.cpp", 'x;\nfind("Command17");\n', "a.cpp:2: desktop/ names the game's Command17"),
             ("platform/a.hpp", 'void start(std::string_view w = "Form1");\n', "Form1"),
-            ("platform/qt/media/a.cpp", 'auto s = "\\"Image23\\" here";\n', "Image23"),
-            ("platform/qt/a.cpp", "char q = '\"'; auto s = \"Option2\";\n", "Option2"),
+            ("desktop/media/a.cpp", 'auto s = "\\"Image23\\" here";\n', "Image23"),
+            ("desktop/a.cpp", "char q = '\"'; auto s = \"Option2\";\n", "Option2"),
         ]
         for name, text, why in cases:
             with self.subTest(name=name, text=text):
@@ -106,11 +106,11 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(len(problems), 1, problems)
                 self.assertIn(why, problems[0])
 
-    def test_game_names_outside_platform_strings_pass(self):
+    def test_game_names_outside_view_strings_pass(self):
         cases = [
-            ("platform/qt/a.cpp", '// "Form4" is the main window, in a comment\n'),
-            ("platform/qt/a.cpp", '/* find("Command17")\n  across lines */\n'),
-            ("platform/qt/a.cpp", 'QString("pictures/%1/%2.svg"); "Formula1"; "Text";\n'),
+            ("desktop/a.cpp", '// "Form4" is the main window, in a comment\n'),
+            ("desktop/a.cpp", '/* find("Command17")\n  across lines */\n'),
+            ("desktop/a.cpp", 'QString("pictures/%1/%2.svg"); "Formula1"; "Text";\n'),
             ("core/a.cpp", 'Control Command17{*this, "Command17"};\n'),
             ("tests/qt/a.cpp", 'view("Form4");\n'),
         ]
