@@ -13,16 +13,13 @@
 #include "desktop/text_script.hpp"
 #include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
-#include "platform/player_settings.hpp"
-#include "play/play_session.hpp"
+#include "play/player_settings.hpp"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QProcessEnvironment>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -102,31 +99,19 @@ int main(int argc, char* argv[])
         settings.setFullscreenForThisRun(true);
     drives.settings = settings.current().drives;
     drives.home = QDir::homePath().toStdString();
-    kite::QtGame game(kite::gameDesign(),
-                      kite::QtGame::Services{.drives = std::move(drives), .settings = &settings},
-                      settings.current().soundfont);
     // Everything around the game the browser has too: the saves kept, steps
-    // back and forward, what the player has read in any game, the album.
-    kite::PlaySession session(game.app(), std::filesystem::path("."), settings);
-    kite::ProgressKeeping progress(game, session);
-    game.host.keepSteps(&session.steps());
-    game.comfort().history.firstReading = [&session](const QString& text) {
-        return session.panelShown(text.toStdString());
-    };
-    // The texts read wait to be written together, never in the frame that
-    // shows them; the file is at most a second behind the panel.
-    QTimer readTextsClock;
-    QObject::connect(&readTextsClock, &QTimer::timeout,
-                     [&session] { session.flushReadTexts(kite::ReadTexts::Clock::now()); });
-    readTextsClock.start(std::chrono::milliseconds(250));
+    // back and forward, what the player has read in any game, the album,
+    // kept in the data folder the game has moved into.
+    kite::QtGame game(kite::gameDesign(),
+                      kite::QtGame::Services{.drives = std::move(drives),
+                                             .settings = &settings,
+                                             .dataFolder = std::filesystem::path(".")},
+                      settings.current().soundfont);
+    kite::ProgressKeeping progress(game);
     kite::QtSpeech speech;
     kite::SettingsController settingsWindow(settings, speech, &game.host);
     settingsWindow.attachMedia(game.realMedia());
     progress.addToMenu(settingsWindow);
     game.start();
-    const int status = QApplication::exec();
-    // The session goes before the game, whose windows close after it.
-    game.host.keepSteps(nullptr);
-    game.comfort().history.firstReading = nullptr;
-    return status;
+    return QApplication::exec();
 }

@@ -20,19 +20,8 @@ QString fromUtf8(std::string_view text)
 
 }  // namespace
 
-ProgressKeeping::ProgressKeeping(QtGame& game, PlaySession& session)
-    : game_(game),
-      session_(session)
+ProgressKeeping::ProgressKeeping(QtGame& game) : game_(game), session_(game.session())
 {
-    // The host outlives this: its listeners reach the session only while
-    // this lives.
-    const std::weak_ptr<ProgressKeeping*> self = self_;
-    game_.host.addEventListener([self] {
-        if (const auto keeping = self.lock())
-            (*keeping)->session_.afterEvent();
-    });
-    QtHost& host = game_.host;
-    session_.click = [&host](Form& form, Control& control) { host.playerClick(form, control); };
     savesChanged_ = session_.savesChanged.connect([this] {
         if (manager_)
             manager_->refresh();
@@ -45,7 +34,6 @@ ProgressKeeping::ProgressKeeping(QtGame& game, PlaySession& session)
 
 ProgressKeeping::~ProgressKeeping()
 {
-    session_.click = nullptr;
     delete manager_.data();
     delete albumWindow_.data();
 }

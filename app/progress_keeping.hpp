@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The play session on the Qt view: the host tells it of every event, its
-// clicks go the mouse's way, and the save manager (F2) and the
-// endings album (F4) are Qt windows drawn from its plain data, their
-// buttons handed to it. What they do is the session's.
+// The play session's save manager (F2) and endings album (F4) as Qt
+// windows, drawn from its plain data, their buttons handed to it. What
+// they do is the session's.
 
 #include "desktop/windows/album_window.hpp"
 #include "desktop/windows/save_manager_window.hpp"
@@ -12,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace kite {
@@ -22,7 +20,7 @@ class SettingsController;
 
 class ProgressKeeping {
 public:
-    ProgressKeeping(QtGame& game, PlaySession& session);
+    explicit ProgressKeeping(QtGame& game);
     ~ProgressKeeping();
     ProgressKeeping(const ProgressKeeping&) = delete;
     ProgressKeeping& operator=(const ProgressKeeping&) = delete;
@@ -45,7 +43,6 @@ private:
     QPointer<AlbumWindow> albumWindow_;
     Signal<>::Connection savesChanged_;
     Signal<>::Connection albumChanged_;
-    std::shared_ptr<ProgressKeeping*> self_ = std::make_shared<ProgressKeeping*>(this);
 };
 
 }  // namespace kite

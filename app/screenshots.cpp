@@ -20,7 +20,6 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QPixmap>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,14 +38,9 @@ class Gallery {
 public:
     explicit Gallery(const QString& folder) : folder_(folder)
     {
+        // A first game, in a data folder of its own: the texts read so far
+        // are those of this one.
         QDir().mkpath(folder);
-        // A first game: the texts read so far are those of this one.
-        game.comfort().history.firstReading = [this](const QString& text) {
-            if (read_.contains(text))
-                return false;
-            read_.insert(text);
-            return true;
-        };
     }
 
     void shoot(const char* form, const QString& name)
@@ -114,7 +108,6 @@ public:
 
 private:
     QString folder_;
-    QSet<QString> read_;
 };
 
 // A record of the hero on a day with the given figures.
@@ -249,8 +242,7 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form4", "06-room-at-200-percent");
     g.game.settings().setScaleForThisRun(100);
     {
-        HistoryWindow history(g.game.comfort().history.history(), 1.0,
-                              g.game.host.viewFor("Form4"));
+        HistoryWindow history(g.game.session().history(), 1.0, g.game.host.viewFor("Form4"));
         history.show();
         g.save(history, "06-message-history");
     }

@@ -4,7 +4,7 @@
 // settings, and from the keys (Ctrl+= and Ctrl+- step the scale, Ctrl+0
 // follows the screen again, F11 and Alt+Enter switch fullscreen).
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <QSize>
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -85,12 +86,25 @@ QtGame::QtGame(const GameDesign& design, Services services, std::filesystem::pat
                                             services.media ? *services.media : *media_, host});
     app_ = std::make_unique<Application>(*platform_, design.makeWindow);
     host.attach(*app_);
+    std::filesystem::path folder = std::move(services.dataFolder);
+    if (folder.empty()) {
+        runOnlyFolder_ = std::make_unique<QTemporaryDir>();
+        folder = runOnlyFolder_->path().toStdString();
+    }
+    session_ = std::make_unique<PlaySession>(*app_, std::move(folder), *settings_);
+    host.keepSteps(&session_->steps());
     comfort_ = std::make_unique<Comfort>(
-        host, *settings_,
+        host, *settings_, *session_,
         QSize(design.mainWidth / twipsPerPixel, design.mainHeight / twipsPerPixel));
 }
 
-QtGame::~QtGame() = default;
+QtGame::~QtGame()
+{
+    // The session goes before the game, whose windows close after it.
+    comfort_.reset();
+    host.keepSteps(nullptr);
+    session_.reset();
+}
 
 MediaModule* QtGame::realMedia() const
 {

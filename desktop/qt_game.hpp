@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game on the Qt platform: the windows, the host that shows them, the
-// platform services, and the features around the game with the player's
+// platform services, the play session around the game and the player's
 // settings. The game's design comes from the caller, so the view knows no
 // game; tests may hand in scripted services instead.
 
@@ -11,13 +11,15 @@
 #include "desktop/qt_input_box.hpp"
 #include "platform/application.hpp"
 #include "platform/disc/disc_drives.hpp"
-#include "platform/player_settings.hpp"
+#include "play/play_session.hpp"
+#include "play/player_settings.hpp"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 class QApplication;
+class QTemporaryDir;
 
 namespace kite {
 
@@ -44,6 +46,9 @@ public:
         std::filesystem::path mediaModule = {};
         // The player's settings; null: the defaults, kept for this run only.
         PlayerSettings* settings = nullptr;
+        // Where the play session keeps the saves, the album and the texts
+        // read; empty: a folder of this run only.
+        std::filesystem::path dataFolder = {};
     };
     explicit QtGame(const GameDesign& design);
     // soundFont: the player's General MIDI soundfont for the real media back
@@ -57,7 +62,10 @@ public:
     QtHost host;
     Application& app() { return *app_; }
     PlayerSettings& settings() { return *settings_; }
-    // Scale and fullscreen, skip and auto, the message history.
+    // Autosaves, the save manager's work, the album, pace, history, steps.
+    PlaySession& session() { return *session_; }
+    // Scale and fullscreen, and the session's pace, history and steps on
+    // this view.
     Comfort& comfort() { return *comfort_; }
     // The real media back ends; null when the services brought their own.
     MediaModule* realMedia() const;
@@ -72,6 +80,8 @@ private:
     MemorySettingsStore runOnlyStore_;
     std::unique_ptr<PlayerSettings> ownSettings_;
     PlayerSettings* settings_;
+    std::unique_ptr<QTemporaryDir> runOnlyFolder_;
+    std::unique_ptr<PlaySession> session_;
     std::unique_ptr<Comfort> comfort_;
 };
 

@@ -212,25 +212,6 @@ void QtHost::playerAction(Form& form, const Control* control, Action action)
     eventHandled();
 }
 
-bool QtHost::stepBack(WindowView& view)
-{
-    if (!steps_ || modalOpen() || !view.attached() || !steps_->stepBack(view.form()))
-        return false;
-    // The window as it was is shown anew: its text, its question.
-    view.form().announceChanges();
-    syncAll();
-    return true;
-}
-
-bool QtHost::stepForward(WindowView& view)
-{
-    if (!steps_ || modalOpen() || !view.attached() || !steps_->stepForward(view.form()))
-        return false;
-    view.form().announceChanges();
-    syncAll();
-    return true;
-}
-
 void QtHost::click(Form& form, Control& control)
 {
     for (const auto& listener : clickListeners_)

@@ -99,10 +99,6 @@ public:
 
     // Whoever takes the player's actions back; null: nobody.
     void keepSteps(StepKeeper* keeper);
-    // Steps the window back over the player's last action, or forward
-    // again; false when there is no step or a box is open.
-    bool stepBack(WindowView& view);
-    bool stepForward(WindowView& view);
 
 private:
     void click(Form& form, Control& control);

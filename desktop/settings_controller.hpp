@@ -9,7 +9,7 @@
 // themselves are the settings' own: every change, from here or elsewhere,
 // comes back through their one signal.
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <QObject>
 #include <QPointer>

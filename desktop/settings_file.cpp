@@ -2,15 +2,13 @@
 #include "desktop/settings_file.hpp"
 
 #include "desktop/logging.hpp"
+#include "play/key_value_settings.hpp"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
-
-#include <algorithm>
-#include <limits>
 
 namespace kite {
 
@@ -21,92 +19,35 @@ QString keyOf(std::string_view key)
     return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-// An escape such as \xdefa decodes to half of a UTF-16 pair: no file has
-// such a name, and it cannot be written back, so it counts as no text.
-std::string textValue(const QSettings& file, const QString& key)
-{
-    const QString text = file.value(key).toString();
-    return text.isValidUtf16() ? text.toStdString() : std::string();
-}
+// The file seen as the keys and texts every store of the settings keeps, so
+// that the desktop writes the same words for each value as the browser; a
+// key such as "drives/E" is the value E of the group [drives].
+class FileValues : public KeyValues {
+public:
+    explicit FileValues(QSettings& file) : file_(file) {}
 
-// Takes what the file holds over the defaults; a value that is missing or
-// not of its kind leaves the default. Ranges are the settings' own business.
-struct Reader {
-    QSettings& file;
+    // An escape such as \xdefa decodes to half of a UTF-16 pair: no file has
+    // such a name, and it cannot be written back, so it counts as no text.
+    std::optional<std::string> get(std::string_view key) const override
+    {
+        if (!file_.contains(keyOf(key)))
+            return std::nullopt;
+        const QString text = file_.value(keyOf(key)).toString();
+        return text.isValidUtf16() ? text.toStdString() : std::string();
+    }
+    bool set(std::string_view key, std::string_view value) override
+    {
+        file_.setValue(keyOf(key), QString::fromUtf8(value.data(), qsizetype(value.size())));
+        return true;
+    }
+    bool erase(std::string_view key) override
+    {
+        file_.remove(keyOf(key));
+        return true;
+    }
 
-    void operator()(std::string_view key, int& value, Range) const
-    {
-        bool isNumber = false;
-        // Read wide, so that a huge number ends at the top of its range
-        // rather than thrown away.
-        const qlonglong number = file.value(keyOf(key)).toString().trimmed().toLongLong(&isNumber);
-        if (isNumber)
-            value = static_cast<int>(std::clamp<qlonglong>(number, std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max()));
-    }
-    void operator()(std::string_view key, bool& value) const
-    {
-        const QString text = file.value(keyOf(key)).toString().trimmed().toLower();
-        if (text == "true" || text == "1" || text == "yes" || text == "on")
-            value = true;
-        else if (text == "false" || text == "0" || text == "no" || text == "off")
-            value = false;
-    }
-    void operator()(std::string_view key, std::string& value) const
-    {
-        if (file.contains(keyOf(key)))
-            value = textValue(file, keyOf(key));
-    }
-    // Anything but the two words follows the system.
-    void operator()(std::string_view key, ScriptChoice& value) const
-    {
-        const QString text = file.value(keyOf(key)).toString().trimmed().toLower();
-        value = text == "simplified"    ? ScriptChoice::Simplified
-                : text == "traditional" ? ScriptChoice::Traditional
-                                        : ScriptChoice::System;
-    }
-    void operator()(std::string_view key, DrivePlaces& drives) const
-    {
-        file.beginGroup(keyOf(key));
-        for (char letter = firstDriveLetter; letter <= lastDriveLetter; ++letter) {
-            std::string place = textValue(file, QString(QChar(letter)));
-            if (!place.empty())
-                drives[letter] = std::move(place);
-        }
-        file.endGroup();
-    }
-};
-
-struct Writer {
-    QSettings& file;
-
-    void operator()(std::string_view key, int value, Range) const
-    {
-        file.setValue(keyOf(key), value);
-    }
-    void operator()(std::string_view key, bool value) const { file.setValue(keyOf(key), value); }
-    void operator()(std::string_view key, const std::string& value) const
-    {
-        file.setValue(keyOf(key), QString::fromStdString(value));
-    }
-    // Following the system leaves nothing in the file to say otherwise.
-    void operator()(std::string_view key, ScriptChoice value) const
-    {
-        switch (value) {
-        case ScriptChoice::System: file.remove(keyOf(key)); break;
-        case ScriptChoice::Simplified: file.setValue(keyOf(key), "simplified"); break;
-        case ScriptChoice::Traditional: file.setValue(keyOf(key), "traditional"); break;
-        }
-    }
-    void operator()(std::string_view key, const DrivePlaces& drives) const
-    {
-        // A drive no longer named goes from the file.
-        file.remove(keyOf(key));
-        file.beginGroup(keyOf(key));
-        for (const auto& [letter, place] : drives)
-            file.setValue(QString(QChar(letter)), QString::fromStdString(place));
-        file.endGroup();
-    }
+private:
+    QSettings& file_;
 };
 
 // QSettings reads almost anything as INI and flags only an unclosed
@@ -176,14 +117,15 @@ Settings loadSettings(const QString& path)
                   qPrintable(path));
         return settings;
     }
-    forEachSetting(settings, Reader{file});
-    return normalised(settings);
+    FileValues values(file);
+    return KeyValueSettingsStore(values).load();
 }
 
 bool saveSettings(const Settings& settings, const QString& path)
 {
     QSettings file(path, QSettings::IniFormat);
-    forEachSetting(settings, Writer{file});
+    FileValues values(file);
+    KeyValueSettingsStore(values).save(settings);
     file.sync();
     // A damaged file read on the way leaves a format error behind, though
     // it was written anew all the same; only a refused write is a failure.

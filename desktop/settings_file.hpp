@@ -4,7 +4,7 @@
 // config folder). A missing, unreadable or corrupt file gives the defaults;
 // values out of range come back in range.
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 // The game's state, its save file and everything it hands on stay as they
 // are.
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <QLocale>
 #include <QString>

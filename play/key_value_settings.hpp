@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The player's settings kept as texts under keys, for a view whose storage
-// keeps strings (the browser's local storage): the same keys as the
-// desktop's settings file, the same words for each value, so that a value
-// reads back alike from either. A drive is kept under "drives/E" and so on.
+// The player's settings kept as texts under keys, by every store that keeps
+// strings: the desktop's INI file and the browser's local storage. One table
+// of keys and one word for each value, so that a value reads back alike from
+// either. A drive is kept under "drives/E" and so on.
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <map>
 #include <optional>

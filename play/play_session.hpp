@@ -10,12 +10,12 @@
 // from the plain data it hands out and carry out what only a view can do.
 
 #include "platform/moments.hpp"
-#include "platform/player_settings.hpp"
 #include "platform/reading_pace.hpp"
 #include "platform/signal.hpp"
 #include "play/actions.hpp"
 #include "play/autosaves.hpp"
 #include "play/endings_album.hpp"
+#include "play/player_settings.hpp"
 #include "play/read_texts.hpp"
 #include "play/save_shelf.hpp"
 #include "play/step_history.hpp"

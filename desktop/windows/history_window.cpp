@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/windows/history_window.hpp"
 
-#include "desktop/message_history.hpp"
 #include "desktop/text_script.hpp"
 
 #include <QKeyEvent>
@@ -20,7 +19,7 @@ QColor HistoryWindow::readTextColor()
     return QColor(128, 128, 128);
 }
 
-HistoryWindow::HistoryWindow(const MessageHistory& history, double scale, QWidget* parent)
+HistoryWindow::HistoryWindow(const std::deque<HistoryEntry>& history, double scale, QWidget* parent)
     : QDialog(parent),
       text_(new QPlainTextEdit(this))
 {
@@ -36,11 +35,11 @@ HistoryWindow::HistoryWindow(const MessageHistory& history, double scale, QWidge
     QTextCharFormat fresh;
     QTextCharFormat read;
     read.setForeground(readTextColor());
-    const auto& messages = history.messages();
-    for (std::size_t i = 0; i < messages.size(); ++i) {
+    for (std::size_t i = 0; i < history.size(); ++i) {
         if (i > 0)
             cursor.insertText("\n\n", fresh);
-        cursor.insertText(shownText(messages[i]), history.firstReading(i) ? fresh : read);
+        cursor.insertText(shownText(QString::fromStdString(history[i].text)),
+                          history[i].firstReading ? fresh : read);
     }
     // A screen reader reads the history from the focused text; the keys it
     // does not use itself (H closes the window) still reach the window.

@@ -4,17 +4,19 @@
 // newest message: text the player met for the first time in full colour,
 // text read before in grey. Esc, H or its close box closes it.
 
+#include "play/play_session.hpp"
+
 #include <QDialog>
+
+#include <deque>
 
 class QPlainTextEdit;
 
 namespace kite {
 
-class MessageHistory;
-
 class HistoryWindow : public QDialog {
 public:
-    HistoryWindow(const MessageHistory& history, double scale, QWidget* parent);
+    HistoryWindow(const std::deque<HistoryEntry>& history, double scale, QWidget* parent);
     // The grey of text read before.
     static QColor readTextColor();
 

@@ -5,7 +5,7 @@
 // the soundfont. Every change takes effect at once and is handed on; the
 // window holds no other state.
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <QDialog>
 #include <QString>

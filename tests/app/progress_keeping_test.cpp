@@ -36,9 +36,18 @@ QStringList column(const QTreeWidget& list, int col)
     return texts;
 }
 
-class ProgressKeepingTest : public GameViewFixture {
+// The work folder and an album from earlier games, there before the game
+// and its session come.
+struct EarlierGames {
+    WorkFolder folder;
+    // 月如's third outcome and its ending.
+    const Failure albumOnDisk =
+        replaceFile(albumFileName, "outcome 3 3 2026-12-13\nending 3 2 2026-12-13\n");
+};
+
+class ProgressKeepingTest : public EarlierGames, public GameViewFixture {
 protected:
-    ProgressKeepingTest() { keeping.addToMenu(controller); }
+    ProgressKeepingTest() : GameViewFixture(".") { keeping.addToMenu(controller); }
 
     void press(const char* control)
     {
@@ -80,14 +89,9 @@ protected:
         window.list()->setCurrentItem(window.list()->topLevelItem(row));
     }
 
-    WorkFolder folder;
-    // An album from earlier games: 月如's third outcome and its ending.
-    const Failure albumOnDisk =
-        replaceFile(albumFileName, "outcome 3 3 2026-12-13\nending 3 2 2026-12-13\n");
     SilentSpeech speech;
     SettingsController controller{settings, speech, &game.host};
-    PlaySession session{game.app(), ".", settings};
-    ProgressKeeping keeping{game, session};
+    ProgressKeeping keeping{game};
 };
 
 TEST_F(ProgressKeepingTest, AutosavesFromTheRoomListedByF2WhichNeverReachesTheGame)
@@ -127,12 +131,11 @@ TEST_F(ProgressKeepingTest, TheChosenRecordShowsEveryFigureAsTheBooksInTheRoomDo
     EXPECT_TRUE(window.sheet()->text().startsWith("现在你的成熟度:"));
 }
 
-TEST_F(ProgressKeepingTest, AKeeperGoneBeforeTheGameIsNoLongerCalled)
+TEST_F(ProgressKeepingTest, ASessionGoneBeforeTheGameIsNoLongerCalled)
 {
     fs::create_directory("elsewhere");
     {
         PlaySession elsewhere{game.app(), "elsewhere", settings};
-        ProgressKeeping gone{game, elsewhere};
     }
     toRoom();
     EXPECT_TRUE(SaveShelf("elsewhere").entries().empty());

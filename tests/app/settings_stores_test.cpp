@@ -82,15 +82,19 @@ TEST_F(SettingsStoresTest, TheSameWordsKeptReadAsTheSameValues)
         {"stepBack", "0"},        {"skipUnread", "on"},   {"script", "traditional"},
         {"script", "Simplified"}, {"script", "other"},    {"soundfont", "/sf/GM.sf2"},
     };
+    int written = 0;
     for (const Case& c : cases) {
-        QFile ini(path());
+        // A file of its own each: QSettings keeps what it read of a file
+        // and may not see a rewrite of the same size within its clock's tick.
+        const QString file = path() + QString::number(++written);
+        QFile ini(file);
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(QByteArray(c.key) + "=" + c.text + "\n");
         ini.close();
         MemoryKeyValues values;
         values.set(c.key, c.text);
         KeyValueSettingsStore store(values);
-        EXPECT_EQ(SettingsFile(path()).load(), store.load()) << c.key << "=" << c.text;
+        EXPECT_EQ(SettingsFile(file).load(), store.load()) << c.key << "=" << c.text;
     }
 }
 

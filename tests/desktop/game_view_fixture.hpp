@@ -7,13 +7,16 @@
 #include "core/main_window.hpp"
 #include "desktop/qt_game.hpp"
 #include "game/windows.hpp"
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 #include "tools/scripted/scripted_platform.hpp"
 
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
 
 namespace kite::testing {
 
@@ -31,10 +34,14 @@ public:
 
 class GameViewFixture : public ::testing::Test {
 protected:
-    GameViewFixture()
-        : game(gameDesign(),
-               QtGame::Services{
-                   .random = &random, .inputBox = &names, .media = &media, .settings = &settings})
+    // dataFolder: where the play session keeps its files; empty: a folder
+    // of this test only.
+    explicit GameViewFixture(std::filesystem::path dataFolder = {})
+        : game(gameDesign(), QtGame::Services{.random = &random,
+                                              .inputBox = &names,
+                                              .media = &media,
+                                              .settings = &settings,
+                                              .dataFolder = std::move(dataFolder)})
     {
         game.start();
     }

@@ -6,8 +6,6 @@
 #include "tests/desktop/ticker_window.hpp"
 
 #include "desktop/focus_ring.hpp"
-#include "desktop/message_history.hpp"
-#include "desktop/panel_history.hpp"
 #include "desktop/windows/history_window.hpp"
 
 #include <QApplication>
@@ -52,12 +50,23 @@ protected:
         QTest::mouseClick(yes, Qt::LeftButton, {}, QPoint(6, yes->height() / 2));
         ASSERT_TRUE(main().Option1.value);
     }
+    bool skipping() { return game.session().pace().skipping; }
     void holdCtrlUntilSkipStops()
     {
         QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
-        EXPECT_TRUE(comfort().pace.isSkipping());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !comfort().pace.isSkipping(); }, 20000));
+        EXPECT_TRUE(comfort().play.skipHeld() || skipping());
+        // Held its moment, Ctrl skips; skipping stops by itself.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !comfort().play.skipHeld(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !skipping(); }, 20000));
         QTest::keyRelease(view("Form4").windowHandle(), Qt::Key_Control);
+    }
+    QString panel() { return view("Form4").messagePanel()->toPlainText(); }
+    QStringList history()
+    {
+        QStringList texts;
+        for (const HistoryEntry& entry : game.session().history())
+            texts << QString::fromStdString(entry.text);
+        return texts;
     }
 };
 
@@ -117,10 +126,11 @@ TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
     QElapsedTimer held;
     held.start();
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
-    EXPECT_TRUE(comfort().pace.isSkipping());
+    EXPECT_TRUE(comfort().play.skipHeld() || skipping());
     // Straight on to =: the point is that the shortcut ends the skip.
     press(Qt::Key_Equal, Qt::ControlModifier);  // a shortcut, not a skip
-    EXPECT_FALSE(comfort().pace.isSkipping());
+    EXPECT_FALSE(comfort().play.skipHeld());
+    EXPECT_FALSE(skipping());
     // Ctrl alone for a quarter second starts pressing 继续. A busy machine
     // may have stopped this test for that long between the two keys; only
     // when it did not can nothing have been pressed on the way.
@@ -133,6 +143,8 @@ TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
 
 TEST_F(PaceTest, SkipStopsAtAQuestionAndAtADisabledContinue)
 {
+    // Every text is new in this game: skip it all, as a player who chose so.
+    settings.edit([](Settings& s) { s.skipUnread = true; });
     toMainWindow();
     holdCtrlUntilSkipStops();
     EXPECT_EQ(main().state.step, 1);  // stopped at 是/否
@@ -151,64 +163,33 @@ TEST_F(PaceTest, SkipStopsWhenTheWindowLosesFocus)
     toMainWindow();
     intoTheTutorial();
     QTest::keyPress(view("Form4").windowHandle(), Qt::Key_Control);
-    ASSERT_TRUE(comfort().pace.isSkipping());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skipping(); }, 5000));
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_FALSE(comfort().pace.isSkipping());
+    EXPECT_FALSE(skipping());
     const int step = main().state.step;
     QTest::qWait(150);
     EXPECT_EQ(main().state.step, step);
 }
 
-TEST(AutoDelay, OneAndAHalfSecondsAndSixtyMillisecondsACharacter)
-{
-    struct Case {
-        const char* text;
-        int speed;
-        int delayMs;
-    };
-    const Case cases[] = {
-        {"", 100, 1500},
-        {"你好!\r\n", 100, 1680},  // line breaks are not read
-        {"灵儿:小明同学,真巧这次我们有被分在一个班了.", 100, 1500 + 23 * 60},
-        {"你好!", 200, 840},  // twice as fast
-        {"你好!", 50, 3360},  // twice as slow
-        {"", 25, 6000},
-    };
-    QtHost host;
-    MemorySettingsStore store;
-    PlayerSettings settings(store);
-    Pace pace(host, settings);
-    for (const Case& c : cases) {
-        pace.setAutoSpeed(c.speed);
-        EXPECT_EQ(pace.autoDelayMs(QString::fromUtf8(c.text)), c.delayMs)
-            << c.text << " " << c.speed;
-    }
-    pace.setAutoSpeed(1000);
-    EXPECT_EQ(pace.autoSpeed(), 400);
-    pace.setAutoSpeed(1);
-    EXPECT_EQ(pace.autoSpeed(), 25);
-    EXPECT_EQ(store.kept().autoSpeed, 25);
-}
-
 TEST_F(PaceTest, AutoPressesContinueAfterTheMessagesDelayAndStopsAtAQuestion)
 {
     toMainWindow();
-    comfort().pace.setAutoSpeed(400);
+    settings.edit([](Settings& s) { s.autoSpeed = 400; });
     EXPECT_FALSE(view("Form4").autoMarkShown());
     QElapsedTimer clock;
     clock.start();
     press(Qt::Key_A);
-    EXPECT_TRUE(comfort().pace.isAutoOn());
+    EXPECT_TRUE(game.session().pace().autoOn);
     EXPECT_TRUE(view("Form4").autoMarkShown());
-    const int delay = comfort().pace.autoDelayMs(QString::fromUtf8(main().Text1.text.c_str()));
+    const int delay = game.session().autoDelayMs(main().Text1.text);
     EXPECT_EQ(main().state.step, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main().state.step == 1; }, 10000));
     EXPECT_GE(clock.elapsed(), delay - 1);  // whole milliseconds both
     // At the question auto turns itself off, mark and all.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !comfort().pace.isAutoOn(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.session().pace().autoOn; }, 10000));
     EXPECT_FALSE(view("Form4").autoMarkShown());
     EXPECT_EQ(main().state.step, 1);
 
@@ -218,61 +199,46 @@ TEST_F(PaceTest, AutoPressesContinueAfterTheMessagesDelayAndStopsAtAQuestion)
     press(Qt::Key_A);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main().state.step > step + 1; }, 10000));  // on and on
     press(Qt::Key_A);
-    EXPECT_FALSE(comfort().pace.isAutoOn());
+    EXPECT_FALSE(game.session().pace().autoOn);
 }
 
-// Skipping the tutorial as if every text had been read before but the
-// third one skip comes to; the panel's text where skip stopped.
-class SkipReadTest : public PaceTest, public ::testing::WithParamInterface<bool> {
-protected:
-    QString skipWithOneNewText()
-    {
-        const bool skipUnread = GetParam();
-        settings.edit([skipUnread](Settings& s) { s.skipUnread = skipUnread; });
-        toMainWindow();
-        intoTheTutorial();
-        int texts = 0;
-        comfort().history.firstReading = [&](const QString& text) {
-            if (++texts != 3)
-                return false;
-            unread = text;
-            return true;
-        };
-        holdCtrlUntilSkipStops();
-        comfort().history.firstReading = nullptr;
-        return view("Form4").messagePanel()->toPlainText();
-    }
-
-    QString unread;
-};
+// Four texts of the tutorial read, stepped back over, and skipped again:
+// skip stops at the first text never read, unless the setting says skip it
+// too.
+class SkipReadTest : public PaceTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SkipReadTest, SkipStopsAtTheFirstTextNeverReadUnlessTheSettingSaysSkipIt)
 {
-    const QString stoppedAt = skipWithOneNewText();
-    ASSERT_FALSE(unread.isEmpty()) << "skip never came to the new text";
-    if (GetParam())
-        EXPECT_NE(stoppedAt, unread);
-    else
-        EXPECT_EQ(stoppedAt, unread);
-    // The history tells the new text from the others.
-    const MessageHistory& history = comfort().history.history();
-    std::vector<QString> marked;
-    for (std::size_t i = 0; i < history.messages().size(); ++i)
-        if (history.firstReading(i))
-            marked.push_back(history.messages()[i]);
-    ASSERT_EQ(marked.size(), 1u);
-    EXPECT_TRUE(unread.startsWith(marked.front()));
+    const bool skipUnread = GetParam();
+    settings.edit([skipUnread](Settings& s) { s.skipUnread = skipUnread; });
+    toMainWindow();
+    intoTheTutorial();
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Return);
+    const QString lastRead = panel().trimmed();
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Backspace);
+    ASSERT_NE(panel().trimmed(), lastRead);
+    holdCtrlUntilSkipStops();
+    const QStringList texts = history();
+    const qsizetype read = texts.lastIndexOf(lastRead);
+    ASSERT_GE(read, 0);
+    if (skipUnread) {
+        EXPECT_GT(texts.size() - read, 2) << "skip went on past the new text";
+    } else {
+        ASSERT_EQ(texts.size() - read, 2) << "skip stopped at the new text";
+        EXPECT_EQ(panel().trimmed(), texts.back());
+        EXPECT_TRUE(game.session().history().back().firstReading);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, SkipReadTest, ::testing::Bool());
 
 TEST(HistoryWindowTest, ShowsTextReadBeforeInGrey)
 {
-    MessageHistory history;
-    history.add("第一次看到的", true);
-    history.add("以前看过的", false);
+    const std::deque<HistoryEntry> history{{"第一次看到的", true}, {"以前看过的", false}};
     HistoryWindow window(history, 1.0, nullptr);
-    EXPECT_EQ(window.textView()->toPlainText(), history.joined());
+    EXPECT_EQ(window.textView()->toPlainText(), "第一次看到的\n\n以前看过的");
     const QTextDocument& text = *window.textView()->document();
     const auto colourOf = [&](const QString& words) {
         QTextCursor at = text.find(words);
@@ -281,26 +247,6 @@ TEST(HistoryWindowTest, ShowsTextReadBeforeInGrey)
     };
     EXPECT_EQ(colourOf("以前看过的"), HistoryWindow::readTextColor());
     EXPECT_NE(colourOf("第一次看到的"), HistoryWindow::readTextColor());
-}
-
-TEST(MessageHistoryTest, KeepsTheLastThreeHundredInOrder)
-{
-    MessageHistory history;
-    history.add("请单击右方<继续>按钮来开始游戏!\r\n");
-    history.add("");
-    history.add(" \r\n");
-    history.add("第二句");
-    ASSERT_EQ(history.messages().size(), 2u);
-    EXPECT_EQ(history.messages()[0], "请单击右方<继续>按钮来开始游戏!");
-    EXPECT_EQ(history.joined(), "请单击右方<继续>按钮来开始游戏!\n\n第二句");
-
-    for (int i = 0; i < 400; ++i)
-        history.add(QString("第%1句").arg(i));
-    ASSERT_EQ(history.messages().size(), MessageHistory::capacity);
-    EXPECT_EQ(history.messages().front(), "第100句");
-    EXPECT_EQ(history.messages().back(), "第399句");
-    for (std::size_t i = 1; i < history.messages().size(); ++i)
-        EXPECT_EQ(history.messages()[i], QString("第%1句").arg(100 + static_cast<int>(i)));
 }
 
 TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
@@ -314,9 +260,7 @@ TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
         press(Qt::Key_Return);
     ASSERT_GE(heard.size(), 5);
     EXPECT_EQ(heard.front(), "请单击右方<继续>按钮来开始游戏!");  // the first text too
-    QStringList kept(comfort().history.history().messages().begin(),
-                     comfort().history.history().messages().end());
-    EXPECT_EQ(kept, heard);
+    EXPECT_EQ(history(), heard);
 
     // Each way in, and each way out.
     struct Way {
@@ -344,7 +288,7 @@ TEST_F(PaceTest, HistoryHoldsWhatThePanelSaidAndOpensFromTheKeysAndTheWheel)
             auto* window = dynamic_cast<HistoryWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr) << way.name;
             seen = true;
-            EXPECT_EQ(window->textView()->toPlainText(), comfort().history.history().joined());
+            EXPECT_EQ(window->textView()->toPlainText(), history().join("\n\n"));
             EXPECT_TRUE(window->textView()->isReadOnly());
             const QScrollBar* bar = window->textView()->verticalScrollBar();
             EXPECT_EQ(bar->value(), bar->maximum()) << way.name;  // the newest in sight
@@ -370,8 +314,8 @@ TEST(HistoryWindowTest, GameTimersHoldTheirTicksWhileItIsOpen)
             window->close();
     });
     const int before = form.ticks;
-    PanelHistory history(game.host);
-    history.open(game.host.viewFor("Ticker"));
+    HistoryWindow history({}, 1.0, game.host.viewFor("Ticker"));
+    game.host.modal([&] { return history.exec(); });
     EXPECT_EQ(form.ticks, before);  // not one tick while it was open
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.ticks > before; }, 5000));  // and on afterwards
 }

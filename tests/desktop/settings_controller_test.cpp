@@ -194,7 +194,7 @@ TEST_F(SettingsControllerTest, ScaleFullscreenAndAutoSpeedReachTheWindowsAndCome
             pace = slider;
     ASSERT_NE(pace, nullptr);
     pace->setValue(8);  // twice the normal pace
-    EXPECT_EQ(comfort().pace.autoSpeed(), 200);
+    EXPECT_EQ(settings.current().autoSpeed, 200);
     EXPECT_EQ(saved().autoSpeed, 200);
 
     // The keys in a game window show in the open settings window.

@@ -15,9 +15,6 @@ namespace {
 
 class StepKeysTest : public testing::GameViewFixture {
 protected:
-    StepKeysTest() { game.host.keepSteps(&steps); }
-    ~StepKeysTest() override { game.host.keepSteps(nullptr); }
-
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(view("Form4").windowHandle(), key, modifiers);
@@ -32,7 +29,7 @@ protected:
     }
     QString panel() { return view("Form4").messagePanel()->toPlainText(); }
 
-    StepHistory steps;
+    StepHistory& steps = game.session().steps();
 };
 
 TEST_F(StepKeysTest, EachKeyStepsBackOrForwardOverAPressOfContinue)

@@ -202,7 +202,7 @@ TEST_F(TraditionalView, TheRoomIsShownInTraditionalCharactersWhileTheGameKeepsIt
     ASSERT_EQ(told.size(), toldBefore + 1);
     EXPECT_EQ(told.back(), QString(after).replace("\r\n", "\n"));
     EXPECT_EQ(panel->toPlainText(), convertedText(after, Script::Taiwan).replace("\r\n", "\n"));
-    HistoryWindow history(comfort().history.history(), 1.0, nullptr);
+    HistoryWindow history(game.session().history(), 1.0, nullptr);
     EXPECT_TRUE(history.findChild<QPlainTextEdit*>()->toPlainText().contains(
         convertedText(after, Script::Taiwan).replace("\r\n", "\n").trimmed()));
 

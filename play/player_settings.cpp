@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <algorithm>
 

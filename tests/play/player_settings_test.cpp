@@ -3,7 +3,7 @@
 // its range wherever it comes from, this run's layer that is never kept, and
 // one change signal for each change.
 
-#include "platform/player_settings.hpp"
+#include "play/player_settings.hpp"
 
 #include <gtest/gtest.h>
 
