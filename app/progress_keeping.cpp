@@ -20,7 +20,12 @@ QString fromUtf8(std::string_view text)
 
 }  // namespace
 
-ProgressKeeping::ProgressKeeping(QtGame& game) : game_(game), session_(game.session())
+ProgressKeeping::ProgressKeeping(QtGame& game) : ProgressKeeping(game, game.session())
+{}
+
+ProgressKeeping::ProgressKeeping(QtGame& game, PlaySession& session)
+    : game_(game),
+      session_(session)
 {
     savesChanged_ = session_.savesChanged.connect([this] {
         if (manager_)

@@ -20,7 +20,10 @@ class SettingsController;
 
 class ProgressKeeping {
 public:
+    // The game's own session, or another one on the same game (the
+    // screenshots' records).
     explicit ProgressKeeping(QtGame& game);
+    ProgressKeeping(QtGame& game, PlaySession& session);
     ~ProgressKeeping();
     ProgressKeeping(const ProgressKeeping&) = delete;
     ProgressKeeping& operator=(const ProgressKeeping&) = delete;

@@ -15,6 +15,7 @@
 #include "desktop/scale.hpp"
 #include "desktop/scaled_style.hpp"
 #include "desktop/text_script.hpp"
+#include "platform/hit_test.hpp"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -505,12 +506,16 @@ void WindowView::keyReleaseEvent(QKeyEvent* event)
 std::vector<QWidget*> WindowView::focusOrder() const
 {
     std::vector<QWidget*> order;
+    if (!form_)
+        return order;
     for (const auto& [control, widget] : widgets_) {
         const bool pressable = qobject_cast<QPushButton*>(widget) ||
                                qobject_cast<QRadioButton*>(widget) ||
                                (control->handPointer && dynamic_cast<PictureWidget*>(widget));
         const bool readable = qobject_cast<QPlainTextEdit*>(widget) != nullptr;
-        if ((pressable || readable) && widget->isEnabled() && widget->isVisible())
+        // A control under another picture can neither be seen nor pressed.
+        if ((pressable || readable) && widget->isEnabled() && widget->isVisible() &&
+            whatCovers(*form_, *control).empty())
             order.push_back(widget);
     }
     const auto place = [this](const QWidget* w) {

@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kite {
 namespace {
 
@@ -115,6 +117,28 @@ TEST_F(PaceTest, SpacePressesContinueUnlessTabPutTheFocusOnAnotherControl)
     press(Qt::Key_Escape);
     EXPECT_EQ(focused(), nullptr);
     EXPECT_FALSE(ring()->isVisible());
+}
+
+TEST_F(PaceTest, TabNeverStopsOnAnObjectOfTheRoomUnderTheSchoolsPicture)
+{
+    settings.edit([](Settings& s) { s.skipUnread = true; });
+    toMainWindow();
+    intoTheTutorial();
+    holdCtrlUntilSkipStops();
+    ASSERT_EQ(main().Text1.text, "(现在干什么呢?)") << "the hero is in his room";
+    const auto inOrder = [&](Control& object) {
+        const std::vector<QWidget*> order = view("Form4").focusOrder();
+        return std::find(order.begin(), order.end(), view("Form4").widgetFor(object)) !=
+               order.end();
+    };
+    Control* objects[] = {&main().Image2, &main().Image3, &main().Image6};
+    for (Control* object : objects)
+        EXPECT_TRUE(inOrder(*object)) << object->name;
+    // At school the school's picture lies over the room.
+    main().Image8.visible = true;
+    game.host.syncAll();
+    for (Control* object : objects)
+        EXPECT_FALSE(inOrder(*object)) << object->name;
 }
 
 TEST_F(PaceTest, ControlKeysStopSkipAndAClickNeverLeavesFocus)
