@@ -246,6 +246,20 @@ try {
     await page.waitForSelector(at('Form1', 'Command1'));
     await page.waitForSelector('#update button');
     await shot('web-update-bar');
+    // On a phone the bar fits the screen, with buttons a finger can hit.
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    const fits = await page.$eval('#update', (bar) => {
+        const box = bar.getBoundingClientRect();
+        const buttons = [...bar.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
+        return (
+            box.left >= 0 &&
+            box.right <= innerWidth &&
+            buttons.every((b) => b.width >= 44 && b.height >= 44 && b.right <= box.right)
+        );
+    });
+    assert.ok(fits, 'the bar and its 44 px buttons fit a phone held upright');
+    await shot('web-update-bar-phone');
+    await page.setViewport({ width: 1280, height: 800 });
     assert.equal(await page.$eval('#update', (e) => e.textContent), '新版本已就绪重新载入×');
     const builds = () =>
         page.evaluate(() => [

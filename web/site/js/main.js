@@ -465,6 +465,7 @@ async function boot() {
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
+    document.getElementById('loading')?.remove();
     /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
     requestAnimationFrame(frame);
     // The first window is up; Traditional characters come when they are fetched.
@@ -483,5 +484,6 @@ async function boot() {
 boot().catch((error) => {
     console.error(error);
     stage.textContent = '游戏没有能够载入:' + String(error);
+    document.getElementById('loading')?.remove();
     stage.style.color = '#fff';
 });
