@@ -247,7 +247,8 @@ try {
     await page.waitForSelector('#update button');
     await shot('web-update-bar');
     // On a phone the bar fits the screen, with buttons a finger can hit.
-    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    // (Only its size: a change of touch or mobile emulation would reload the page.)
+    await page.setViewport({ width: 390, height: 844 });
     const fits = await page.$eval('#update', (bar) => {
         const box = bar.getBoundingClientRect();
         const buttons = [...bar.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
