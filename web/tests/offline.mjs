@@ -115,6 +115,23 @@ await page.evaluateOnNewDocument(() => {
     };
 });
 
+// When the first window appears, and when the page registers its worker.
+await page.evaluateOnNewDocument(() => {
+    const noted = /** @type {any} */ (window);
+    new MutationObserver((_, observer) => {
+        if (!document.querySelector('section.window')) return;
+        observer.disconnect();
+        noted.firstWindowMs = performance.now();
+    }).observe(document, { childList: true, subtree: true });
+    const workers = navigator.serviceWorker;
+    if (!workers) return;
+    const register = workers.register.bind(workers);
+    workers.register = (...args) => {
+        noted.registeredMs = performance.now();
+        return register(...args);
+    };
+});
+
 /** @param {string} form @param {string} control */
 const at = (form, control) => `section[data-form="${form}"] [data-control="${control}"]`;
 /** @param {string} form @param {string} control */
@@ -181,6 +198,21 @@ try {
         return active.state;
     });
     assert.equal(installed, 'activated', 'the worker is active after the first visit');
+    // The first window waited for none of the worker, the music or the font.
+    const early = await page.evaluate(() => {
+        const noted = /** @type {any} */ (window);
+        const before = performance
+            .getEntriesByType('resource')
+            .filter((e) => e.startTime < noted.firstWindowMs)
+            .map((e) => new URL(e.name).pathname);
+        return { first: noted.firstWindowMs, registered: noted.registeredMs, before };
+    });
+    assert.ok(
+        early.first > 0 && early.registered > early.first,
+        'the worker is registered after the first window',
+    );
+    for (const late of ['/audio/media.opus', '/glyphs.woff2', '/sw.js'])
+        assert.ok(!early.before.includes(late), `${late} is not asked for before the first window`);
     const files = Object.keys(
         JSON.parse(/"files": (\{[^}]*\})/.exec(readFileSync(join(site, 'sw.js'), 'utf8'))?.[1] ?? '{}'),
     );
