@@ -119,13 +119,32 @@ def browser_budgets():
     if not (site / "index.html").exists() or not (SOURCE / "web" / "node_modules" / "puppeteer-core").exists():
         return []
     web = key_values(run(["node", str(script), str(site)], dict(os.environ), SOURCE / "web", timeout=600))
-    return [
-        ("browser: bytes before the first window", f"{web['first_window_gzip_kb']:.1f} KB", "gzip",
-         "goal <= 300 KB"),
+    rows = [
+        ("browser: bytes before the first window", f"{web['first_window_compressed_kb']:.1f} KB",
+         "as sent, pre-compressed", "goal <= 250 KB"),
         ("browser: navigation -> first window", f"{web['first_window_ms']:.1f} ms", "headless Chromium, loopback",
          "goal <= 500 ms"),
         ("browser: 继续 -> next frame", f"{web['continue_frame_median_ms']:.1f} ms",
          f"worst {web['continue_frame_worst_ms']:.1f} ms", "goal <= 16 ms (one frame)"),
+    ]
+    return rows + lighthouse(site)
+
+
+def lighthouse(site):
+    """Lighthouse's mobile preset (simulated slow 4G, a slower CPU) on the
+    site; no rows when Lighthouse is not installed."""
+    script = SOURCE / "web" / "tests" / "lighthouse.mjs"
+    if not (SOURCE / "web" / "node_modules" / "lighthouse").exists():
+        return []
+    lh = key_values(run(["node", str(script), str(site)], dict(os.environ), SOURCE / "web", timeout=600))
+    mobile = "Lighthouse, mobile preset"
+    return [
+        ("browser: Lighthouse performance", f"{lh['performance']:.0f}", mobile, "goal >= 95"),
+        ("browser: Lighthouse accessibility", f"{lh['accessibility']:.0f}", mobile, "goal 100"),
+        ("browser: Lighthouse best practices", f"{lh['best_practices']:.0f}", mobile, "goal 100"),
+        ("browser: first contentful paint", f"{lh['fcp_ms'] / 1000:.2f} s", mobile, "goal <= 1.2 s"),
+        ("browser: largest contentful paint", f"{lh['lcp_ms'] / 1000:.2f} s", mobile, "goal <= 2.5 s"),
+        ("browser: total blocking time", f"{lh['tbt_ms']:.0f} ms", mobile, ""),
     ]
 
 

@@ -213,6 +213,14 @@ std::string WebPlay::actionsJson()
     return list.dump();
 }
 
+WebPlay::WebPlay(Application& app) : session(app, ".", store_)
+{
+    saved_ = app.moments.connect([this](const Moment& moment) {
+        if (moment.kind == MomentKind::Saved)
+            ++gamesSaved_;
+    });
+}
+
 std::string WebPlay::stateJson()
 {
     const Settings& s = session.settings().current();
@@ -228,6 +236,7 @@ std::string WebPlay::stateJson()
         {"stepsForward", steps.forwardSteps()},
         {"textsShown", textsShown_},
         {"lastText", history.empty() ? std::string() : history.back().text},
+        {"gamesSaved", gamesSaved_},
         {"settings",
          {{"musicVolume", s.musicVolume},
           {"effectsVolume", s.effectsVolume},

@@ -6,6 +6,7 @@
 // and keeps none of it.
 
 #include "platform/application.hpp"
+#include "platform/moments.hpp"
 #include "play/key_value_settings.hpp"
 #include "play/play_session.hpp"
 
@@ -28,7 +29,7 @@ public:
 class WebPlay {
 public:
     // The page has made the save folder the working directory.
-    explicit WebPlay(Application& app) : session(app, ".", store_) {}
+    explicit WebPlay(Application& app);
 
     // One setting, its value in the words of the settings file; false for a
     // key no setting has.
@@ -36,7 +37,8 @@ public:
 
     // The table of actions with the keys bound to them.
     static std::string actionsJson();
-    // Auto, skipping, the steps, the latest text and the settings.
+    // Auto, skipping, the steps, the latest text, how many times the game
+    // was saved since the page loaded, and the settings.
     std::string stateJson();
     std::string historyJson() const;
     std::string savesJson();
@@ -56,6 +58,10 @@ private:
     int textsShown_ = 0;
     Signal<const HistoryEntry&>::Connection newText_ =
         session.newText.connect([this](const HistoryEntry&) { ++textsShown_; });
+    // The page asks the browser to keep its storage once the player has
+    // something worth keeping.
+    int gamesSaved_ = 0;
+    Signal<const Moment&>::Connection saved_;
 };
 
 }  // namespace kite

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's budgets, measured in headless Chromium on loopback: the
-// bytes sent before the first window is drawn (gzip, as a web host would
-// send them), the time from navigation to that window, and the time from a
-// press of 继续 to the next frame that shows its text.
+// bytes sent before the first window is drawn (compressed, as the site's
+// server sends its pre-compressed copies, like a static host), the time from
+// navigation to that window, and the time from a press of 继续 to the next
+// frame that shows its text. Every load is a first visit: no cache and no
+// offline worker.
 //
 // Usage: node bench.mjs SITE_DIR [PRESSES]
 // Prints key=value lines for bench/run_bench.py.
 
-import { readFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { resolve } from 'node:path';
 import { launchChromium } from './chromium.mjs';
 import { serveSite } from './site_server.mjs';
 
@@ -27,6 +27,7 @@ try {
     for (let run = 0; run < 5; run++) {
         const page = await chrome.browser.newPage();
         await page.setCacheEnabled(false);
+        await page.setBypassServiceWorker(true);
         // Notes the frame that first shows a window; no measuring code in the page.
         await page.evaluateOnNewDocument(() => {
             new MutationObserver((_, observer) => {
@@ -39,18 +40,20 @@ try {
         });
         await page.goto(`${server.url}?seed=1`);
         await page.waitForFunction(() => /** @type {any} */ (window).firstWindowMs !== undefined);
-        const { first, names } = await page.evaluate(() => {
+        const { first, total } = await page.evaluate(() => {
             const first = /** @type {any} */ (window).firstWindowMs;
-            const names = performance
-                .getEntriesByType('resource')
-                .filter((e) => e.startTime < first)
-                .map((e) => new URL(e.name).pathname);
-            return { first, names };
+            // The bodies as they came over the line, the page's own first.
+            const entries = [
+                ...performance.getEntriesByType('navigation'),
+                ...performance.getEntriesByType('resource').filter((e) => e.startTime < first),
+            ];
+            const total = entries.reduce(
+                (sum, e) => sum + /** @type {PerformanceResourceTiming} */ (e).encodedBodySize,
+                0,
+            );
+            return { first, total };
         });
         loads.push(first);
-        let total = gzipSync(readFileSync(join(site, 'index.html')), { level: 9 }).length;
-        for (const name of new Set(names))
-            total += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
         bytes.push(total);
         if (run < 4) await page.close();
         else {
@@ -91,7 +94,7 @@ try {
         }
     }
     console.log(`first_window_ms=${median(loads).toFixed(1)}`);
-    console.log(`first_window_gzip_kb=${(median(bytes) / 1024).toFixed(1)}`);
+    console.log(`first_window_compressed_kb=${(median(bytes) / 1024).toFixed(1)}`);
 } finally {
     await chrome.close();
     await server.close();

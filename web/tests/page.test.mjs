@@ -10,6 +10,7 @@ import { enqueue, idle } from '../site/js/queue.js';
 import { Sound } from '../site/js/sound.js';
 import { chosenScript } from '../site/js/script.js';
 import { focusOrder } from '../site/js/focus.js';
+import { Lasting } from '../site/js/lasting.js';
 
 test('a queued call starts only after the one waiting before it has returned', async () => {
     /** @type {string[]} */
@@ -231,4 +232,30 @@ test('Tab goes round what can be pressed or read, in reading order, never to a c
         ['upper left', 'upper right', 'a picture to press', 'the panel', 'an answer', 'lower right'],
     );
     assert.deepEqual(focusOrder(null), []);
+});
+
+test('the browser is asked to keep the storage at the first save, once, and not before', () => {
+    let asked = 0;
+    const storage = /** @type {StorageManager} */ (
+        /** @type {unknown} */ ({
+            persist: () => {
+                asked++;
+                return Promise.resolve(false);
+            },
+        })
+    );
+    const lasting = new Lasting(storage);
+    for (const [gamesSaved, want] of [
+        [0, 0],
+        [0, 0],
+        [1, 1],
+        [1, 1],
+        [2, 1],
+    ]) {
+        lasting.saw(gamesSaved);
+        assert.equal(asked, want, `after ${gamesSaved} saves`);
+    }
+    // A browser without the storage manager, or without persist, is left alone.
+    for (const without of [undefined, /** @type {StorageManager} */ (/** @type {unknown} */ ({}))])
+        assert.doesNotThrow(() => new Lasting(without).saw(1));
 });

@@ -18,7 +18,8 @@ if (!existsSync(tsc) || !existsSync(prettier)) {
 let failed = false;
 for (const args of [
     [tsc, '--noEmit', '-p', 'jsconfig.json'],
-    [prettier, '--check', 'site/js', 'tests'],
+    [tsc, '--noEmit', '-p', 'jsconfig.worker.json'],
+    [prettier, '--check', 'site/js', 'site/sw.js', 'static_server.mjs', 'tests'],
 ]) {
     const run = spawnSync(process.execPath, args, { cwd: web, stdio: 'inherit' });
     if (run.status !== 0) failed = true;

@@ -25,7 +25,7 @@
  * @typedef {{
  *   auto: boolean, skipping: boolean, canStepBack: boolean, canStepForward: boolean,
  *   stepsBack: number, stepsForward: number,
- *   textsShown: number, lastText: string, settings: Settings, settingsModel: SettingView[]
+ *   textsShown: number, lastText: string, gamesSaved: number, settings: Settings, settingsModel: SettingView[]
  * }} PlayState
  * @typedef {{ text: string, firstReading: boolean }} Message
  * @typedef {{

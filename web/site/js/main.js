@@ -14,6 +14,7 @@ import { showAlbum } from './album.js';
 import { Focus, pressable } from './focus.js';
 import { Speech } from './speech.js';
 import { TextScript, chosenScript } from './script.js';
+import { Lasting } from './lasting.js';
 
 const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
@@ -28,6 +29,7 @@ const skipHoldMs = 250;
 const longestStepMs = 1000;
 
 const saves = new Saves();
+const lasting = new Lasting(navigator.storage);
 const stage = /** @type {HTMLElement} */ (document.getElementById('stage'));
 const textScript = new TextScript();
 const speech = new Speech();
@@ -103,6 +105,7 @@ function refresh() {
     )
         sound.setLevels(levels(play.settings));
     if (before && play.textsShown !== before.textsShown) speak(play.lastText);
+    lasting.saw(play.gamesSaved);
     if (before && play.settings.script !== before.settings.script) showChosenScript();
     if (before && play.auto !== before.auto) showNotice(play.auto ? '自动前进:开' : '自动前进:关', 1500);
     if (before && before.settings.muted !== play.settings.muted)
@@ -462,6 +465,7 @@ async function boot() {
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
+    document.getElementById('loading')?.remove();
     /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
     requestAnimationFrame(frame);
     // The first window is up; Traditional characters come when they are fetched.
@@ -472,11 +476,14 @@ async function boot() {
     );
     addEventListener('languagechange', showChosenScript);
     showChosenScript();
+    // Offline play, never in the way of the first window.
+    import('./offline.js').then((offline) => offline.start());
     await saves.warnIfFleeting();
 }
 
 boot().catch((error) => {
     console.error(error);
     stage.textContent = '游戏没有能够载入:' + String(error);
+    document.getElementById('loading')?.remove();
     stage.style.color = '#fff';
 });

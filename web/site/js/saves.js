@@ -63,7 +63,6 @@ export class Saves {
         FS.mount(IDBFS, {}, folder);
         try {
             await syncFolder(true);
-            navigator.storage?.persist?.().catch(() => {});
         } catch {
             this.lasting = false;
         }
