@@ -117,7 +117,6 @@ function refresh() {
         ['skip-button', play.skipping],
     ])
         document.getElementById(String(id))?.setAttribute('aria-pressed', String(on));
-    if (view.screen.ended) showEnded();
     for (const [id, can] of [
         ['step-back', play.canStepBack],
         ['step-forward', play.canStepForward],
@@ -126,6 +125,7 @@ function refresh() {
         button.disabled = !can;
         button.hidden = !play.settings.stepBack;
     }
+    if (view.screen.ended) showEnded();
 }
 
 /** @param {string} form @param {string} control */

@@ -368,7 +368,8 @@ export class View {
      */
     arrangeWindow(shown, width, height) {
         const { element, view } = shown;
-        const plan = arrange(view, width, height);
+        // Inside the window's padding (8 px in style.css).
+        const plan = arrange(view, width - 16, height - 16);
         Object.assign(element.style, {
             width: `${width}px`,
             height: `${height}px`,
