@@ -355,7 +355,7 @@ function openSettings() {
         const keys = actionTable.map(
             (a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`,
         );
-        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
+        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字,在画面或消息栏上向右滑动即后退。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
         body.append(help);
         addButton(buttons, '关闭', close);
     });
