@@ -287,6 +287,8 @@ try {
     await page.touchscreen.touchStart(bed.x + bed.width / 2, bed.y + bed.height / 2);
     await page.waitForSelector('#tip:not([hidden])');
     assert.equal(await page.$eval('#tip', (e) => e.textContent), '单人床');
+    const tipSize = await page.$eval('#tip', (e) => parseFloat(getComputedStyle(e).fontSize));
+    assert.ok(tipSize >= 14, `the name is written at ${tipSize} px`);
     await page.touchscreen.touchEnd();
     assert.equal(await panel(), before, 'a long press presses nothing');
     await page.waitForSelector('#tip[hidden]');
