@@ -172,6 +172,16 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     Option1.role = ControlRole::Yes;
     Option2.role = ControlRole::No;
 
+    // The window's parts, for a view that arranges them on a small screen:
+    // the room with everything on it, the story with its answers, the
+    // commands with the date above them and the version under them.
+    Picture1.region = ControlRegion::Scene;
+    for (Control* c : {&Text1, &Option1, &Option2, &Command17})
+        c->region = ControlRegion::Panel;
+    for (Control* c : {&time, &Command1, &Command2, &Command3, &Command4, &Frame1, &Command11,
+                       &Command12, &Frame2, &Label1})
+        c->region = ControlRegion::Commands;
+
     // For screen readers: the window, whose title bar is the title window's
     // too; what the pictures without a tooltip show, and the panel and the
     // date while they are empty.

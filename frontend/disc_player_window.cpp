@@ -58,6 +58,11 @@ DiscPlayerWindow::DiscPlayerWindow(Application& app, Kind kind)
     Label2.text = opening ? "片头播放中可以按<F3>功能键强制退出!"
                           : "片尾动画播放中可以按<F3>功能键强制退出!";
     Label1.text = "光盘中的动画和图像属于其版权所有者,仅供本游戏的玩家欣赏.";
+    // What to do and the notes under it; the drives and the way out.
+    for (Control* c : {&Label3, &Label2, &Label1})
+        c->region = ControlRegion::Panel;
+    for (Control* c : {&Frame1, &Command6})
+        c->region = ControlRegion::Commands;
 }
 
 void DiscPlayerWindow::playFrom(char driveLetter)

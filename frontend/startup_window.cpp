@@ -47,6 +47,13 @@ StartupWindow::StartupWindow(Application& app)
     Label3.text = "Ver:" + std::string(version);
     Command1.text = "开始";
     Command2.text = "退出";
+    // The author's picture and card, the letter, the two buttons: the parts
+    // a small screen arranges one under the other.
+    for (Control* c : {&Picture1, &Label1, &Label5, &Label2, &Label4, &Label3})
+        c->region = ControlRegion::Scene;
+    Text1.region = ControlRegion::Panel;
+    for (Control* c : {&Command1, &Command2})
+        c->region = ControlRegion::Commands;
 }
 
 void StartupWindow::click(Control& control)

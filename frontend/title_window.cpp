@@ -42,6 +42,12 @@ TitleWindow::TitleWindow(Application& app)
     Command3.text = "片头动画";
     Command1.text = "开始游戏";
     Command2.text = "返回";
+    // The title picture with the version, the story, the buttons.
+    for (Control* c : {&Picture1, &Label1})
+        c->region = ControlRegion::Scene;
+    Text1.region = ControlRegion::Panel;
+    for (Control* c : {&Command3, &Command1, &Command2})
+        c->region = ControlRegion::Commands;
 }
 
 void TitleWindow::click(Control& control)

@@ -30,6 +30,18 @@ enum class ControlRole {
     No,
 };
 
+// The part of its window a control belongs to, so that a view can arrange a
+// window's parts on a small screen without knowing its controls: the
+// picture with what lies on it, the text read with its answers and 继续, the
+// commands with their groups. A control in a container belongs where its
+// container does; a window with one part leaves them all at None.
+enum class ControlRegion {
+    None,
+    Scene,
+    Panel,
+    Commands,
+};
+
 // Positions are kept in twips, 15 to a pixel, the unit in which figures move.
 inline constexpr int twipsPerPixel = 15;
 
@@ -67,6 +79,7 @@ public:
     bool border = true;  // picture boxes: a thin frame around the picture
     std::string font;    // a font family for this control; empty: the window's
     ControlRole role = ControlRole::None;
+    ControlRegion region = ControlRegion::None;
     // What a screen reader calls the control when it shows no words: a
     // picture without a tooltip, a label or text box while it is empty.
     std::string description;

@@ -8,6 +8,18 @@
 
 namespace kite {
 
+namespace {
+
+ControlRegion regionOf(const Control& c)
+{
+    for (const Control* at = &c; at; at = at->container)
+        if (at->region != ControlRegion::None)
+            return at->region;
+    return ControlRegion::None;
+}
+
+}  // namespace
+
 WindowModel viewModel(const Form& form)
 {
     WindowModel model{.name = form.name,
@@ -28,6 +40,7 @@ WindowModel viewModel(const Form& form)
             .name = c->name,
             .kind = c->kind,
             .role = c->role,
+            .region = regionOf(*c),
             .rect = Form::absoluteRect(*c),
             .text = c->text,
             .picture = c->picture,

@@ -18,6 +18,7 @@ struct ControlView {
     std::string name;
     ControlKind kind = ControlKind::Label;
     ControlRole role = ControlRole::None;
+    ControlRegion region = ControlRegion::None;  // its own, else its container's
     Rect rect;         // within the window's client area, in twips (containers added in)
     std::string text;  // lines joined with CR LF, as the game writes them
     std::string picture;

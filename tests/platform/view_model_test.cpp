@@ -150,6 +150,36 @@ TEST_F(ViewModelTest, CarriesWhatTheGameSetOnEachControl)
     EXPECT_EQ(window.withRole(ControlRole::MessagePanel), nullptr);
 }
 
+// A view arranges a window by its parts: a control held in a container is
+// where its container is, unless the window placed it itself.
+TEST_F(ViewModelTest, AControlBelongsToTheRegionOfItsContainers)
+{
+    struct Case {
+        const char* what;
+        ControlRegion box;
+        ControlRegion button;
+        ControlRegion wantFrame;
+        ControlRegion wantButton;
+    };
+    const Case cases[] = {
+        {"none given", ControlRegion::None, ControlRegion::None, ControlRegion::None,
+         ControlRegion::None},
+        {"the box's", ControlRegion::Scene, ControlRegion::None, ControlRegion::Scene,
+         ControlRegion::Scene},
+        {"its own", ControlRegion::Scene, ControlRegion::Commands, ControlRegion::Scene,
+         ControlRegion::Commands},
+    };
+    window.label.region = ControlRegion::Panel;
+    for (const Case& c : cases) {
+        window.box.region = c.box;
+        window.button.region = c.button;
+        const WindowModel model = viewModel(window);
+        EXPECT_EQ(entry(model, "frame").region, c.wantFrame) << c.what;
+        EXPECT_EQ(entry(model, "button").region, c.wantButton) << c.what;
+        EXPECT_EQ(entry(model, "label").region, ControlRegion::Panel) << c.what;
+    }
+}
+
 // The keyboard passes by a control the player cannot see: one under another
 // visible control, or outside its container. A hidden control is not covered:
 // it is not there at all.
@@ -261,6 +291,34 @@ TEST(DescriptionsTest, EveryPictureOfEveryWindowIsDescribed)
             if (picture && c.tooltip.empty() && !c.picture.empty()) {
                 EXPECT_FALSE(c.description.empty()) << name << " " << c.name;
             }
+        }
+    }
+}
+
+// A window of more than one part puts every control in one of them, so that
+// nothing is left out when a small screen arranges the parts; the story's own
+// controls are the panel wherever the window is.
+TEST(RegionsTest, EveryControlOfAWindowOfPartsHasItsPart)
+{
+    ScriptedPlatform scripted;
+    scripted.inputBox.answer("小明");
+    Application app{scripted.platform, makeWindow};
+    app.start(gameDesign().firstWindow);
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5"}) {
+        const Form* form = app.show(name);
+        ASSERT_NE(form, nullptr) << name;
+        for (const ControlView& c : viewModel(*form).controls) {
+            EXPECT_NE(c.region, ControlRegion::None) << name << " " << c.name;
+            if (c.role != ControlRole::None) {
+                EXPECT_EQ(c.region, ControlRegion::Panel) << name << " " << c.name;
+            }
+        }
+    }
+    const Form* main = app.find("Form4");
+    ASSERT_NE(main, nullptr);
+    for (const ControlView& c : viewModel(*main).controls) {
+        if (c.container >= 0 && c.kind == ControlKind::Image) {
+            EXPECT_EQ(c.region, ControlRegion::Scene) << "on the room: " << c.name;
         }
     }
 }

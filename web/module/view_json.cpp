@@ -39,6 +39,17 @@ std::string roleName(ControlRole role)
     return "";
 }
 
+std::string regionName(ControlRegion region)
+{
+    switch (region) {
+    case ControlRegion::Scene: return "scene";
+    case ControlRegion::Panel: return "panel";
+    case ControlRegion::Commands: return "commands";
+    case ControlRegion::None: break;
+    }
+    return "";
+}
+
 Json controlJson(const ControlView& c)
 {
     Json out = Json::object();
@@ -59,6 +70,7 @@ Json controlJson(const ControlView& c)
     out["border"] = c.border;
     out["hand"] = c.handPointer;
     out["role"] = roleName(c.role);
+    out["region"] = regionName(c.region);
     out["covered"] = c.covered;
     out["container"] = c.container;
     return out;

@@ -12,7 +12,9 @@ namespace kite {
 
 // `stacking` names the open windows from the bottom up. The text is one JSON
 // object: {"windows":[{"name","caption","description","width","height","controls":[...]}]}
-// with rectangles in twips, relative to the window's client area.
+// with rectangles in twips, relative to the window's client area, and each
+// control's part of its window ("region": "scene", "panel", "commands", or
+// "" in a window of one part).
 std::string viewJson(const Application& app, const std::vector<const Form*>& stacking);
 
 }  // namespace kite

@@ -10,6 +10,7 @@ import { enqueue, idle } from '../site/js/queue.js';
 import { Sound } from '../site/js/sound.js';
 import { chosenScript } from '../site/js/script.js';
 import { focusOrder } from '../site/js/focus.js';
+import { arrange, hasRegions, phoneScreen, sceneBox } from '../site/js/layout.js';
 import { Lasting } from '../site/js/lasting.js';
 
 test('a queued call starts only after the one waiting before it has returned', async () => {
@@ -232,6 +233,153 @@ test('Tab goes round what can be pressed or read, in reading order, never to a c
         ['upper left', 'upper right', 'a picture to press', 'the panel', 'an answer', 'lower right'],
     );
     assert.deepEqual(focusOrder(null), []);
+});
+
+/**
+ * A window of parts as the module describes it: its outer controls' regions
+ * and rectangles in design pixels.
+ * @param {Array<[string, number, number, number, number]>} parts
+ */
+function windowOf(parts) {
+    return {
+        name: 'w',
+        caption: '',
+        description: '',
+        width: 600 * 15,
+        height: 400 * 15,
+        controls: parts.map(([region, left, top, width, height], index) => ({
+            name: `c${index}`,
+            kind: 'button',
+            left: left * 15,
+            top: top * 15,
+            width: width * 15,
+            height: height * 15,
+            text: '',
+            picture: '',
+            tooltip: '',
+            description: '',
+            font: '',
+            enabled: true,
+            visible: true,
+            value: false,
+            border: true,
+            hand: false,
+            role: '',
+            covered: false,
+            container: -1,
+            region,
+        })),
+    };
+}
+
+test('a phone arranges a window by its parts: stacked upright, side by side sideways, the scene kept whole', () => {
+    const wideScene = windowOf([
+        ['scene', 8, 9, 400, 272],
+        ['panel', 8, 296, 313, 57],
+        ['commands', 424, 32, 160, 25],
+    ]);
+    const tallScene = windowOf([
+        ['scene', 10, 16, 100, 200],
+        ['panel', 128, 16, 273, 177],
+        ['commands', 152, 208, 81, 25],
+    ]);
+    const cases = [
+        {
+            what: 'wide scene upright',
+            view: wideScene,
+            width: 374,
+            height: 772,
+            areas: '"scene" "panel" "commands"',
+            sceneWidth: 374,
+        },
+        {
+            what: 'wide scene sideways',
+            view: wideScene,
+            width: 772,
+            height: 374,
+            areas: '"scene commands" "panel commands"',
+            sceneHeight: 374 - 132,
+        },
+        {
+            what: 'tall scene upright',
+            view: tallScene,
+            width: 374,
+            height: 772,
+            areas: '"scene" "panel" "commands"',
+            sceneHeight: 300,
+        },
+        {
+            what: 'tall scene sideways',
+            view: tallScene,
+            width: 772,
+            height: 374,
+            areas: '"scene panel" "scene commands"',
+            sceneHeight: 300,
+        },
+    ];
+    for (const { what, view, width, height, areas, sceneWidth, sceneHeight } of cases) {
+        const plan = arrange(view, width, height);
+        assert.equal(plan.areas, areas, what);
+        assert.ok(plan.scene, what);
+        // Never wider or taller than the screen, and the design's proportions kept.
+        assert.ok(plan.scene.width <= width && plan.scene.height <= height, what);
+        const box = sceneBox(view);
+        assert.ok(box, what);
+        assert.ok(Math.abs(plan.scene.width / plan.scene.height - box.width / box.height) < 0.02, what);
+        if (sceneWidth) assert.equal(plan.scene.width, sceneWidth, what);
+        if (sceneHeight) assert.ok(plan.scene.height <= sceneHeight, what);
+        // The panel's text at least 16 px upright, 14 sideways; captions at least 14.
+        assert.ok(plan.panelUnit * 12 >= (plan.portrait ? 16 : 14), what);
+        assert.ok(plan.commandsUnit * 12 >= 14, what);
+    }
+    const noScene = arrange(
+        windowOf([
+            ['panel', 0, 0, 300, 100],
+            ['commands', 0, 120, 80, 25],
+        ]),
+        374,
+        772,
+    );
+    assert.equal(noScene.scene, null);
+    assert.equal(noScene.areas, '"panel" "commands"');
+});
+
+test('only a window of more than one part on a phone-sized screen is arranged', () => {
+    assert.equal(
+        hasRegions(
+            windowOf([
+                ['scene', 0, 0, 10, 10],
+                ['panel', 0, 20, 10, 10],
+            ]),
+        ),
+        true,
+    );
+    assert.equal(
+        hasRegions(
+            windowOf([
+                ['', 0, 0, 10, 10],
+                ['', 0, 20, 10, 10],
+            ]),
+        ),
+        false,
+    );
+    assert.equal(
+        hasRegions(
+            windowOf([
+                ['panel', 0, 0, 10, 10],
+                ['panel', 0, 20, 10, 10],
+            ]),
+        ),
+        false,
+    );
+    for (const [width, height, phone] of [
+        [390, 844, true],
+        [844, 390, true],
+        [360, 640, true],
+        [768, 1024, false],
+        [1280, 800, false],
+    ])
+        assert.equal(phoneScreen(Number(width), Number(height)), phone, `${width}x${height}`);
 });
 
 test('the browser is asked to keep the storage at the first save, once, and not before', () => {

@@ -14,99 +14,34 @@
 // Exit status 77 when the site or the browser is missing (the test is skipped).
 
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { serveSite } from './site_server.mjs';
+import { join } from 'node:path';
+import { at, eventually, openSession, patience, player, siteFromArguments } from './session.mjs';
 
-const [siteArg, shotsArg] = process.argv.slice(2);
-const site = resolve(siteArg ?? 'build/web');
-const chromium = process.env.KITE_CHROMIUM ?? '/usr/bin/chromium';
-if (!existsSync(join(site, 'index.html')) || !existsSync(chromium)) {
-    console.log(`skipped: no site in ${site} or no browser at ${chromium}`);
-    process.exit(77);
-}
-const { launchChromium } = await import('./chromium.mjs').catch(() => {
-    console.log("skipped: the page's tooling is not installed (npm ci in web/)");
-    process.exit(77);
-});
-const shots = shotsArg ? resolve(shotsArg) : null;
-if (shots) mkdirSync(shots, { recursive: true });
-
-// How long anything the test waits for may take on a busy machine before it
-// counts as never happening; the test goes on as soon as it happens.
-const patience = 60000;
-
-/**
- * Waits until `check` holds, looking again whenever the page had a moment.
- * @param {() => Promise<unknown>} check @param {string} what
- */
-async function eventually(check, what) {
-    const deadline = Date.now() + patience;
-    while (!(await check())) {
-        if (Date.now() > deadline) assert.fail(`never happened: ${what}`);
-        await new Promise((next) => setTimeout(next, 50));
-    }
-}
-
-/** Settles with `promise`, or fails once patience runs out. @param {Promise<unknown>} promise @param {string} what */
-async function within(promise, what) {
-    /** @type {ReturnType<typeof setTimeout> | undefined} */
-    let timer;
-    const late = new Promise((_, fail) => {
-        timer = setTimeout(() => fail(new Error(`never happened: ${what}`)), patience);
-    });
-    try {
-        await Promise.race([promise, late]);
-    } finally {
-        clearTimeout(timer);
-    }
-}
-
-const server = await serveSite(site);
-const chrome = await launchChromium();
-const page = await chrome.browser.newPage();
-page.setDefaultTimeout(patience);
-/** @type {string[]} */
-const problems = [];
-page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-page.on('requestfailed', (request) => problems.push(`failed request: ${request.url()}`));
-page.on('response', (response) => {
-    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
-});
-page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-});
+const { site, shots, launchChromium } = await siteFromArguments(process.argv.slice(2));
+const session = await openSession(site, launchChromium);
+const { server, chrome, page, problems } = session;
+const {
+    textOf,
+    click,
+    waitForText,
+    pressable,
+    press,
+    panel,
+    playOnUntil,
+    startNewGame: playToTheRoom,
+} = player(page);
 
 const downloads = mkdtempSync(join(tmpdir(), 'kite3-downloads-'));
 const lastJune = join(downloads, 'last-june.rec');
-const session = await page.createCDPSession();
-await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+const cdp = await page.createCDPSession();
+await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
-/** @param {string} form @param {string} control */
-const at = (form, control) => `section[data-form="${form}"] [data-control="${control}"]`;
-/** @param {string} form @param {string} control */
-const textOf = (form, control) => page.$eval(at(form, control), (e) => e.textContent ?? '');
-/** @param {string} form @param {string} control */
-async function click(form, control) {
-    const selector = at(form, control);
-    await page.waitForSelector(`${selector}:not([hidden]):not(.disabled)`, { timeout: patience });
-    await page.click(selector);
-}
-/** Waits until a control's text holds `piece`. @param {string} form @param {string} control @param {string} piece */
-async function waitForText(form, control, piece) {
-    await page.waitForFunction(
-        (selector, text) => document.querySelector(selector)?.textContent?.includes(text),
-        { timeout: patience },
-        at(form, control),
-        piece,
-    );
-}
 /** @param {string} name */
 async function shot(name) {
     if (shots) await page.screenshot({ path: join(shots, `${name}.png`) });
 }
-const panel = () => textOf('Form4', 'Text1');
 const boxText = () => page.$eval('.veil .body', (e) => e.textContent ?? '');
 async function closeBox() {
     await page.click('.veil .buttons button');
@@ -114,20 +49,10 @@ async function closeBox() {
 }
 
 /** From the startup window to the room of a new game called 小明. */
-async function startNewGame() {
-    await page.waitForSelector(at('Form1', 'Command1'));
-    await shot('web-01-startup');
-    await click('Form1', 'Command1');
-    await page.waitForSelector(at('Form2', 'Command1'));
-    assert.equal(await textOf('Form2', 'Command1'), '开始游戏');
-    await shot('web-02-title');
-    await click('Form2', 'Command1');
-    await page.waitForSelector('.veil input[type="text"]');
-    await page.type('.veil input[type="text"]', '小明');
-    await shot('web-03-name');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector(at('Form4', 'Command17'));
-}
+const startNewGame = () =>
+    playToTheRoom((name) =>
+        shot({ startup: 'web-01-startup', title: 'web-02-title', name: 'web-03-name' }[name]),
+    );
 
 /** What the main window shows: every control's text, picture, state and place. */
 function screenInPage() {
@@ -233,34 +158,6 @@ async function playTutorial() {
         if (press === 10) await skipStopsAtUnreadText();
     }
     assert.equal(await panel(), '(现在干什么呢?)', 'the tutorial ends in the room');
-}
-
-/** Whether a control is shown and can be pressed. @param {string} form @param {string} control */
-const pressable = (form, control) =>
-    page.$eval(at(form, control), (e) => !e.hidden && !e.classList.contains('disabled')).catch(() => false);
-
-/** A click on a control as it is now. @param {string} form @param {string} control */
-const press = (form, control) => page.$eval(at(form, control), (e) => /** @type {HTMLElement} */ (e).click());
-
-/** Presses 继续 (answering 是 to a question) until `done` holds. @param {() => Promise<boolean>} done */
-async function playOnUntil(done) {
-    for (let step = 0; step < 80; step++) {
-        if (await done()) return;
-        // A timer may disable a control between the look and the press: the
-        // press then reaches nothing, and the next round looks again.
-        if (await pressable('Form4', 'Option1')) await press('Form4', 'Option1');
-        if (await pressable('Form4', 'Command17')) await press('Form4', 'Command17');
-        else
-            await eventually(
-                async () =>
-                    (await done()) ||
-                    (await pressable('Form4', 'Command17')) ||
-                    (await pressable('Form4', 'Option1')),
-                // The main window may have closed meanwhile, the ending shown.
-                `the story goes on; it says: ${await panel().catch(() => '(no main window)')}`,
-            );
-    }
-    assert.fail(`the story did not come back to the room; it says: ${await panel()}`);
 }
 
 /** A week at school: five days on the one-second timers, then home. */
@@ -587,7 +484,6 @@ try {
         'played: startup, title, name, tutorial stepped back and forward, skip stopping at unread text, room, school week, autosaves, long press, save, export, import, reload, load, restore, row export, two tabs',
     );
 } finally {
-    await chrome.close();
-    await server.close();
+    await session.close();
     rmSync(downloads, { recursive: true, force: true });
 }

@@ -21,6 +21,9 @@ const keyEnter = 13;
 const keyEscape = 27;
 const keyF1 = 112;
 const longPressMs = 500;
+// A swipe to the right steps back: this far, mostly sideways, this quickly.
+const swipeMinPx = 60;
+const swipeMaxMs = 800;
 // Ctrl is also the first key of Ctrl+Z and the others.
 const skipHoldMs = 250;
 // A longer gap between two frames means the page was held (a suspended
@@ -112,6 +115,11 @@ function refresh() {
         showNotice(play.settings.muted ? '声音:关' : '声音:开', 1500);
     document.body.classList.toggle('skipping', play.skipping);
     document.body.classList.toggle('auto', play.auto);
+    for (const [id, on] of [
+        ['auto-button', play.auto],
+        ['skip-button', play.skipping],
+    ])
+        document.getElementById(String(id))?.setAttribute('aria-pressed', String(on));
     for (const [id, can] of [
         ['step-back', play.canStepBack],
         ['step-forward', play.canStepForward],
@@ -120,6 +128,7 @@ function refresh() {
         button.disabled = !can;
         button.hidden = !play.settings.stepBack;
     }
+    if (view.screen.ended) showEnded();
 }
 
 /** @param {string} form @param {string} control */
@@ -239,6 +248,25 @@ function showNotice(text, ms) {
     }, ms);
 }
 
+/** The game has ended in this tab, which cannot close itself: it says so and offers another game. */
+function showEnded() {
+    if (document.getElementById('ended')) return;
+    const ended = document.createElement('div');
+    ended.id = 'ended';
+    ended.setAttribute('role', 'status');
+    const words = document.createElement('p');
+    words.textContent = '游戏已经结束。可以关闭这个标签页了。';
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = '重新开始';
+    again.addEventListener('click', () => location.reload());
+    ended.append(words, again);
+    stage.append(ended);
+    for (const tool of document.querySelectorAll('#toolbar button'))
+        if (tool instanceof HTMLElement) tool.hidden = true;
+    again.focus();
+}
+
 function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else document.documentElement.requestFullscreen?.().catch(() => {});
@@ -298,6 +326,7 @@ function openSettings() {
             showVoices();
         }
         const windows = document.createElement('div');
+        windows.className = 'button-row';
         addButton(windows, '存档管理 (F2)', () => {
             close();
             openSaves();
@@ -312,6 +341,7 @@ function openSettings() {
         });
         addButton(windows, '全屏 (F11)', toggleFullscreen);
         const saveRow = document.createElement('div');
+        saveRow.className = 'button-row';
         addButton(saveRow, '导出存档', () => enqueue(() => saves.exportFile()));
         const upload = document.createElement('input');
         upload.type = 'file';
@@ -328,7 +358,7 @@ function openSettings() {
         const keys = actionTable.map(
             (a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`,
         );
-        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
+        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字,在画面或消息栏上向右滑动即后退。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
         body.append(help);
         addButton(buttons, '关闭', close);
     });
@@ -373,10 +403,19 @@ addEventListener('keyup', (event) => {
     if (event.key === 'Control') stopSkip();
 });
 addEventListener('blur', stopSkip);
-addEventListener('pointerdown', () => sound.unlock(), { capture: true });
+/** How the last press began: a finger's long press is a name, not a right click. */
+let lastPointer = '';
+addEventListener(
+    'pointerdown',
+    (event) => {
+        sound.unlock();
+        lastPointer = event.pointerType;
+    },
+    { capture: true },
+);
 addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    if (play) openSettings();
+    if (play && lastPointer !== 'touch' && lastPointer !== 'pen') openSettings();
 });
 document.addEventListener('visibilitychange', () => {
     lastFrame = performance.now();
@@ -388,6 +427,59 @@ const onButton = (id, action) =>
 onButton('settings-button', openSettings);
 onButton('step-back', () => perform('stepBack'));
 onButton('step-forward', () => perform('stepForward'));
+// Skipping runs until it meets a question or a text never read, or until pressed again.
+onButton('skip-button', () => (play?.skipping ? stopSkip() : perform('skip')));
+onButton('auto-button', () => perform('auto'));
+onButton('history-button', () => perform('history'));
+
+/** The toolbar's buttons of the action table, named by it, shown once the game plays. */
+function showToolbar() {
+    for (const button of document.querySelectorAll('#toolbar [data-action]')) {
+        const tool = /** @type {HTMLElement} */ (button);
+        const entry = actionTable.find((a) => a.name === tool.dataset.action);
+        if (!entry) continue;
+        tool.title = `${entry.caption} (${entry.keys.join(', ').replace('Control', '按住 Ctrl')})`;
+        tool.setAttribute('aria-label', entry.caption);
+        tool.hidden = false;
+    }
+    /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
+}
+
+// A swipe to the right over the scene or the panel steps back, as ↶ does;
+// the click that would end it presses nothing.
+/** @type {{ x: number, y: number, at: number, id: number } | null} */
+let swipe = null;
+let swiped = false;
+stage.addEventListener('pointerdown', (event) => {
+    const over = /** @type {HTMLElement} */ (event.target).closest(
+        '[data-region="scene"], [data-region="panel"]',
+    );
+    swipe = over ? { x: event.clientX, y: event.clientY, at: event.timeStamp, id: event.pointerId } : null;
+    swiped = false;
+});
+stage.addEventListener('pointerup', (event) => {
+    if (!swipe || swipe.id !== event.pointerId) return;
+    const across = event.clientX - swipe.x;
+    const down = Math.abs(event.clientY - swipe.y);
+    const quick = event.timeStamp - swipe.at <= swipeMaxMs;
+    swipe = null;
+    if (across >= swipeMinPx && down < across / 2 && quick && !boxOpen()) {
+        swiped = true;
+        clearTimeout(pressTimer);
+        perform('stepBack');
+    }
+});
+stage.addEventListener('pointercancel', () => (swipe = null));
+stage.addEventListener(
+    'click',
+    (event) => {
+        if (!swiped) return;
+        swiped = false;
+        event.stopPropagation();
+        event.preventDefault();
+    },
+    { capture: true },
+);
 
 // A long press shows what the pointer rests on, where no pointer hovers.
 /** @type {ReturnType<typeof setTimeout> | undefined} */
@@ -466,7 +558,7 @@ async function boot() {
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
     await send(() => game.start(Number.isInteger(seed) ? seed : 0));
     document.getElementById('loading')?.remove();
-    /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
+    showToolbar();
     requestAnimationFrame(frame);
     // The first window is up; Traditional characters come when they are fetched.
     textScript.onChange(() => view.redraw());

@@ -28,7 +28,8 @@ export function openSaveManager(actions) {
             const rows = await actions.rows();
             table.replaceChildren();
             const head = table.createTHead().insertRow();
-            for (const caption of ['存档', '游戏日期', '主要数值', '保存时间', '操作']) {
+            const captions = ['存档', '游戏日期', '主要数值', '保存时间', '操作'];
+            for (const caption of captions) {
                 const cell = document.createElement('th');
                 cell.textContent = caption;
                 head.append(cell);
@@ -37,8 +38,12 @@ export function openSaveManager(actions) {
             if (!rows.length) list.insertRow().insertCell().textContent = '还没有存档。';
             rows.forEach((row, index) => {
                 const line = list.insertRow();
-                for (const text of [row.name, row.gameDate, row.figures, row.written])
-                    line.insertCell().textContent = text;
+                // On a narrow screen each row is a card, every line named by its column.
+                [row.name, row.gameDate, row.figures, row.written].forEach((text, column) => {
+                    const cell = line.insertCell();
+                    cell.textContent = text;
+                    cell.dataset.label = captions[column];
+                });
                 const cell = line.insertCell();
                 /** @param {string} caption @param {() => Promise<unknown>} act */
                 const button = (caption, act) =>

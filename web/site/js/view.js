@@ -7,12 +7,18 @@
 // answers as radio buttons in a group, frames as groups of their controls,
 // each window a region named after its title and description; a control out
 // of sight under another one is out of its reach, as it is out of the
-// keyboard's. Every text is shown in the script the player reads.
+// keyboard's. Every text is shown in the script the player reads. On a
+// phone a window of several parts is arranged by its parts instead (see
+// layout.js): the scene keeps its design inside its own box, the panel and
+// the commands flow in large type and finger-sized buttons.
+
+import { arrange, hasRegions, phoneScreen, sceneBox } from './layout.js';
 
 /** @typedef {import('./game.js').Screen} Screen */
 /** @typedef {import('./game.js').WindowView} WindowView */
 /** @typedef {import('./game.js').ControlView} ControlView */
 /** @typedef {{ text: (text: string) => string, traditional: boolean }} Shown */
+/** @typedef {import('./layout.js').Box} Box */
 
 const twipsPerPixel = 15;
 const simplifiedFamily = 'Noto Sans CJK SC';
@@ -21,7 +27,10 @@ const traditionalFamily = 'Noto Sans CJK TC';
 const asWritten = { text: (text) => text, traditional: false };
 
 /**
- * @typedef {{ element: HTMLElement, controls: Map<string, HTMLElement>, view: WindowView, answers: HTMLElement }} ShownWindow
+ * @typedef {{
+ *   element: HTMLElement, controls: Map<string, HTMLElement>, view: WindowView, answers: HTMLElement,
+ *   regions: Map<string, HTMLElement>, arranged: boolean, scene: Box | null
+ * }} ShownWindow
  * @typedef {{ onClick: (form: string, control: string) => void, onCloseBox: (form: string) => void }} ViewEvents
  */
 
@@ -47,7 +56,16 @@ export class View {
         /** @type {Screen} */
         this.screen = { windows: [], ended: false };
         this.unit = 1;
-        addEventListener('resize', () => this.layOut());
+        // Whether the screen is a phone's: its windows of several parts are arranged by them.
+        this.phone = false;
+        addEventListener('resize', () => {
+            if (this.phone !== this.phoneNow()) this.redraw();
+            else this.layOut();
+        });
+    }
+
+    phoneNow() {
+        return phoneScreen(this.stage.clientWidth || innerWidth, this.stage.clientHeight || innerHeight);
     }
 
     /** The window on top, where keys go; null when none is open. */
@@ -59,6 +77,7 @@ export class View {
     /** @param {Screen} screen */
     draw(screen) {
         this.screen = screen;
+        this.phone = this.phoneNow();
         const names = new Set(screen.windows.map((w) => w.name));
         for (const [name, shown] of this.windows) {
             if (!names.has(name)) {
@@ -73,6 +92,9 @@ export class View {
                 this.windows.set(view.name, shown);
             }
             shown.view = view;
+            shown.arranged = this.phone && hasRegions(view);
+            shown.scene = sceneBox(view);
+            shown.element.classList.toggle('regions', shown.arranged);
             shown.element.style.zIndex = String(depth + 1);
             const inactive = depth !== screen.windows.length - 1;
             shown.element.classList.toggle('inactive', inactive);
@@ -128,7 +150,15 @@ export class View {
         answers.className = 'answers';
         answers.setAttribute('role', 'radiogroup');
         element.append(answers);
-        return { element, controls: new Map(), view, answers };
+        return {
+            element,
+            controls: new Map(),
+            view,
+            answers,
+            regions: new Map(),
+            arranged: false,
+            scene: null,
+        };
     }
 
     /**
@@ -146,11 +176,16 @@ export class View {
         }
         const w = shown.view;
         const shownText = (/** @type {string} */ text) => this.shown.text(text);
-        element.style.left = `${(100 * c.left) / w.width}%`;
-        element.style.top = `${(100 * c.top) / w.height}%`;
-        element.style.width = `${(100 * c.width) / w.width}%`;
-        element.style.height = `${(100 * c.height) / w.height}%`;
+        // Placed in the window, or in the scene's own box when the window is arranged by its parts.
+        const inScene = shown.arranged && c.region === 'scene' ? shown.scene : null;
+        const frame = inScene ?? { left: 0, top: 0, width: w.width, height: w.height };
+        element.style.left = `${(100 * (c.left - frame.left)) / frame.width}%`;
+        element.style.top = `${(100 * (c.top - frame.top)) / frame.height}%`;
+        element.style.width = `${(100 * c.width) / frame.width}%`;
+        element.style.height = `${(100 * c.height) / frame.height}%`;
         element.style.zIndex = String(order);
+        element.dataset.region = c.region;
+        this.adopt(shown, c, element);
         element.hidden = !c.visible;
         element.classList.toggle('disabled', !c.enabled);
         element.classList.toggle('hand', c.hand && c.enabled);
@@ -195,6 +230,7 @@ export class View {
                     element.textContent = text;
                     element.scrollTop = 0;
                 }
+                showMoreBelow(element);
                 if (c.role === 'messages' && text !== this.lastStory) {
                     this.lastStory = text;
                     this.live.textContent = text.replace(/\n/g, ' ');
@@ -219,6 +255,41 @@ export class View {
         element.tabIndex = c.kind === 'textbox' && c.visible && !c.covered ? 0 : -1;
     }
 
+    /**
+     * The element's parent: the window, or on a phone the part it belongs to
+     * (a frame's controls stay in their frame, under its title).
+     * @param {ShownWindow} shown
+     * @param {ControlView} c
+     * @param {HTMLElement} element
+     */
+    adopt(shown, c, element) {
+        let parent = shown.element;
+        if (shown.arranged && c.region) {
+            const holder = c.container >= 0 ? shown.view.controls[c.container] : null;
+            const frame = holder?.kind === 'frame' ? shown.controls.get(holder.name) : null;
+            const pressed = c.kind === 'button' || c.kind === 'option';
+            // The panel's answers and buttons make one row under its text.
+            if (c.region === 'panel' && pressed) parent = this.region(shown, 'panel-row', 'panel');
+            else parent = c.region !== 'scene' && frame ? frame : this.region(shown, c.region);
+        }
+        if (element.parentElement !== parent) parent.append(element);
+    }
+
+    /**
+     * The box of one part of an arranged window, or of a row inside one.
+     * @param {ShownWindow} shown @param {string} name @param {string} [inside]
+     */
+    region(shown, name, inside) {
+        let box = shown.regions.get(name);
+        if (!box) {
+            box = document.createElement('div');
+            box.className = inside ? name : `region ${name}`;
+            shown.regions.set(name, box);
+            (inside ? this.region(shown, inside) : shown.element).append(box);
+        }
+        return box;
+    }
+
     /** @param {string} form @param {ControlView} c @returns {HTMLElement} */
     makeControl(form, c) {
         /** @type {HTMLElement} */
@@ -238,6 +309,7 @@ export class View {
             }
         }
         element.className = `control ${c.kind}`;
+        if (c.kind === 'textbox') element.addEventListener('scroll', () => showMoreBelow(element));
         element.dataset.control = c.name;
         if (c.kind !== 'frame' && c.kind !== 'label') {
             element.addEventListener('click', (event) => {
@@ -248,29 +320,89 @@ export class View {
         return element;
     }
 
-    /** Scales every window to fit the browser window, centred. */
+    /**
+     * Scales every window to fit the stage, centred; on a phone a window of
+     * several parts fills the stage, arranged by them.
+     */
     layOut() {
-        const windows = this.screen.windows;
-        if (!windows.length) return;
-        const widest = Math.max(...windows.map((w) => w.width / twipsPerPixel));
-        const tallest = Math.max(...windows.map((w) => w.height / twipsPerPixel));
-        const unit = Math.min(innerWidth / widest, innerHeight / tallest);
-        this.unit = unit;
-        document.documentElement.style.setProperty('--u', `${unit}px`);
-        for (const { element, view } of this.windows.values()) {
-            const width = (view.width / twipsPerPixel) * unit;
-            const height = (view.height / twipsPerPixel) * unit;
-            element.style.width = `${width}px`;
-            element.style.height = `${height}px`;
-            element.style.left = `${(innerWidth - width) / 2}px`;
-            element.style.top = `${(innerHeight - height) / 2}px`;
+        const stageWidth = this.stage.clientWidth || innerWidth;
+        const stageHeight = this.stage.clientHeight || innerHeight;
+        const shown = [...this.windows.values()];
+        const scaled = shown.filter((w) => !w.arranged).map((w) => w.view);
+        if (scaled.length) {
+            const widest = Math.max(...scaled.map((w) => w.width / twipsPerPixel));
+            const tallest = Math.max(...scaled.map((w) => w.height / twipsPerPixel));
+            this.unit = Math.min(stageWidth / widest, stageHeight / tallest);
+        } else {
+            this.unit = 1;
         }
+        document.documentElement.style.setProperty('--u', `${this.unit}px`);
+        for (const each of shown) {
+            const { element, view } = each;
+            if (each.arranged) {
+                this.arrangeWindow(each, stageWidth, stageHeight);
+                continue;
+            }
+            const width = (view.width / twipsPerPixel) * this.unit;
+            const height = (view.height / twipsPerPixel) * this.unit;
+            Object.assign(element.style, {
+                width: `${width}px`,
+                height: `${height}px`,
+                left: `${(stageWidth - width) / 2}px`,
+                top: `${(stageHeight - height) / 2}px`,
+                gridTemplateAreas: '',
+                gridTemplateColumns: '',
+                gridTemplateRows: '',
+            });
+            element.style.removeProperty('--u');
+            element.classList.remove('portrait', 'landscape');
+        }
+        for (const box of this.stage.querySelectorAll('.textbox'))
+            showMoreBelow(/** @type {HTMLElement} */ (box));
+    }
+
+    /**
+     * @param {ShownWindow} shown
+     * @param {number} width
+     * @param {number} height
+     */
+    arrangeWindow(shown, width, height) {
+        const { element, view } = shown;
+        // Inside the window's padding (8 px in style.css).
+        const plan = arrange(view, width - 16, height - 16);
+        Object.assign(element.style, {
+            width: `${width}px`,
+            height: `${height}px`,
+            left: '0px',
+            top: '0px',
+            gridTemplateAreas: plan.areas,
+            gridTemplateColumns: plan.columns,
+            gridTemplateRows: plan.rows,
+        });
+        element.classList.toggle('portrait', plan.portrait);
+        element.classList.toggle('landscape', !plan.portrait);
+        if (plan.scene) {
+            const scene = this.region(shown, 'scene');
+            scene.style.width = `${plan.scene.width}px`;
+            scene.style.height = `${plan.scene.height}px`;
+            scene.style.setProperty('--u', `${plan.scene.unit}px`);
+        }
+        this.region(shown, 'panel').style.setProperty('--u', `${plan.panelUnit}px`);
+        this.region(shown, 'commands').style.setProperty('--u', `${plan.commandsUnit}px`);
     }
 
     /** The element of a control of an open window. */
     element(/** @type {string} */ form, /** @type {string} */ control) {
         return this.windows.get(form)?.controls.get(control) ?? null;
     }
+}
+
+/** A text box with more to read below shows it. @param {HTMLElement} element */
+function showMoreBelow(element) {
+    element.classList.toggle(
+        'more-below',
+        element.scrollHeight - element.scrollTop - element.clientHeight > 1,
+    );
 }
 
 /** @param {HTMLElement} element @param {string} text */
