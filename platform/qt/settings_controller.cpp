@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/settings_controller.hpp"
 
+#include "catalogue/language_choice.hpp"
 #include "platform/qt/media/media_module.hpp"
 #include "platform/qt/qt_host.hpp"
 #include "platform/qt/settings_window.hpp"
@@ -100,6 +101,7 @@ void SettingsController::applySound()
 void SettingsController::applyScript()
 {
     setShownScript(chosenScript(settings_.current().script, QLocale::system()));
+    setShownLanguage(chosenLanguage(settings_.current().script, messagesLocaleOfThisProcess()));
     // The panel's text in other characters is nothing new to read aloud.
     convertingPanels_ = true;
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -57,12 +57,13 @@ struct Reader {
         if (file.contains(keyOf(key)))
             value = textValue(file, keyOf(key));
     }
-    // Anything but the two words follows the system.
+    // Anything but the three words follows the system.
     void operator()(std::string_view key, ScriptChoice& value) const
     {
         const QString text = file.value(keyOf(key)).toString().trimmed().toLower();
         value = text == "simplified"    ? ScriptChoice::Simplified
                 : text == "traditional" ? ScriptChoice::Traditional
+                : text == "english"     ? ScriptChoice::English
                                         : ScriptChoice::System;
     }
     void operator()(std::string_view key, DrivePlaces& drives) const
@@ -96,6 +97,7 @@ struct Writer {
         case ScriptChoice::System: file.remove(keyOf(key)); break;
         case ScriptChoice::Simplified: file.setValue(keyOf(key), "simplified"); break;
         case ScriptChoice::Traditional: file.setValue(keyOf(key), "traditional"); break;
+        case ScriptChoice::English: file.setValue(keyOf(key), "english"); break;
         }
     }
     void operator()(std::string_view key, const DrivePlaces& drives) const

@@ -71,11 +71,10 @@ QRect placeInContainer(const WindowModel& window, const ControlView& c)
     return pixelRect(r);
 }
 
-QString fromModel(const std::string& text)
+QString fromModel(QString text)
 {
     // The model joins lines with CR LF; Qt wants LF.
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace("\r\n", "\n");
+    return text.replace("\r\n", "\n");
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     setAttribute(Qt::WA_OpaquePaintEvent);
     const WindowModel window = viewModel(form);
     design_ = QSize(window.width / twipsPerPixel, window.height / twipsPerPixel);
-    setWindowTitle(shownText(window.title));
+    setWindowTitle(shownWords(window.title, window.titlePhrase));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
     // A video playing in the window finds the design by name and follows it.
@@ -153,7 +152,7 @@ QWidget* WindowView::makeWidget(const WindowModel& window, const ControlView& c,
         if (form_ && callbacks_.click)
             callbacks_.click(*form_, control);
     };
-    const QString text = shownText(fromModel(c.text));
+    const QString text = fromModel(shownWords(c.text, c.words.text));
     QWidget* widget = makeWidgetOfKind(window, c, parent, text, forward);
     if (widget && !c.font.empty()) {
         QFont font = widget->font();
@@ -213,7 +212,7 @@ QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlVi
         picture->onClick = forward;
         picture->clickable = c.handPointer;
         if (!c.tooltip.empty())
-            picture->setToolTip(shownText(c.tooltip));
+            picture->setToolTip(shownWords(c.tooltip, c.words.tooltip));
         if (c.handPointer)
             picture->setCursor(handCursor(1.0, devicePixelRatioF()));
         return picture;
@@ -234,14 +233,14 @@ void WindowView::sync()
     if (!form_)
         return;
     const WindowModel window = viewModel(*form_);
-    setWindowTitle(shownText(window.title));
+    setWindowTitle(shownWords(window.title, window.titlePhrase));
     if (const QString name = accessibleWindowName(window); accessibleName() != name)
         setAccessibleName(name);
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
         widget->setEnabled(c.enabled);
-        const QString text = shownText(fromModel(c.text));
+        const QString text = fromModel(shownWords(c.text, c.words.text));
         if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
             button->setText(text);
         if (auto* option = qobject_cast<QRadioButton*>(widget)) {
@@ -404,7 +403,7 @@ void WindowView::showScript()
         autoMark_->setText(shownText(QStringLiteral("自动")));
     for (const auto& [control, widget] : widgets_)
         if (auto* picture = dynamic_cast<PictureWidget*>(widget))
-            picture->setToolTip(shownText(control->tooltip));
+            picture->setToolTip(shownWords(control->tooltip, control->words.tooltip));
     shownScale_ = -1;  // every font is set again
     layOut();
 }
