@@ -16,6 +16,7 @@
 #include "platform/qt/scaled_style.hpp"
 #include "platform/qt/text_script.hpp"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -248,6 +249,8 @@ void WindowView::sync()
                 option->setText(text);
             option->setChecked(c.value);
         }
+        if (auto* caption = qobject_cast<QAbstractButton*>(widget))
+            fitCaption(*caption, text);
         if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && frame->title() != text)
             frame->setTitle(text);
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() != text)
@@ -264,6 +267,29 @@ void WindowView::sync()
     }
     placeAutoMark();
     ring_->follow(shownScale_);
+}
+
+// The windows were drawn for two-character captions: a longer one (English)
+// that does not fit shrinks, down to a floor, rather than be cut off.
+void WindowView::fitCaption(QAbstractButton& button, const QString& text)
+{
+    constexpr qreal floor = 0.7;
+    const auto base = baseFonts_.find(&button);
+    if (base == baseFonts_.end() || base->second.pixelSize() > 0 || text.isEmpty())
+        return;
+    QFont full = base->second;
+    full.setPointSizeF(base->second.pointSizeF() * shownScale_);
+    // What the button needs besides its words: margins, a radio button's mark.
+    const int around =
+        button.sizeHint().width() - QFontMetrics(button.font()).horizontalAdvance(button.text());
+    const int words = QFontMetrics(full).horizontalAdvance(text);
+    const int room = button.width() - around;
+    const qreal factor =
+        words <= room || words <= 0 ? 1.0 : std::max(floor, static_cast<qreal>(room) / words);
+    QFont fitted = full;
+    fitted.setPointSizeF(full.pointSizeF() * factor);
+    if (button.font() != fitted)
+        button.setFont(fitted);
 }
 
 void WindowView::announceOnContinue(const WindowModel& window, const QString& text)

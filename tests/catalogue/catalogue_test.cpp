@@ -70,18 +70,18 @@ TEST(Catalogue, SaysAPhraseInEitherLanguage)
                   {number("year", 1999), term("month", T("month.9", "9")), number("day", 1)}),
          "1999 年 9 月 1 日", "1999 年 9 月 1 日", "September 1, 1999"},
         {"one dose",
-         withArgs("home.click_drawer", {number("money", 0), number("medicine", 1)}, "medicine"),
-         "", "查看抽屉里的东西:\r\n金钱:0 元\r\n药品:1 个",
+         withArgs("home.click_drawer", {number("money", 0), number("medicine", 1)}, "medicine"), "",
+         "查看抽屉里的东西:\r\n金钱:0 元\r\n药品:1 个",
          "A look inside the drawer:\r\nMoney: 0 yuan\r\nMedicine: 1 dose"},
         {"no doses is plural too",
-         withArgs("home.click_drawer", {number("money", 0), number("medicine", 0)}, "medicine"),
-         "", "查看抽屉里的东西:\r\n金钱:0 元\r\n药品:0 个",
+         withArgs("home.click_drawer", {number("money", 0), number("medicine", 0)}, "medicine"), "",
+         "查看抽屉里的东西:\r\n金钱:0 元\r\n药品:0 个",
          "A look inside the drawer:\r\nMoney: 0 yuan\r\nMedicine: 0 doses"},
         {"words from outside the catalogue stay as shown",
          withArgs("", {verbatim("text", "kite3.example.org")}), "kite3.example.org",
          "kite3.example.org", "kite3.example.org"},
-        {"an id the catalogue lacks says what was shown",
-         withArgs("no.such.text", {}), "原文", "原文", "原文"},
+        {"an id the catalogue lacks says what was shown", withArgs("no.such.text", {}), "原文",
+         "原文", "原文"},
     };
     for (const SayCase& c : cases) {
         EXPECT_EQ(sayIn(Language::Chinese, c.phrase, c.shown), c.chinese) << c.what;
@@ -107,14 +107,17 @@ TEST(LanguageChoice, FollowsTheMessagesLocaleOfTheDesktop)
         {"", "", "", "fr_FR", "fr_FR"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(messagesLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.locale)
-            << c.locale;
+        EXPECT_EQ(messagesLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.locale) << c.locale;
 
     const std::vector<std::pair<const char*, Language>> languages = {
-        {"", Language::Chinese},          {"C", Language::Chinese},
-        {"C.UTF-8", Language::Chinese},   {"POSIX", Language::Chinese},
-        {"zh_CN.UTF-8", Language::Chinese}, {"zh_HK", Language::Chinese},
-        {"en_US.UTF-8", Language::English}, {"de_DE", Language::English},
+        {"", Language::Chinese},
+        {"C", Language::Chinese},
+        {"C.UTF-8", Language::Chinese},
+        {"POSIX", Language::Chinese},
+        {"zh_CN.UTF-8", Language::Chinese},
+        {"zh_HK", Language::Chinese},
+        {"en_US.UTF-8", Language::English},
+        {"de_DE", Language::English},
     };
     for (const auto& [locale, language] : languages)
         EXPECT_EQ(languageForLocale(locale), language) << locale;

@@ -120,7 +120,8 @@ private:
             // Words from outside the catalogue: a version, an address.
             ASSERT_EQ(phrase.args.size(), 1u) << where << " shows \"" << shown << "\" unexplained";
             EXPECT_EQ(phrase.args.front().value, shown) << where;
-            EXPECT_FALSE(hasChinese(shown)) << where << ": \"" << shown << "\" escaped the catalogue";
+            EXPECT_FALSE(hasChinese(shown))
+                << where << ": \"" << shown << "\" escaped the catalogue";
             return;
         }
         note(phrase);
