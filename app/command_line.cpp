@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.hpp"
 
+#include "play/language_choice.hpp"
 #include "platform/scale_steps.hpp"
 
 #include <QCommandLineParser>
@@ -77,7 +78,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         QStringLiteral("PERCENT"));
     const QCommandLineOption fullscreen(QStringLiteral("fullscreen"),
                                         QStringLiteral("Start in fullscreen."));
-    parser.addOptions({screenshots, drive, scale, fullscreen});
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Read the game in zh_CN (Simplified), zh_TW (Traditional) or en "
+                       "(English) for this run."),
+        QStringLiteral("LANGUAGE"));
+    parser.addOptions({screenshots, drive, scale, fullscreen, language});
 
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -121,6 +127,12 @@ CommandLineResult parseCommandLine(const QStringList& arguments)
         result.options.scalePercent = percent;
     }
     result.options.fullscreen = parser.isSet(fullscreen);
+    if (parser.isSet(language)) {
+        result.options.script = scriptChoiceForLanguageTag(parser.value(language).toStdString());
+        if (!result.options.script)
+            return refuse(QStringLiteral("bad --language '%1': use zh_CN, zh_TW or en")
+                              .arg(parser.value(language)));
+    }
     return result;
 }
 

@@ -3,6 +3,8 @@
 // The game's command line, parsed once with QCommandLineParser. Every option
 // of the game is declared here, so --help lists them all.
 
+#include "play/player_settings.hpp"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,8 @@ struct CommandLine {
     std::optional<int> scalePercent;
     // --fullscreen: start in fullscreen.
     bool fullscreen = false;
+    // --language zh_CN|zh_TW|en: what the texts are read in, for this run.
+    std::optional<ScriptChoice> script;
 };
 
 struct CommandLineResult {

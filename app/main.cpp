@@ -5,6 +5,7 @@
 #include "app/logging.hpp"
 #include "app/progress_keeping.hpp"
 #include "app/screenshots.hpp"
+#include "play/language_choice.hpp"
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/assets.hpp"
 #include "desktop/qt_game.hpp"
@@ -90,9 +91,13 @@ int main(int argc, char* argv[])
 
     kite::SettingsFile file;
     kite::PlayerSettings settings(file);
+    // --scale, --fullscreen and --language hold for this run; the file keeps
+    // the player's own choice.
+    if (commandLine.options.script)
+        settings.setScriptForThisRun(*commandLine.options.script);
     kite::setShownScript(kite::chosenScript(settings.current().script, QLocale::system()));
-    // --scale and --fullscreen hold for this run; the file keeps the
-    // player's own choice.
+    kite::setShownLanguage(
+        kite::chosenLanguage(settings.current().script, kite::messagesLocaleOfThisProcess()));
     if (commandLine.options.scalePercent)
         settings.setScaleForThisRun(*commandLine.options.scalePercent);
     if (commandLine.options.fullscreen)

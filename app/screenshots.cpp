@@ -5,6 +5,7 @@
 #include "app/progress_keeping.hpp"
 #include "app/screenshot_video.hpp"
 
+#include "play/language_choice.hpp"
 #include "core/main_window.hpp"
 #include "desktop/lazy_media.hpp"
 #include "desktop/qt_game.hpp"
@@ -200,6 +201,7 @@ int writeScreenshots(const QString& folder)
 {
     // In the characters the player chose, as the game would show them.
     setShownScript(chosenScript(loadSettings().script, QLocale::system()));
+    setShownLanguage(chosenLanguage(loadSettings().script, messagesLocaleOfThisProcess()));
     Gallery g(folder);
     g.game.start();
     g.shoot("Form1", "01-startup");
@@ -248,10 +250,12 @@ int writeScreenshots(const QString& folder)
     }
 
     g.only({&w.Image8});
-    w.say("(请单击右方的课程按钮来安排学习内容!)");
+    // The game's own words at the school gate and in the shop.
+    w.say(T("school_visit.open_course_choice",
+            "这里是学校,和灵儿可是同班呢!\r\n(单击右方<课程>中的选项,来安排学习内容!)"));
     g.shoot("Form4", "07-school");
     g.only({&w.Image10});
-    w.say("欢迎光临!");
+    w.say(T("shop.enter_shop.1", "来到商店."));
     g.shoot("Form4", "08-shop");
     g.only({&w.Image18});
     g.shoot("Form4", "09-job");

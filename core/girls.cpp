@@ -10,11 +10,11 @@ namespace kite {
 namespace {
 
 const std::array<Girl, 5> girls = {{
-    {"灵儿", &MainWindow::Image23},
-    {"丽", &MainWindow::Image19},
-    {"月如", &MainWindow::Image22},
-    {"佩", &MainWindow::Image21},
-    {"小美", &MainWindow::Image20},
+    {T("girl.linger", "灵儿"), &MainWindow::Image23},
+    {T("girl.li", "丽"), &MainWindow::Image19},
+    {T("girl.yueru", "月如"), &MainWindow::Image22},
+    {T("girl.pei", "佩"), &MainWindow::Image21},
+    {T("girl.xiaomei", "小美"), &MainWindow::Image20},
 }};
 
 }  // namespace
@@ -26,12 +26,20 @@ const Girl* girlByIndex(int index)
     return &girls[static_cast<std::size_t>(index - 1)];
 }
 
+const Girl* girlNamed(std::string_view name)
+{
+    for (const Girl& girl : girls)
+        if (girl.name.source == name)
+            return &girl;
+    return nullptr;
+}
+
 bool setSceneGirl(MainWindow& w, int index)
 {
     const Girl* girl = girlByIndex(index);
     if (!girl)
         return false;
-    w.state.girlName = girl->name;
+    w.state.girlName = girl->name.source;
     return true;
 }
 
@@ -52,8 +60,7 @@ void endGirlEvent(MainWindow& w)
     refreshDate(w);
 }
 
-void partAfterFirstMeeting(MainWindow& w, std::string_view farewell, Control& portrait,
-                           int metScore)
+void partAfterFirstMeeting(MainWindow& w, const Template& farewell, Control& portrait, int metScore)
 {
     w.say(farewell);
     MainWindow::hide(portrait);

@@ -12,12 +12,14 @@
 namespace kite {
 
 struct Girl {
-    std::string_view name;  // the short name her lines begin with
+    Template name;  // the short name her lines begin with
     Control MainWindow::*portrait;
 };
 
 // The girl of an index from 1 to 5; nullptr for any other number.
 const Girl* girlByIndex(int index);
+// The girl whose short name this is; nullptr for none.
+const Girl* girlNamed(std::string_view name);
 
 // Makes the girl of the index the one who speaks; false for no such girl.
 bool setSceneGirl(MainWindow& w, int index);
@@ -30,7 +32,7 @@ void endGirlEvent(MainWindow& w);
 
 // She says goodbye and her portrait goes; she now counts `metScore` towards
 // the five that open the girls' own visits and calls. 回家 is the way on.
-void partAfterFirstMeeting(MainWindow& w, std::string_view farewell, Control& portrait,
+void partAfterFirstMeeting(MainWindow& w, const Template& farewell, Control& portrait,
                            int metScore);
 
 }  // namespace kite

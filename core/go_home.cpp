@@ -40,7 +40,7 @@ void goHome(MainWindow& w)
     }
     MainWindow::enable(w.Command11);
     MainWindow::enable(w.outingButtons());
-    w.say("终于回到家了,打算做什么呢?");
+    w.say(T("go_home.go_home", "终于回到家了,打算做什么呢?"));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/main_window.hpp"
 
+#include "core/calendar.hpp"
+#include "core/girls.hpp"
 #include "core/handlers.hpp"
 #include "platform/application.hpp"
 #include "platform/version.hpp"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace kite {
 
@@ -13,22 +17,24 @@ namespace {
 
 using K = ControlKind;
 
-void image(Control& c, std::string_view tooltip, bool visible)
+// A picture; its tooltip names it where the player may point at it.
+void image(Control& c, std::optional<Template> tooltip, bool visible)
 {
     c.picture = c.name;
-    c.tooltip = tooltip;
+    if (tooltip)
+        setTooltip(c, *tooltip);
     c.visible = visible;
 }
 
-void clickable(Control& c, std::string_view tooltip, bool visible = true)
+void clickable(Control& c, std::optional<Template> tooltip, bool visible = true)
 {
     image(c, tooltip, visible);
     c.handPointer = true;
 }
 
-void setCaption(Control& c, std::string_view text, bool enabled)
+void setButtonCaption(Control& c, const Template& text, bool enabled)
 {
-    c.text = text;
+    setText(c, text);
     c.enabled = enabled;
 }
 
@@ -105,29 +111,30 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
       Timer8(*this, K::Timer, "Timer8"),
       handlers_(handlers)
 {
+    setCaption(*this, T("window.title", "纸鸢时光3.0"));
     Picture1.picture = "Picture1";
     Picture1.enabled = false;
     Picture2.picture = "Picture2";
     Picture2.visible = false;
 
-    clickable(Image24, "退出");
-    clickable(Image25, "");
-    clickable(Image26, "", false);
-    clickable(Image27, "", false);
-    clickable(Image28, "", false);
-    clickable(Image29, "", false);
+    clickable(Image24, T("main.tooltip.close_phone_book", "退出"));
+    clickable(Image25, {});
+    clickable(Image26, {}, false);
+    clickable(Image27, {}, false);
+    clickable(Image28, {}, false);
+    clickable(Image29, {}, false);
 
-    clickable(Image1, "挂历");
-    clickable(Image2, "书籍资料");
-    clickable(Image3, "记事本");
-    clickable(Image4, "电话");
-    clickable(Image5, "写字台抽屉");
-    clickable(Image6, "单人床");
-    clickable(Image7, "挂像");
+    clickable(Image1, T("main.tooltip.calendar", "挂历"));
+    clickable(Image2, T("main.tooltip.books", "书籍资料"));
+    clickable(Image3, T("main.tooltip.notebook", "记事本"));
+    clickable(Image4, T("main.tooltip.phone", "电话"));
+    clickable(Image5, T("main.tooltip.drawer", "写字台抽屉"));
+    clickable(Image6, T("main.tooltip.bed", "单人床"));
+    clickable(Image7, T("main.tooltip.portrait", "挂像"));
     for (Control* c : {&Image8,  &Image10, &Image11, &Image12, &Image13, &Image14, &Image15,
                        &Image16, &Image17, &Image18, &Image19, &Image20, &Image21, &Image22,
                        &Image23, &Image30, &Image31, &Image32, &Image33, &Image34})
-        image(*c, "", false);
+        image(*c, {}, false);
 
     // The picture layers, top first: the phone list above everything, then
     // the pictures opened from the room, the portraits, the date backdrops,
@@ -140,30 +147,30 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     for (std::size_t i = 0; i < layersTopFirst.size(); ++i)
         layersTopFirst[i]->layer = static_cast<int>(layersTopFirst.size() - i);
 
-    Text1.text = "请单击右方<继续>按钮来开始游戏!\r\n";
-    setCaption(Option1, "是", false);
-    setCaption(Option2, "否", false);
-    setCaption(Command17, "继续", true);
-    time.text = "1999 年 9 月 1 日";
-    setCaption(Command1, "回家", false);
-    setCaption(Command2, "商店", false);
-    setCaption(Command3, "学校", false);
-    setCaption(Command4, "打工", false);
-    setCaption(Frame1, "课程", false);
-    setCaption(Command5, "文理", false);
-    setCaption(Command6, "政治", false);
-    setCaption(Command7, "艺术", false);
-    setCaption(Command8, "社交", false);
-    setCaption(Command9, "体育", false);
-    setCaption(Command10, "道德", false);
-    setCaption(Command11, "离家出走", false);
-    setCaption(Command12, "关于游戏", true);
-    setCaption(Frame2, "系统", true);
-    setCaption(Command13, "音乐关", false);
-    setCaption(Command14, "音效关", false);
-    setCaption(Command15, "保存进度", false);
-    setCaption(Command16, "读取进度", false);
-    Label1.text = "Ver:" + std::string(version);
+    setText(Text1, T("main.start_hint", "请单击右方<继续>按钮来开始游戏!\r\n"));
+    setButtonCaption(Option1, T("main.button.yes", "是"), false);
+    setButtonCaption(Option2, T("main.button.no", "否"), false);
+    setButtonCaption(Command17, T("main.button.continue", "继续"), true);
+    setText(time, dateLabel, dateArgs(1999, 9, 1));
+    setButtonCaption(Command1, T("main.button.go_home", "回家"), false);
+    setButtonCaption(Command2, T("main.button.shop", "商店"), false);
+    setButtonCaption(Command3, T("main.button.school", "学校"), false);
+    setButtonCaption(Command4, T("main.button.job", "打工"), false);
+    setButtonCaption(Frame1, T("main.button.courses", "课程"), false);
+    setButtonCaption(Command5, T("main.button.science", "文理"), false);
+    setButtonCaption(Command6, T("main.button.politics", "政治"), false);
+    setButtonCaption(Command7, T("main.button.art", "艺术"), false);
+    setButtonCaption(Command8, T("main.button.social", "社交"), false);
+    setButtonCaption(Command9, T("main.button.pe", "体育"), false);
+    setButtonCaption(Command10, T("main.button.ethics", "道德"), false);
+    setButtonCaption(Command11, T("main.button.run_away", "离家出走"), false);
+    setButtonCaption(Command12, T("main.button.about", "关于游戏"), true);
+    setButtonCaption(Frame2, T("main.button.system", "系统"), true);
+    setButtonCaption(Command13, T("main.button.music_off", "音乐关"), false);
+    setButtonCaption(Command14, T("main.button.sound_off", "音效关"), false);
+    setButtonCaption(Command15, T("main.button.save", "保存进度"), false);
+    setButtonCaption(Command16, T("main.button.load", "读取进度"), false);
+    setText(Label1, T("main.version", "Ver:{version}"), {verbatim("version", version)});
 
     // What the story's own controls are to the view: Enter, skipping and
     // auto-advance press 继续; the panel's texts are read aloud and kept.
@@ -185,40 +192,73 @@ MainWindow::MainWindow(Application& app, const MainWindowHandlers& handlers)
     // For screen readers: the window, whose title bar is the title window's
     // too; what the pictures without a tooltip show, and the panel and the
     // date while they are empty.
-    description = "游戏画面";
-    Picture1.description = "主角的房间";
-    Picture2.description = "电话簿";
-    Image8.description = "学校";
-    Image10.description = "商店里的柜台";
-    Image11.description = "田野间的乡间小路";
-    Image18.description = "快餐店的柜台后面";
-    Image30.description = "约会地点:公园";
-    Image31.description = "约会地点:图书馆";
-    Image32.description = "约会地点:体育馆";
-    Image33.description = "照片";
-    Image34.description = "游戏人物的合影";
-    time.description = "日期";
-    Text1.description = "消息栏";
+    setDescription(*this, T("main.description.window", "游戏画面"));
+    setDescription(Picture1, T("main.description.room", "主角的房间"));
+    setDescription(Picture2, T("main.description.phone_book", "电话簿"));
+    setDescription(Image8, T("main.description.school", "学校"));
+    setDescription(Image10, T("main.description.shop_counter", "商店里的柜台"));
+    setDescription(Image11, T("main.description.country_road", "田野间的乡间小路"));
+    setDescription(Image18, T("main.description.behind_counter", "快餐店的柜台后面"));
+    setDescription(Image30, T("main.description.date_park", "约会地点:公园"));
+    setDescription(Image31, T("main.description.date_library", "约会地点:图书馆"));
+    setDescription(Image32, T("main.description.date_gym", "约会地点:体育馆"));
+    setDescription(Image33, T("main.description.photo", "照片"));
+    setDescription(Image34, T("main.description.group_photo", "游戏人物的合影"));
+    setDescription(time, T("main.description.date", "日期"));
+    setDescription(Text1, T("main.description.message_panel", "消息栏"));
     // The street fight's figures.
-    Image12.description = "主角在走路";
-    Image13.description = "主角出拳";
-    Image14.description = "主角的一击";
-    Image15.description = "街头混混";
-    Image16.description = "混混出拳";
-    Image17.description = "混混的一击";
+    setDescription(Image12, T("main.description.hero_walks", "主角在走路"));
+    setDescription(Image13, T("main.description.hero_punches", "主角出拳"));
+    setDescription(Image14, T("main.description.hero_blow", "主角的一击"));
+    setDescription(Image15, T("main.description.thug", "街头混混"));
+    setDescription(Image16, T("main.description.thug_punches", "混混出拳"));
+    setDescription(Image17, T("main.description.thug_blow", "混混的一击"));
     // The girls: their portraits and their lines in the phone book.
-    Image19.description = "春丽";
-    Image20.description = "孙小美";
-    Image21.description = "陈佩";
-    Image22.description = "林月如";
-    Image23.description = "灵儿";
-    Image25.description = "电话簿:灵儿";
-    Image26.description = "电话簿:春丽";
-    Image27.description = "电话簿:林月如";
-    Image28.description = "电话簿:陈佩";
-    Image29.description = "电话簿:孙小美";
+    setDescription(Image19, T("main.description.chunli", "春丽"));
+    setDescription(Image20, T("main.description.xiaomei", "孙小美"));
+    setDescription(Image21, T("main.description.pei", "陈佩"));
+    setDescription(Image22, T("main.description.yueru", "林月如"));
+    setDescription(Image23, T("main.description.linger", "灵儿"));
+    setDescription(Image25, T("main.description.phone_linger", "电话簿:灵儿"));
+    setDescription(Image26, T("main.description.phone_chunli", "电话簿:春丽"));
+    setDescription(Image27, T("main.description.phone_yueru", "电话簿:林月如"));
+    setDescription(Image28, T("main.description.phone_pei", "电话簿:陈佩"));
+    setDescription(Image29, T("main.description.phone_xiaomei", "电话簿:孙小美"));
     for (Control* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8})
         t->enabled = false;
+}
+
+void MainWindow::say(const Template& t, std::vector<PhraseArg> args)
+{
+    setText(Text1, t, withSceneArgs(t.source, std::move(args)));
+}
+
+void MainWindow::say(const Phrase& words, std::string_view text)
+{
+    Text1.text = text;
+    Text1.words.text = words;
+}
+
+std::vector<PhraseArg> MainWindow::withSceneArgs(std::string_view source,
+                                                 std::vector<PhraseArg> args) const
+{
+    const auto given = [&args](std::string_view name) {
+        for (const PhraseArg& a : args)
+            if (a.name == name)
+                return true;
+        return false;
+    };
+    for (const std::string& name : argumentNames(source)) {
+        if (given(name))
+            continue;
+        if (name == "name") {
+            args.push_back(verbatim("name", state.playerName));
+        } else if (name == "girl") {
+            const Girl* girl = girlNamed(state.girlName);
+            args.push_back(girl ? term("girl", girl->name) : verbatim("girl", state.girlName));
+        }
+    }
+    return args;
 }
 
 Platform& MainWindow::platform() const
@@ -263,7 +303,8 @@ void MainWindow::startScene(SceneEntry scene)
 void MainWindow::load()
 {
     state.playerName = platform().inputBox.ask(
-        "输入姓名", "请输入你的姓名 (可以使用中文姓名,但不宜超过3个汉字):", "");
+        said(T("name_box.title", "输入姓名")),
+        said(T("name_box.prompt", "请输入你的姓名 (可以使用中文姓名,但不宜超过3个汉字):")), "");
     state.year = 1999;
     state.month = 9;
     state.day = 1;
@@ -357,7 +398,7 @@ std::string num(int value)
     return std::to_string(value);
 }
 
-bool tooTiredToGo(MainWindow& w, int leastStamina, std::string_view refusal)
+bool tooTiredToGo(MainWindow& w, int leastStamina, const Template& refusal)
 {
     if (w.state.stamina >= leastStamina)
         return false;

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kite {
 
@@ -120,9 +121,16 @@ public:
 
     // Helpers for handlers and scene steps.
     Platform& platform() const;
-    void say(std::string_view text) { Text1.text = text; }
-    std::string hero(std::string_view piece) const { return state.playerName + std::string(piece); }
-    std::string girl(std::string_view piece) const { return state.girlName + std::string(piece); }
+    // The message panel says a text of the catalogue. {name} (the name the
+    // player typed) and {girl} (the girl of the scene) fill themselves in;
+    // every other argument is given.
+    void say(const Template& t, std::vector<PhraseArg> args = {});
+    // The same for a phrase filled elsewhere, with the Chinese it says.
+    void say(const Phrase& words, std::string_view text);
+    // The arguments every scene has: the hero's name and the scene's girl,
+    // added to `args` where the template names them and they are not given.
+    std::vector<PhraseArg> withSceneArgs(std::string_view source,
+                                         std::vector<PhraseArg> args) const;
     int draw(int k, int b);
     void mciExecute(std::string_view command);
     static void show(Control& c) { c.visible = true; }
@@ -169,6 +177,6 @@ std::string num(int value);
 // An outing the hero has no stamina left for: below `leastStamina` he says
 // `refusal` and stays in his room, and nothing is drawn or counted. Whether
 // he stays.
-bool tooTiredToGo(MainWindow& w, int leastStamina, std::string_view refusal);
+bool tooTiredToGo(MainWindow& w, int leastStamina, const Template& refusal);
 
 }  // namespace kite

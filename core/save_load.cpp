@@ -67,11 +67,12 @@ void pressSave(MainWindow& w)
     if (failure.empty())
         w.announceNotebook(MomentKind::Saved);
     if (failure.empty())
-        w.say(lines(
-            {"保存至此的游戏进度,已经完成,请继续吧!",
-             "纪录时间是:" + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日"}));
+        w.say(
+            T("save_load.press_save",
+              "保存至此的游戏进度,已经完成,请继续吧!\r\n纪录时间是:{year} 年 {month} 月 {day} 日"),
+            dateArgs(s.year, s.month, s.day));
     else
-        w.say("保存进度失败:" + failure);
+        w.say(T("save_load.save_failed", "保存进度失败:{reason}"), {verbatim("reason", failure)});
     // Also after a failure: the player may open the notebook and try again.
     MainWindow::disable(w.Command15);
     MainWindow::disable(w.Command16);
@@ -88,11 +89,12 @@ void pressLoad(MainWindow& w)
         applySaveRecord(record, s);
         showDateLabel(w);  // the saved date as it was, not normalised
         w.announceNotebook(MomentKind::Loaded);
-        w.say(lines(
-            {"读取上一次的游戏进度,已经完成,请继续吧!",
-             "进度时间为: " + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日"}));
+        w.say(
+            T("save_load.press_load",
+              "读取上一次的游戏进度,已经完成,请继续吧!\r\n进度时间为: {year} 年 {month} 月 {day} 日"),
+            dateArgs(s.year, s.month, s.day));
     } else {
-        w.say("读取进度失败:" + failure);
+        w.say(T("save_load.load_failed", "读取进度失败:{reason}"), {verbatim("reason", failure)});
     }
     // Also after a failure, so that a player who skipped the tutorial with
     // nothing saved goes on with the new game instead of being stuck.

@@ -86,10 +86,12 @@ std::vector<Moment> StoryMoments::settle(const MainWindow& w)
     if (text_ != w.Text1.text) {
         text_ = w.Text1.text;
         moments.push_back(told(MomentKind::Text, w.Text1.text));
+        moments.back().phrase = w.Text1.words.text;
     }
     if (asking && !asking_) {
         asking_ = true;
         moments.push_back(told(MomentKind::Question, w.Text1.text));
+        moments.back().phrase = w.Text1.words.text;
     }
     // Free once a day: looking around the room is a choice of that day.
     if (freeInHisRoom(w) && freeOn_ != today(w)) {

@@ -13,19 +13,20 @@ void pressMusic(MainWindow& w)
     ++w.state.musicToggle;
     if (w.state.musicToggle == 1) {
         w.mciExecute("close media.mid");
-        w.Command13.text = "音乐开";
+        setText(w.Command13, T("main.button.music_on", "音乐开"));
         return;
     }
     w.mciExecute("open media.mid");
-    w.Command13.text = "音乐关";
+    setText(w.Command13, T("main.button.music_off", "音乐关"));
     w.mciExecute("Play media.mid");
     w.state.musicToggle = 0;
 }
 
 void pressAbout(MainWindow& w)
 {
-    w.say(lines({"", "", "网址:kite3.example.org   即时通讯:00000000",
-                 "电子邮件:author@kite3.example.org  或  kite3@example.org"}));
+    w.say(T(
+        "system_panel.press_about",
+        "\r\n\r\n网址:kite3.example.org   即时通讯:00000000\r\n电子邮件:author@kite3.example.org  或  kite3@example.org"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/settings_controller.hpp"
 
+#include "play/language_choice.hpp"
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/media/media_module.hpp"
 #include "desktop/qt_host.hpp"
@@ -100,6 +101,7 @@ void SettingsController::applySound()
 void SettingsController::applyScript()
 {
     setShownScript(chosenScript(settings_.current().script, QLocale::system()));
+    setShownLanguage(chosenLanguage(settings_.current().script, messagesLocaleOfThisProcess()));
     // The panel's text in other characters is nothing new to read aloud.
     convertingPanels_ = true;
     for (QWidget* window : QApplication::topLevelWidgets())

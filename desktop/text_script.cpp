@@ -136,6 +136,9 @@ Script chosenScript(ScriptChoice choice, const QLocale& locale)
     case ScriptChoice::System: return scriptForLocale(locale);
     case ScriptChoice::Simplified: return Script::Simplified;
     case ScriptChoice::Traditional: return traditionalForLocale(locale);
+    // The few Chinese words English leaves (a name typed in Chinese) are
+    // the original's.
+    case ScriptChoice::English: return Script::Simplified;
     }
     return Script::Simplified;
 }
@@ -143,6 +146,33 @@ Script chosenScript(ScriptChoice choice, const QLocale& locale)
 Script shownScript()
 {
     return current();
+}
+
+namespace {
+
+Language& currentLanguage()
+{
+    static Language language = Language::Chinese;
+    return language;
+}
+
+}  // namespace
+
+Language shownLanguage()
+{
+    return currentLanguage();
+}
+
+void setShownLanguage(Language language)
+{
+    currentLanguage() = language;
+}
+
+QString shownWords(std::string_view utf8, const Phrase& words)
+{
+    if (currentLanguage() == Language::Chinese)
+        return shownText(utf8);
+    return shownText(sayIn(currentLanguage(), words, utf8));
 }
 
 bool setShownScript(Script script)

@@ -7,6 +7,7 @@
 // The game's state, its save file and everything it hands on stay as they
 // are.
 
+#include "catalogue/catalogue.hpp"
 #include "play/player_settings.hpp"
 
 #include <QLocale>
@@ -51,6 +52,14 @@ QString chineseFamily(Script script);
 // with the property below set keeps its own.
 void showWidgetTexts(QWidget& window);
 inline constexpr const char* keepsItsCharactersProperty = "kiteKeepsItsCharacters";
+
+// The language the game's own texts are read in: Chinese until set. In
+// English a text is said from its phrase, by the catalogue.
+Language shownLanguage();
+void setShownLanguage(Language language);
+// A text of the game with the phrase it was filled from, as the player reads
+// it: in English from the phrase, in Chinese converted to the shown script.
+QString shownWords(std::string_view utf8, const Phrase& words);
 
 // The script the player's choice comes to on a system with this language.
 Script chosenScript(ScriptChoice choice, const QLocale& locale);

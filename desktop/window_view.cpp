@@ -17,6 +17,7 @@
 #include "desktop/text_script.hpp"
 #include "platform/hit_test.hpp"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -72,11 +73,10 @@ QRect placeInContainer(const WindowModel& window, const ControlView& c)
     return pixelRect(r);
 }
 
-QString fromModel(const std::string& text)
+QString fromModel(QString text)
 {
     // The model joins lines with CR LF; Qt wants LF.
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace("\r\n", "\n");
+    return text.replace("\r\n", "\n");
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ WindowView::WindowView(Form& form, Callbacks callbacks)
     setAttribute(Qt::WA_OpaquePaintEvent);
     const WindowModel window = viewModel(form);
     design_ = QSize(window.width / twipsPerPixel, window.height / twipsPerPixel);
-    setWindowTitle(shownText(window.title));
+    setWindowTitle(shownWords(window.title, window.titlePhrase));
     setFixedSize(contentPixels());
     canvas_ = new QWidget(this);
     // A video playing in the window finds the design by name and follows it.
@@ -154,7 +154,7 @@ QWidget* WindowView::makeWidget(const WindowModel& window, const ControlView& c,
         if (form_ && callbacks_.click)
             callbacks_.click(*form_, control);
     };
-    const QString text = shownText(fromModel(c.text));
+    const QString text = fromModel(shownWords(c.text, c.words.text));
     QWidget* widget = makeWidgetOfKind(window, c, parent, text, forward);
     if (widget && !c.font.empty()) {
         QFont font = widget->font();
@@ -214,7 +214,7 @@ QWidget* WindowView::makeWidgetOfKind(const WindowModel& window, const ControlVi
         picture->onClick = forward;
         picture->clickable = c.handPointer;
         if (!c.tooltip.empty())
-            picture->setToolTip(shownText(c.tooltip));
+            picture->setToolTip(shownWords(c.tooltip, c.words.tooltip));
         if (c.handPointer)
             picture->setCursor(handCursor(1.0, devicePixelRatioF()));
         return picture;
@@ -235,14 +235,14 @@ void WindowView::sync()
     if (!form_)
         return;
     const WindowModel window = viewModel(*form_);
-    setWindowTitle(shownText(window.title));
+    setWindowTitle(shownWords(window.title, window.titlePhrase));
     if (const QString name = accessibleWindowName(window); accessibleName() != name)
         setAccessibleName(name);
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
         widget->setEnabled(c.enabled);
-        const QString text = shownText(fromModel(c.text));
+        const QString text = fromModel(shownWords(c.text, c.words.text));
         if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
             button->setText(text);
         if (auto* option = qobject_cast<QRadioButton*>(widget)) {
@@ -250,6 +250,8 @@ void WindowView::sync()
                 option->setText(text);
             option->setChecked(c.value);
         }
+        if (auto* caption = qobject_cast<QAbstractButton*>(widget))
+            fitCaption(*caption, text);
         if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && frame->title() != text)
             frame->setTitle(text);
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() != text)
@@ -266,6 +268,29 @@ void WindowView::sync()
     }
     placeAutoMark();
     ring_->follow(shownScale_);
+}
+
+// The windows were drawn for two-character captions: a longer one (English)
+// that does not fit shrinks, down to a floor, rather than be cut off.
+void WindowView::fitCaption(QAbstractButton& button, const QString& text)
+{
+    constexpr qreal floor = 0.7;
+    const auto base = baseFonts_.find(&button);
+    if (base == baseFonts_.end() || base->second.pixelSize() > 0 || text.isEmpty())
+        return;
+    QFont full = base->second;
+    full.setPointSizeF(base->second.pointSizeF() * shownScale_);
+    // What the button needs besides its words: margins, a radio button's mark.
+    const int around =
+        button.sizeHint().width() - QFontMetrics(button.font()).horizontalAdvance(button.text());
+    const int words = QFontMetrics(full).horizontalAdvance(text);
+    const int room = button.width() - around;
+    const qreal factor =
+        words <= room || words <= 0 ? 1.0 : std::max(floor, static_cast<qreal>(room) / words);
+    QFont fitted = full;
+    fitted.setPointSizeF(full.pointSizeF() * factor);
+    if (button.font() != fitted)
+        button.setFont(fitted);
 }
 
 void WindowView::announceOnContinue(const WindowModel& window, const QString& text)
@@ -405,7 +430,7 @@ void WindowView::showScript()
         autoMark_->setText(shownText(QStringLiteral("自动")));
     for (const auto& [control, widget] : widgets_)
         if (auto* picture = dynamic_cast<PictureWidget*>(widget))
-            picture->setToolTip(shownText(control->tooltip));
+            picture->setToolTip(shownWords(control->tooltip, control->words.tooltip));
     shownScale_ = -1;  // every font is set again
     layOut();
 }

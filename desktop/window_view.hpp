@@ -18,6 +18,8 @@ class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 
+class QAbstractButton;
+
 namespace kite {
 
 class Announcer;
@@ -118,6 +120,7 @@ private:
     QLabel* autoMark_ = nullptr;
     std::map<const Control*, QWidget*> widgets_;
     std::map<QWidget*, QFont> baseFonts_;
+    void fitCaption(QAbstractButton& button, const QString& text);
     double scale_ = 1.0;
     double shownScale_ = 1.0;
     bool fullscreen_ = false;

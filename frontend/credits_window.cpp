@@ -11,15 +11,15 @@ using K = ControlKind;
 
 // Each line is the whole text of the credit box; the leading and inner
 // spaces place the words on the box's two lines.
-constexpr std::array<std::string_view, 8> creditLines = {
-    "          制作:                方卓然 (orb)",
-    "        云杉工坊               Spruce Works",
-    "    orb@example.org",
-    "  kite3.example.org",
-    "       2000.03.10/p",
-    "      感谢你的支持!           Thank you play!",
-    "   最后请在结束游戏后,    填一下游戏附带的回馈表!",
-    "         THE END",
+constexpr std::array<Template, 8> creditLines = {
+    T("credits.maker", "          制作:                方卓然 (orb)"),
+    T("credits.studio", "        云杉工坊               Spruce Works"),
+    T("credits.email", "    orb@example.org"),
+    T("credits.site", "  kite3.example.org"),
+    T("credits.date", "       2000.03.10/p"),
+    T("credits.thanks", "      感谢你的支持!           Thank you play!"),
+    T("credits.feedback", "   最后请在结束游戏后,    填一下游戏附带的回馈表!"),
+    T("credits.the_end", "         THE END"),
 };
 
 // The credit box rises this far per tick, is replaced above `nextLineAbove`
@@ -53,18 +53,19 @@ CreditsWindow::CreditsWindow(Application& app)
         picture->border = false;  // the landscape runs edge to edge; the figure is cut out
     }
     // For screen readers: the landscape's bands and the walking figure.
-    Picture1.description = "片尾:开着黄花的草丛";
-    Picture2.description = "片尾:草地";
-    Picture3.description = "主角在走路";
-    Picture4.description = "主角在走路";
-    Picture5.description = "片尾:青山和灌木";
-    Picture6.description = "片尾:蓝天白云";
+    setCaption(*this, T("window.title", "纸鸢时光3.0"));
+    setDescription(Picture1, T("credits.flowers", "片尾:开着黄花的草丛"));
+    setDescription(Picture2, T("credits.meadow", "片尾:草地"));
+    setDescription(Picture3, T("credits.hero_walks", "主角在走路"));
+    setDescription(Picture4, T("credits.hero_walks", "主角在走路"));
+    setDescription(Picture5, T("credits.hills", "片尾:青山和灌木"));
+    setDescription(Picture6, T("credits.sky", "片尾:蓝天白云"));
     // The credit lines are laid out with runs of spaces for an even-width font.
     Text3.font = "Noto Sans Mono CJK SC";
     // The second pose appears with the first tick of the walk.
     Picture4.visible = false;
-    Text3.text = "        关于游戏";
-    Text1.text = "版权所有 (C) 2000 云杉工坊 Spruce Works";
+    setText(Text3, T("credits.about", "        关于游戏"));
+    setText(Text1, T("credits.copyright", "版权所有 (C) 2000 云杉工坊 Spruce Works"));
     Timer1.setInterval(100);
     for (Control* timer : {&Timer2, &Timer3, &Timer4, &Timer5, &Timer6})
         timer->setInterval(10);
@@ -101,9 +102,9 @@ void CreditsWindow::rollCredits()
         Timer6.setTimerEnabled(false);
 }
 
-void CreditsWindow::showCreditLine(std::string_view line)
+void CreditsWindow::showCreditLine(const Template& line)
 {
-    Text3.text = line;
+    setText(Text3, line);
     Text3.rect.top = lineStart;
     ++creditCount;
     restartScroll();

@@ -41,7 +41,7 @@ public:
 
 private:
     void rollCredits();
-    void showCreditLine(std::string_view line);
+    void showCreditLine(const Template& line);
     void restartScroll();
     void scroll(Control& strip, int step);
     void walk();

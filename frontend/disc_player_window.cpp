@@ -42,22 +42,28 @@ DiscPlayerWindow::DiscPlayerWindow(Application& app, Kind kind)
       Label1(*this, K::Label, "Label1", at(kind, pixels(10, 224, 395, 26), pixels(5, 224, 411, 26)))
 {
     const bool opening = kind == Kind::Opening;
-    Frame1.text = "光驱盘付";
-    Command5.text = "E盘";
-    Command1.text = "F盘";
-    Command2.text = "G盘";
-    Command3.text = "H盘";
-    Command4.text = "I盘";
-    Command6.text = opening ? "返回" : "结束";
-    Label3.text =
+    setCaption(*this,
+               opening ? T("disc.opening.title", "片头动画") : T("disc.ending.title", "片尾动画"));
+    setText(Frame1, T("disc.drives", "光驱盘付"));
+    setText(Command5, T("disc.drive_e", "E盘"));
+    setText(Command1, T("disc.drive_f", "F盘"));
+    setText(Command2, T("disc.drive_g", "G盘"));
+    setText(Command3, T("disc.drive_h", "H盘"));
+    setText(Command4, T("disc.drive_i", "I盘"));
+    setText(Command6, opening ? T("disc.opening.back", "返回") : T("disc.ending.end", "结束"));
+    setText(
+        Label3,
         opening
-            ? "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片头动画."
-              "若没有光盘,请单击\"返回\"跳过片头,再单击\"开始游戏\"开始游戏."
-            : "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片尾动画."
-              "若没有光盘,请单击\"结束\"跳过片尾动画.";
-    Label2.text = opening ? "片头播放中可以按<F3>功能键强制退出!"
-                          : "片尾动画播放中可以按<F3>功能键强制退出!";
-    Label1.text = "光盘中的动画和图像属于其版权所有者,仅供本游戏的玩家欣赏.";
+            ? T("disc.opening.insert",
+                "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片头动画."
+                "若没有光盘,请单击\"返回\"跳过片头,再单击\"开始游戏\"开始游戏.")
+            : T("disc.ending.insert",
+                "请将游戏附带的光盘放入光驱,然后在右方\"光驱盘付\"中单击光驱所在的盘符来播放片尾动画."
+                "若没有光盘,请单击\"结束\"跳过片尾动画."));
+    setText(Label2, opening ? T("disc.opening.stop_key", "片头播放中可以按<F3>功能键强制退出!")
+                            : T("disc.ending.stop_key", "片尾动画播放中可以按<F3>功能键强制退出!"));
+    setText(Label1,
+            T("disc.copyright", "光盘中的动画和图像属于其版权所有者,仅供本游戏的玩家欣赏."));
     // What to do and the notes under it; the drives and the way out.
     for (Control* c : {&Label3, &Label2, &Label1})
         c->region = ControlRegion::Panel;

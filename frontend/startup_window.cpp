@@ -13,7 +13,8 @@ namespace {
 
 using K = ControlKind;
 
-constexpr const char* letter =
+constexpr Template letter = T(
+    "startup.letter",
     "    你好!感谢你下载<<纸鸢时光3.X>>!\r\n"
     "    这部游戏是我用业余时间闲着无聊时制作的,在写了<<纸鸢时光>>1.0,2.0测试版后得到了许多网友们的支持,"
     "终于决定再写这部<<纸鸢时光3.0>>.尽可能写的更好一些,还望各位玩友在玩过后给我提出建议和意见.\r\n"
@@ -21,7 +22,7 @@ constexpr const char* letter =
     "不过我还是会继续努力,希望能写出更好的游戏,并希望大家能继续支持我!这也是对我最大的鼓励,谢谢!\r\n"
     "    其他问题可参照\"游戏说明.txt\"文件的内容!\r\n"
     "    欢迎你随时到我的网站了解最新情况,并及时下载最新\"游戏升级补丁\"和\"特别插件\"!\r\n"
-    "    kite3.example.org\r\n";
+    "    kite3.example.org\r\n");
 
 }  // namespace
 
@@ -38,15 +39,16 @@ StartupWindow::StartupWindow(Application& app)
       Command2(*this, K::Button, "Command2", pixels(296, 208, 81, 25))
 {
     Picture1.picture = "Picture1";
-    Picture1.description = "作者在电脑前";
-    Text1.text = letter;
-    Label1.text = "作者:方卓然(orb)";
-    Label5.text = "kite3.example.org";
-    Label2.text = "orb@example.org";
-    Label4.text = "即时通讯:00000000";
-    Label3.text = "Ver:" + std::string(version);
-    Command1.text = "开始";
-    Command2.text = "退出";
+    setCaption(*this, T("startup.title", "作者的话"));
+    setDescription(Picture1, T("startup.author_picture", "作者在电脑前"));
+    setText(Text1, letter);
+    setText(Label1, T("startup.author", "作者:方卓然(orb)"));
+    setVerbatimText(Label5, "kite3.example.org");
+    setVerbatimText(Label2, "orb@example.org");
+    setText(Label4, T("startup.messenger", "即时通讯:00000000"));
+    setText(Label3, T("startup.version", "Ver:{version}"), {verbatim("version", version)});
+    setText(Command1, T("startup.start", "开始"));
+    setText(Command2, T("startup.quit", "退出"));
     // The author's picture and card, the letter, the two buttons: the parts
     // a small screen arranges one under the other.
     for (Control* c : {&Picture1, &Label1, &Label5, &Label2, &Label4, &Label3})

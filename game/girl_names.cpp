@@ -8,7 +8,7 @@ namespace kite {
 std::string_view girlName(int index)
 {
     const Girl* girl = girlByIndex(index);
-    return girl ? girl->name : std::string_view();
+    return girl ? girl->name.source : std::string_view();
 }
 
 }  // namespace kite

@@ -14,15 +14,17 @@ constexpr int clicksBeforeSecret = 10;
 void clickCalendar(MainWindow& w)
 {
     GameState& s = w.state;
-    w.say(lines({"这里是挂历,看看今天的日子...",
-                 "是:" + num(s.year) + " 年 " + num(s.month) + " 月 " + num(s.day) + " 日",
-                 "阴历:x月初x  逢双,真是约会的好日子!"}));
+    w.say(
+        T("home.click_calendar.1",
+          "这里是挂历,看看今天的日子...\r\n是:{year} 年 {month} 月 {day} 日\r\n阴历:x月初x  逢双,真是约会的好日子!"),
+        dateArgs(s.year, s.month, s.day));
     ++s.calendarClicks;
     if (s.calendarClicks > clicksBeforeSecret) {
         MainWindow::show(w.Image34);
         s.calendarClicks = 0;
-        w.say("游戏角色的全家福,这可是小秘密,别告诉其他人,给你加一点点女孩们对你的'好感度'值,"
-              "怎么样?感动吧!^0^ 不过,若是你各方面能力都很高可不要再用了,有副作用啊.*_*");
+        w.say(T(
+            "home.click_calendar.2",
+            "游戏角色的全家福,这可是小秘密,别告诉其他人,给你加一点点女孩们对你的'好感度'值,怎么样?感动吧!^0^ 不过,若是你各方面能力都很高可不要再用了,有副作用啊.*_*"));
         ++s.favour;
     }
 }
@@ -30,18 +32,21 @@ void clickCalendar(MainWindow& w)
 void clickBooks(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"查看" + s.playerName + "现在各方面的能力:", "现在你的成熟度:" + num(s.maturity),
-                 "体力:" + num(s.stamina) + "  武力:" + num(s.martial) +
-                     "  智力:" + num(s.intellect) + "  魅力:" + num(s.charm),
-                 "容姿:" + num(s.looks) + "  气质:" + num(s.temperament) +
-                     "  修养:" + num(s.cultivation) + "  交际:" + num(s.sociability)}));
+    w.say(
+        T("home.click_books",
+          "查看{name}现在各方面的能力:\r\n现在你的成熟度:{maturity}\r\n体力:{stamina}  武力:{martial}  智力:{intellect}  魅力:{charm}\r\n容姿:{looks}  气质:{temperament}  修养:{cultivation}  交际:{sociability}"),
+        {number("maturity", s.maturity), number("stamina", s.stamina), number("martial", s.martial),
+         number("intellect", s.intellect), number("charm", s.charm), number("looks", s.looks),
+         number("temperament", s.temperament), number("cultivation", s.cultivation),
+         number("sociability", s.sociability)});
 }
 
 // The room waits, with the outings closed, until the player saves or loads.
 void clickNotebook(MainWindow& w)
 {
-    w.say(lines({"记事本是用来纪录和读取游戏进度的!",
-                 "(请单击右下角的<保存进度>来纪录游戏进度,<读取进度>来读取游戏进度!)"}));
+    w.say(T(
+        "home.click_notebook",
+        "记事本是用来纪录和读取游戏进度的!\r\n(请单击右下角的<保存进度>来纪录游戏进度,<读取进度>来读取游戏进度!)"));
     MainWindow::disable(w.Picture1);
     MainWindow::disable(w.outingButtons());
     MainWindow::disable(w.Command11);
@@ -52,15 +57,16 @@ void clickNotebook(MainWindow& w)
 void clickDrawer(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines(
-        {"查看抽屉里的东西:", "金钱:" + num(s.money) + " 元", "药品:" + num(s.medicine) + " 个"}));
+    w.say(Tn("home.click_drawer", "查看抽屉里的东西:\r\n金钱:{money} 元\r\n药品:{medicine} 个",
+             "medicine"),
+          {number("money", s.money), number("medicine", s.medicine)});
 }
 
 // Rest costs days but always works, whatever the stamina.
 void clickBed(MainWindow& w)
 {
     GameState& s = w.state;
-    w.say(lines({"好好休息一下吧...", "(体力恢复到最大值!)"}));
+    w.say(T("home.click_bed", "好好休息一下吧...\r\n(体力恢复到最大值!)"));
     s.stamina = 100;
     s.looks += w.draw(10, 5);
     if (s.looks > 100)
@@ -71,13 +77,14 @@ void clickBed(MainWindow& w)
 void clickPortrait(MainWindow& w)
 {
     GameState& s = w.state;
-    w.say("墙上的挂像,是一副全家福的照片,看上去很久了.");
+    w.say(T("home.click_portrait.1", "墙上的挂像,是一副全家福的照片,看上去很久了."));
     ++s.portraitClicks;
     if (s.portraitClicks > clicksBeforeSecret) {
         MainWindow::show(w.Image33);
         s.portraitClicks = 0;
-        w.say(
-            "嗯?!作者我的照片,图片严重失真,仅做参考,真实的我可要好看多了...坪~~...谁在打我?!@#$%&...");
+        w.say(T(
+            "home.click_portrait.2",
+            "嗯?!作者我的照片,图片严重失真,仅做参考,真实的我可要好看多了...坪~~...谁在打我?!@#$%&..."));
     }
 }
 

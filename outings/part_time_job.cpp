@@ -13,7 +13,8 @@ namespace {
 
 void goToWork(MainWindow& w)
 {
-    if (tooTiredToGo(w, 50, "你要我死啊!不行不行了...先休息一下再说..."))
+    if (tooTiredToGo(w, 50,
+                     T("part_time_job.too_tired", "你要我死啊!不行不行了...先休息一下再说...")))
         return;
     GameState& s = w.state;
     ++s.jobVisits;
@@ -22,7 +23,7 @@ void goToWork(MainWindow& w)
     MainWindow::disable(w.outingButtons());
     MainWindow::disable(w.Command11);
     MainWindow::enable(w.Command17);
-    w.say("(请单击右方<继续>按钮...)");
+    w.say(T("part_time_job.go_to_work", "(请单击右方<继续>按钮...)"));
     if (s.jobVisits == 3) {
         // From 50 on the count never meets 3 again: she is met once a game.
         s.jobVisits = 50;
@@ -34,8 +35,9 @@ void goToWork(MainWindow& w)
 
 void askToWork(MainWindow& w)
 {
-    w.say(lines({"为了挣点钱,还要做这种事,我命好苦阿...", "你真的决定为了这点钱而外出打工吗?",
-                 "(单击右方<是>或<否>再单击<继续>来决定!)"}));
+    w.say(T(
+        "part_time_job.ask_to_work",
+        "为了挣点钱,还要做这种事,我命好苦阿...\r\n你真的决定为了这点钱而外出打工吗?\r\n(单击右方<是>或<否>再单击<继续>来决定!)"));
     MainWindow::enable(w.Option1);
     MainWindow::enable(w.Option2);
 }
@@ -45,14 +47,14 @@ void answerWork(MainWindow& w)
 {
     GameState& s = w.state;
     if (w.Option2.value) {
-        w.say("哦,算了吧...我可受不了这个苦,我还是回家睡觉吧!");
+        w.say(T("part_time_job.answer_work.1", "哦,算了吧...我可受不了这个苦,我还是回家睡觉吧!"));
         MainWindow::disable(w.Command17);
         MainWindow::enable(w.Command1);
         MainWindow::disable(w.Option1);
         MainWindow::disable(w.Option2);
         return;
     }
-    w.say("不管怎样,我还是要试一试...");
+    w.say(T("part_time_job.answer_work.2", "不管怎样,我还是要试一试..."));
     s.jobWage = w.draw(50, 50);
     s.stamina -= w.draw(10, 20);
     MainWindow::disable(w.Option1);
@@ -63,14 +65,14 @@ void payWeek(MainWindow& w)
 {
     MainWindow::disable(w.Command17);
     MainWindow::enable(w.Command1);
-    w.say("赶快回家吧!下次说什么也不干了!");
+    w.say(T("part_time_job.pay_week", "赶快回家吧!下次说什么也不干了!"));
     w.state.money += w.state.jobWage;
     advanceDays(w, 6);
 }
 
 void partWithXiaomei(MainWindow& w)
 {
-    partAfterFirstMeeting(w, "小美:bye!", w.Image20, 1);
+    partAfterFirstMeeting(w, T("part_time_job.xiaomei_farewell", "小美:bye!"), w.Image20, 1);
 }
 
 const SceneTable workWeek = {
@@ -79,11 +81,18 @@ const SceneTable workWeek = {
     {
         {askToWork},
         {answerWork},
-        {[](MainWindow& w) { w.say("嘿哟...嘿哟..."); }},
-        {[](MainWindow& w) { w.say("这...简直...就不是人干的活..."); }},
-        {[](MainWindow& w) { w.say("(就这样,过了一个星期...)"); }},
-        {[](MainWindow& w) { w.say(w.hero(":我...我实在无法忍受了...我不干了...")); }},
-        {[](MainWindow& w) { w.say("打工一周得到金钱: " + num(w.state.jobWage) + " 元"); }},
+        {[](MainWindow& w) { w.say(T("part_time_job.work_week.1", "嘿哟...嘿哟...")); }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.work_week.2", "这...简直...就不是人干的活..."));
+        }},
+        {[](MainWindow& w) { w.say(T("part_time_job.work_week.3", "(就这样,过了一个星期...)")); }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.work_week.4", "{name}:我...我实在无法忍受了...我不干了..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.work_week.5", "打工一周得到金钱: {jobWage} 元"),
+                  {number("jobWage", w.state.jobWage)});
+        }},
         {payWeek},
     }};
 
@@ -91,23 +100,40 @@ const SceneTable meetingXiaomei = {
     "MeetingXiaomei",
     Scene::MeetingXiaomei,
     {
-        {[](MainWindow& w) { w.say(w.hero(":命苦阿,赚钱也不容易...")); }},
-        {[](MainWindow& w) { w.say("女生:hi!"); }},
         {[](MainWindow& w) {
-            w.say(w.hero(":咦?"));
+            w.say(T("part_time_job.meeting_xiaomei.1", "{name}:命苦阿,赚钱也不容易..."));
+        }},
+        {[](MainWindow& w) { w.say(T("part_time_job.meeting_xiaomei.2", "女生:hi!")); }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.3", "{name}:咦?"));
             MainWindow::show(w.Image20);
         }},
-        {[](MainWindow& w) { w.say("女生:你也是出来打工的吗?"); }},
-        {[](MainWindow& w) { w.say(w.hero(":恩!")); }},
-        {[](MainWindow& w) { w.say("女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"); }},
-        {[](MainWindow& w) { w.say(w.hero(":你这么小也出来打工?")); }},
-        {[](MainWindow& w) { w.say("小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"); }},
-        {[](MainWindow& w) { w.say("小美:我是在XX中学读书的,你呢?"); }},
-        {[](MainWindow& w) { w.say(w.hero(":真巧!我们是同校!")); }},
         {[](MainWindow& w) {
-            w.say("小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!).");
+            w.say(T("part_time_job.meeting_xiaomei.4", "女生:你也是出来打工的吗?"));
         }},
-        {[](MainWindow& w) { w.say(w.hero(":嗯!我会的.")); }},
+        {[](MainWindow& w) { w.say(T("part_time_job.meeting_xiaomei.5", "{name}:恩!")); }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.6",
+                    "女生:我叫 孙小美,我也是出来打工的,以后请你多帮忙了!"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.7", "{name}:你这么小也出来打工?"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.8",
+                    "小美:谁说我小了,我可志气大的很,不然我就不出来打工了!!"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.9", "小美:我是在XX中学读书的,你呢?"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.10", "{name}:真巧!我们是同校!"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("part_time_job.meeting_xiaomei.11",
+                    "小美:真的吗?那以后可要多联系,这是我的电话(得到小美的电话号码!)."));
+        }},
+        {[](MainWindow& w) { w.say(T("part_time_job.meeting_xiaomei.12", "{name}:嗯!我会的.")); }},
         {partWithXiaomei},
     }};
 

@@ -19,11 +19,11 @@ void askToRunAway(MainWindow& w)
 {
     GameState& s = w.state;
     if (s.stamina < 30) {
-        w.say("不行,不行...这样出去等于送死嘛,先休息一下再说!");
+        w.say(T("run_away.ask_to_run_away.1", "不行,不行...这样出去等于送死嘛,先休息一下再说!"));
         return;
     }
     if (s.martial < 10) {
-        w.say("武力这么差,你可知道江湖险恶,先提高些再说!");
+        w.say(T("run_away.ask_to_run_away.2", "武力这么差,你可知道江湖险恶,先提高些再说!"));
         return;
     }
     MainWindow::disable(w.Command11);
@@ -32,8 +32,9 @@ void askToRunAway(MainWindow& w)
     // leaves the hero's at 4.
     s.heroAttackTick = 0;
     s.enemyAttackTick = 0;
-    w.say(lines({"真的打算离家出走吗?要知道江湖险恶,你这一走前途未卜,你可要考虑清楚阿!",
-                 "你全都准备好了吗?", "(单击右方<是>或<否>再单击<继续>按钮来决定!)"}));
+    w.say(T(
+        "run_away.ask_to_run_away.3",
+        "真的打算离家出走吗?要知道江湖险恶,你这一走前途未卜,你可要考虑清楚阿!\r\n你全都准备好了吗?\r\n(单击右方<是>或<否>再单击<继续>按钮来决定!)"));
     goTo(w, Scene::RunAwayAnswer);
     MainWindow::enable(w.Option1);
     MainWindow::enable(w.Option2);
@@ -45,13 +46,13 @@ void askToRunAway(MainWindow& w)
 void answerRunAway(MainWindow& w)
 {
     if (w.Option1.value) {
-        w.say("出发!出发!终于可以过无拘无束的生活了,哈...");
+        w.say(T("run_away.answer_run_away.1", "出发!出发!终于可以过无拘无束的生活了,哈..."));
         MainWindow::disable(w.Option1);
         MainWindow::disable(w.Option2);
         goTo(w, Scene::SettingOut);
         return;
     }
-    w.say("江湖险恶...万一有什么三长两短...等等再说...");
+    w.say(T("run_away.answer_run_away.2", "江湖险恶...万一有什么三长两短...等等再说..."));
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
     MainWindow::enable(w.Picture1);
@@ -69,7 +70,7 @@ void meetYueru(MainWindow& w)
 {
     // From 50 on the count never meets 2 again: she is met once a game.
     w.state.streetWins = 50;
-    w.say("单击右方<继续>按钮继续!");
+    w.say(T("run_away.meet_yueru", "单击右方<继续>按钮继续!"));
     goTo(w, Scene::MeetingYueru);
     MainWindow::show(w.Image11);
 }
@@ -78,7 +79,8 @@ void setOut(MainWindow& w)
 {
     MainWindow::show(w.Image11);
     MainWindow::show(w.Image12);
-    w.say("没想到外面的世界一点也不精彩,这么荒凉!我已经三天没有吃饭了,这往后的日子可咋过呀...");
+    w.say(T("run_away.set_out",
+            "没想到外面的世界一点也不精彩,这么荒凉!我已经三天没有吃饭了,这往后的日子可咋过呀..."));
     MainWindow::disable(w.Command17);
     w.Timer6.setTimerEnabled(true);
     w.Timer6.setInterval(1000);
@@ -96,17 +98,19 @@ void walkOneDay(MainWindow& w)
         w.Timer6.setTimerEnabled(false);
         goTo(w, Scene::Thugs);
         MainWindow::enable(w.Command17);
-        w.say("(请单击右方<继续>按钮继续!)");
+        w.say(T("run_away.walk_one_day", "(请单击右方<继续>按钮继续!)"));
     }
 }
 
 void askFightOrFlee(MainWindow& w)
 {
     const GameState& s = w.state;
-    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) +
-                     " 药品数:" + num(s.medicine) + " 个",
-                 "你决定战斗吗?", "(单击右方<是>或<否>再单击<继续>按钮来决定)",
-                 "(单击<否>将逃跑,你会失去部分金钱,部分能力值下降!)"}));
+    w.say(
+        Tn("run_away.ask_fight_or_flee",
+           "你现在的体力:{stamina} 武力:{martial} 药品数:{medicine} 个\r\n你决定战斗吗?\r\n(单击右方<是>或<否>再单击<继续>按钮来决定)\r\n(单击<否>将逃跑,你会失去部分金钱,部分能力值下降!)",
+           "medicine"),
+        {number("stamina", s.stamina), number("martial", s.martial),
+         number("medicine", s.medicine)});
     MainWindow::enable(w.Option1);
     MainWindow::enable(w.Option2);
 }
@@ -116,12 +120,15 @@ void askFightOrFlee(MainWindow& w)
 void answerFightOrFlee(MainWindow& w)
 {
     if (w.Option2.value) {
-        w.say("若是和他们打起来吹亏得可能是我,还是逃为上策...");
+        w.say(
+            T("run_away.answer_fight_or_flee.1", "若是和他们打起来吹亏得可能是我,还是逃为上策..."));
         MainWindow::disable(w.Option1);
         MainWindow::disable(w.Option2);
         return;
     }
-    w.say("一不作二不休,跟他们拚了,反正我也已经快不行了,搞不好若能打败他们我还能赚一票!哈...哈...");
+    w.say(T(
+        "run_away.answer_fight_or_flee.2",
+        "一不作二不休,跟他们拚了,反正我也已经快不行了,搞不好若能打败他们我还能赚一票!哈...哈..."));
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
     goTo(w, Scene::FightExchange);
@@ -133,7 +140,7 @@ void arriveHome(MainWindow& w)
 {
     MainWindow::enable(w.outingButtons());
     MainWindow::enable(w.Command11);
-    w.say("终于到家了,做些什么呢?");
+    w.say(T("run_away.arrive_home", "终于到家了,做些什么呢?"));
     MainWindow::disable(w.Command17);
 }
 
@@ -153,7 +160,7 @@ void homeAfterFlight(MainWindow& w)
 void collectSpoils(MainWindow& w)
 {
     GameState& s = w.state;
-    w.say("赶快回家吧!");
+    w.say(T("run_away.collect_spoils", "赶快回家吧!"));
     s.maturity += w.draw(10, 10);
     s.money += w.draw(30, 5);
 }
@@ -179,7 +186,7 @@ void homeAfterDefeat(MainWindow& w)
 void partWithYueru(MainWindow& w)
 {
     // Two, not one: with the other three first meetings the score reaches 5.
-    partAfterFirstMeeting(w, "月如:再见!", w.Image22, 2);
+    partAfterFirstMeeting(w, T("run_away.yueru_farewell", "月如:再见!"), w.Image22, 2);
     MainWindow::enable(w.Picture1);
 }
 
@@ -189,11 +196,13 @@ const std::vector<SceneTable> road = {
     {"Thugs",
      Scene::Thugs,
      {
-         {[](MainWindow& w) { w.say("嗨!小子,有钱有表交出来!!"); }},
-         {[](MainWindow& w) { w.say(w.hero(":??")); }},
-         {[](MainWindow& w) { w.say("不良少年:你小子听到没有?我在跟你讲话呢!"); }},
+         {[](MainWindow& w) { w.say(T("run_away.thugs.1", "嗨!小子,有钱有表交出来!!")); }},
+         {[](MainWindow& w) { w.say(T("run_away.thugs.2", "{name}:??")); }},
          {[](MainWindow& w) {
-             w.say(w.hero(":今天怎么这么倒霉,惨了惨了..."));
+             w.say(T("run_away.thugs.3", "不良少年:你小子听到没有?我在跟你讲话呢!"));
+         }},
+         {[](MainWindow& w) {
+             w.say(T("run_away.thugs.4", "{name}:今天怎么这么倒霉,惨了惨了..."));
              MainWindow::show(w.Image15);
          }},
          {askFightOrFlee},
@@ -204,9 +213,11 @@ const std::vector<SceneTable> road = {
     {"HomeAfterDefeat",
      Scene::HomeAfterDefeat,
      {
-         {[](MainWindow& w) { w.say("大哥...你要什么你就拿去吧..."); }},
          {[](MainWindow& w) {
-             w.say("我为什么这么倒霉?!哎...赶快回去吧...");
+             w.say(T("run_away.home_after_defeat.1", "大哥...你要什么你就拿去吧..."));
+         }},
+         {[](MainWindow& w) {
+             w.say(T("run_away.home_after_defeat.2", "我为什么这么倒霉?!哎...赶快回去吧..."));
              MainWindow::hide(w.Image15);
          }},
          {homeAfterDefeat},
@@ -217,30 +228,52 @@ const SceneTable meetingYueru = {
     "MeetingYueru",
     Scene::MeetingYueru,
     {
-        {[](MainWindow& w) { w.say(w.hero(":离家出走一点也不好玩.")); }},
-        {[](MainWindow& w) { w.say(w.hero(":嗯?!前面发生什么事了?")); }},
-        {[](MainWindow& w) { w.say(w.hero(":好像..不良少年又在干坏事了,欺负人家小女孩!")); }},
-        {[](MainWindow& w) { w.say(w.hero(":喂!你们干什么?")); }},
-        {[](MainWindow& w) { w.say("不良少年:小子你不要多管闲事!"); }},
-        {[](MainWindow& w) { w.say("女生:他们敲诈我,快帮帮我!"); }},
         {[](MainWindow& w) {
-            w.say(w.hero(":又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!"));
+            w.say(T("run_away.meeting_yueru.1", "{name}:离家出走一点也不好玩."));
         }},
-        {[](MainWindow& w) { w.say("不良少年:欠扁!给我上..."); }},
-        {[](MainWindow& w) { w.say("哐嘡哐嘡...扑哧扑哧...噢~哇!!"); }},
-        {[](MainWindow& w) { w.say("不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."); }},
         {[](MainWindow& w) {
-            w.say("女生:谢谢你..");
-            MainWindow::show(w.Image22);
+            w.say(T("run_away.meeting_yueru.2", "{name}:嗯?!前面发生什么事了?"));
         }},
-        {[](MainWindow& w) { w.say(w.hero(":没关系,这些家伙老被我扁了...")); }},
-        {[](MainWindow& w) { w.say("女生:我叫 林月如,这次真太感激你了,若不是你..."); }},
-        {[](MainWindow& w) { w.say(w.hero(":我叫") + w.state.playerName + ".在XX上学..."); }},
         {[](MainWindow& w) {
             w.say(
-                "月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)");
+                T("run_away.meeting_yueru.3", "{name}:好像..不良少年又在干坏事了,欺负人家小女孩!"));
         }},
-        {[](MainWindow& w) { w.say(w.hero(":好的!")); }},
+        {[](MainWindow& w) { w.say(T("run_away.meeting_yueru.4", "{name}:喂!你们干什么?")); }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.5", "不良少年:小子你不要多管闲事!"));
+        }},
+        {[](MainWindow& w) { w.say(T("run_away.meeting_yueru.6", "女生:他们敲诈我,快帮帮我!")); }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.7",
+                    "{name}:又是敲诈,我每次离家出走都要被敲诈,这次绝不绕你们!"));
+        }},
+        {[](MainWindow& w) { w.say(T("run_away.meeting_yueru.8", "不良少年:欠扁!给我上...")); }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.9", "哐嘡哐嘡...扑哧扑哧...噢~哇!!"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.10",
+                    "不良少年:这次算你命大,下次有你好看...哎哟..好痛好痛..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.11", "女生:谢谢你.."));
+            MainWindow::show(w.Image22);
+        }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.12", "{name}:没关系,这些家伙老被我扁了..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.13", "女生:我叫 林月如,这次真太感激你了,若不是你..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("run_away.meeting_yueru.14", "{name}:我叫{name}.在XX上学..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T(
+                "run_away.meeting_yueru.15",
+                "月如:是吗?真巧我和你同校,我是XX班的,有空过来玩,我要好好谢谢你呢!(得到月如的电话号码)"));
+        }},
+        {[](MainWindow& w) { w.say(T("run_away.meeting_yueru.16", "{name}:好的!")); }},
         {partWithYueru},
     }};
 

@@ -32,10 +32,12 @@ void showStatus(MainWindow& w)
 {
     const GameState& s = w.state;
     w.Image12.rect.left = heroFigureHomeLeft;
-    w.say(lines({"你现在的体力:" + num(s.stamina) + " 武力:" + num(s.martial) +
-                     " 药品数:" + num(s.medicine) + " 个",
-                 "好!准备攻击!请选择是否攻击?", "(单击右方<是>或<否>再单击<继续>来决定!)",
-                 "(若选<否>将使用药品来补充体力!)"}));
+    w.say(
+        Tn("street_fight.show_status",
+           "你现在的体力:{stamina} 武力:{martial} 药品数:{medicine} 个\r\n好!准备攻击!请选择是否攻击?\r\n(单击右方<是>或<否>再单击<继续>来决定!)\r\n(若选<否>将使用药品来补充体力!)",
+           "medicine"),
+        {number("stamina", s.stamina), number("martial", s.martial),
+         number("medicine", s.medicine)});
     MainWindow::enable(w.Option1);
     MainWindow::enable(w.Option2);
     MainWindow::enable(w.Command17);
@@ -48,20 +50,20 @@ void carryOutChoice(MainWindow& w)
     if (s.medicine <= 0 && w.Option2.value) {
         MainWindow::disable(w.Option1);
         MainWindow::disable(w.Option2);
-        w.say("药品已经用完!");
+        w.say(T("street_fight.carry_out_choice.1", "药品已经用完!"));
         goTo(w, Scene::FightExchange);
         return;
     }
     if (s.medicine > 0 && w.Option2.value) {
         // The thugs do not strike back; stamina over 100 is cut by the
         // next press of Continue.
-        w.say(s.playerName + " 使用药品!体力得到部分恢复!");
+        w.say(T("street_fight.carry_out_choice.2", "{name} 使用药品!体力得到部分恢复!"));
         s.stamina += w.draw(20, 40);
         --s.medicine;
         goTo(w, Scene::FightExchange);
         return;
     }
-    w.say(s.playerName + " 攻击敌人!");
+    w.say(T("street_fight.carry_out_choice.3", "{name} 攻击敌人!"));
     MainWindow::disable(w.Option1);
     MainWindow::disable(w.Option2);
     MainWindow::disable(w.Command17);
@@ -100,8 +102,8 @@ struct Turn {
     int divisor;
     int GameState::*damage;
     int GameState::*struckStamina;
-    // Whose text: the blow's line, after the hero's name and before the damage.
-    std::string_view blowLine;
+    // The blow's line, with the hero's name and the damage.
+    Template blowLine;
     // The hero hands over to the thugs; the thugs' turn ends the exchange
     // and decides the fight.
     bool decidesTheFight;
@@ -133,7 +135,7 @@ const Turn heroTurn = {
     .divisor = 3,
     .damage = &GameState::heroDamage,
     .struckStamina = &GameState::enemyStamina,
-    .blowLine = " 攻击敌人,敌人损失体力: ",
+    .blowLine = T("street_fight.hero_blow", "{name} 攻击敌人,敌人损失体力: {damage}"),
     .decidesTheFight = false,
 };
 
@@ -148,14 +150,15 @@ const Turn thugsTurn = {
     .divisor = 2,
     .damage = &GameState::enemyDamage,
     .struckStamina = &GameState::stamina,
-    .blowLine = " 被敌人攻击,损失体力: ",
+    .blowLine = T("street_fight.thugs_blow", "{name} 被敌人攻击,损失体力: {damage}"),
     .decidesTheFight = true,
 };
 
 void winFight(MainWindow& w)
 {
-    w.say(lines({"哈...这么没用,看见了吧,还想敲诈我,乖乖的把你身上的钱呀表呀的交出来吧!哈...",
-                 "(" + w.state.playerName + " 的成熟度上升!)"}));
+    w.say(T(
+        "street_fight.win_fight",
+        "哈...这么没用,看见了吧,还想敲诈我,乖乖的把你身上的钱呀表呀的交出来吧!哈...\r\n({name} 的成熟度上升!)"));
     w.Timer8.setTimerEnabled(false);
     goTo(w, Scene::Spoils);
     MainWindow::enable(w.Command17);
@@ -165,7 +168,7 @@ void winFight(MainWindow& w)
 void loseFight(MainWindow& w)
 {
     GameState& s = w.state;
-    w.say("阿...我...我不行了...");
+    w.say(T("street_fight.lose_fight", "阿...我...我不行了..."));
     ++s.maturity;
     s.money = 0;
     s.martial -= w.draw(5, 10);
@@ -182,7 +185,7 @@ bool defeated(const GameState& s)
 
 void handOverToThugs(MainWindow& w)
 {
-    w.say("敌人向 " + w.state.playerName + " 攻击!");
+    w.say(T("street_fight.hand_over_to_thugs", "敌人向 {name} 攻击!"));
     startTurn(w.*thugsTurn.timer);
 }
 
@@ -215,7 +218,7 @@ void playTurn(MainWindow& w, const Turn& turn)
     case 2:
         playSound(w, turn.cry);
         s.*turn.damage = blow(w, turn.divisor);
-        w.say(s.playerName + std::string(turn.blowLine) + num(s.*turn.damage));
+        w.say(turn.blowLine, {number("damage", s.*turn.damage)});
         s.*turn.struckStamina -= s.*turn.damage;
         break;
     case 3: showFigures(w, turn.stepBackHides, turn.stepBackShows); break;

@@ -3,6 +3,8 @@
 // One control of a window, as plain data. Handlers change these fields and
 // nothing else on screen; the view (or the driver) mirrors them.
 
+#include "platform/phrase.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -83,6 +85,9 @@ public:
     // What a screen reader calls the control when it shows no words: a
     // picture without a tooltip, a label or text box while it is empty.
     std::string description;
+    // The same words as the catalogue's phrases, for a view in another
+    // language; kept by setText, setTooltip and setDescription.
+    ControlWords words;
     bool enabled = true;
     bool visible = true;
     bool value = false;  // option buttons: selected

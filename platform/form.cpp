@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace kite {
 
@@ -105,6 +106,47 @@ std::vector<Control*> Form::paintOrder() const
     };
     visit(nullptr);
     return order;
+}
+
+namespace {
+
+void keep(std::string& text, Phrase& words, const Template& t, std::vector<PhraseArg> args)
+{
+    text = said(t, args);
+    words = phrase(t, std::move(args));
+}
+
+}  // namespace
+
+void setText(Control& c, const Template& t, std::vector<PhraseArg> args)
+{
+    keep(c.text, c.words.text, t, std::move(args));
+}
+
+void setTooltip(Control& c, const Template& t, std::vector<PhraseArg> args)
+{
+    keep(c.tooltip, c.words.tooltip, t, std::move(args));
+}
+
+void setDescription(Control& c, const Template& t, std::vector<PhraseArg> args)
+{
+    keep(c.description, c.words.description, t, std::move(args));
+}
+
+void setCaption(Form& f, const Template& t, std::vector<PhraseArg> args)
+{
+    keep(f.caption, f.captionPhrase, t, std::move(args));
+}
+
+void setDescription(Form& f, const Template& t, std::vector<PhraseArg> args)
+{
+    keep(f.description, f.descriptionPhrase, t, std::move(args));
+}
+
+void setVerbatimText(Control& c, std::string_view text)
+{
+    c.text = text;
+    c.words.text = Phrase{"", "", {verbatim("text", text)}};
 }
 
 }  // namespace kite

@@ -31,6 +31,9 @@ public:
     // What a screen reader adds to the caption, to tell apart windows whose
     // title bars say the same; empty: the caption alone.
     std::string description;
+    // The caption and description as the catalogue's phrases.
+    Phrase captionPhrase;
+    Phrase descriptionPhrase;
     const int clientWidth;   // twips: the design size, which views scale
     const int clientHeight;  // twips
 
@@ -71,5 +74,16 @@ private:
     std::vector<Control*> controls_;
     int serial_ = 0;
 };
+
+// A control's or a window's words, from the catalogue: the Chinese in the
+// string the game has always kept, the phrase beside it.
+void setText(Control& c, const Template& t, std::vector<PhraseArg> args = {});
+void setTooltip(Control& c, const Template& t, std::vector<PhraseArg> args = {});
+void setDescription(Control& c, const Template& t, std::vector<PhraseArg> args = {});
+void setCaption(Form& f, const Template& t, std::vector<PhraseArg> args = {});
+void setDescription(Form& f, const Template& t, std::vector<PhraseArg> args = {});
+// Words from outside the catalogue (a version number, a typed name): said
+// as they are in every language.
+void setVerbatimText(Control& c, std::string_view text);
 
 }  // namespace kite

@@ -6,6 +6,8 @@
 // guessing them from which controls are shown or enabled. The game decides
 // when each happens; nothing here knows a window or a control.
 
+#include "platform/phrase.hpp"
+
 #include <string>
 
 namespace kite {
@@ -34,6 +36,9 @@ struct GameDate {
 struct Moment {
     MomentKind kind = MomentKind::Text;
     std::string text;
+    // The text as the catalogue's phrase, for a view in another language;
+    // no id where the words came from outside the catalogue.
+    Phrase phrase;
     std::string window;
     GameDate date;
     bool yes = false;

@@ -25,6 +25,8 @@ WindowModel viewModel(const Form& form)
     WindowModel model{.name = form.name,
                       .title = form.caption,
                       .description = form.description,
+                      .titlePhrase = form.captionPhrase,
+                      .descriptionPhrase = form.descriptionPhrase,
                       .width = form.clientWidth,
                       .height = form.clientHeight,
                       .controls = {}};
@@ -47,6 +49,7 @@ WindowModel viewModel(const Form& form)
             .tooltip = c->tooltip,
             .description = c->description,
             .font = c->font,
+            .words = c->words,
             .enabled = Form::enabledWithContainers(*c),
             .visible = Form::shownWithContainers(*c),
             .value = c->value,

@@ -25,6 +25,9 @@ struct ControlView {
     std::string tooltip;
     std::string description;
     std::string font;
+    // The text, tooltip and description as the catalogue's phrases, so a
+    // view can say them in the reader's language.
+    ControlWords words;
     bool enabled = true;  // and every container above it
     bool visible = true;  // and every container above it
     bool value = false;
@@ -39,7 +42,9 @@ struct WindowModel {
     std::string name;
     std::string title;
     std::string description;  // for screen readers, beside the title
-    int width = 0;            // design size of the client area, twips
+    Phrase titlePhrase;
+    Phrase descriptionPhrase;
+    int width = 0;  // design size of the client area, twips
     int height = 0;
     // Painting order, bottom first: a container before its children. No
     // timers: they draw nothing.

@@ -73,7 +73,7 @@ AlbumGallery albumGallery(const EndingsAlbum& album)
         AlbumGirl girl;
         girl.index = g;
         if (const Girl* known = girlByIndex(g))
-            girl.name = known->name;
+            girl.name = known->name.source;
         girl.portrait = albumPortrait(g);
         for (int outcome = 1; outcome <= confessionOutcomes; ++outcome) {
             AlbumCell c = cell(AlbumCellKind::Outcome, outcome, outcomeTitle(outcome),

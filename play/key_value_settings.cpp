@@ -67,12 +67,13 @@ struct Reader {
         if (std::optional<std::string> kept = values.get(key))
             value = std::move(*kept);
     }
-    // Anything but the two words follows the system.
+    // Anything but the three words follows the system.
     void operator()(std::string_view key, ScriptChoice& value) const
     {
         const std::string text = lowered(values.get(key).value_or(""));
         value = text == "simplified"    ? ScriptChoice::Simplified
                 : text == "traditional" ? ScriptChoice::Traditional
+                : text == "english"     ? ScriptChoice::English
                                         : ScriptChoice::System;
     }
     void operator()(std::string_view key, DrivePlaces& drives) const
@@ -108,6 +109,7 @@ struct Writer {
         case ScriptChoice::System: kept = values.erase(key) && kept; break;
         case ScriptChoice::Simplified: kept = values.set(key, "simplified") && kept; break;
         case ScriptChoice::Traditional: kept = values.set(key, "traditional") && kept; break;
+        case ScriptChoice::English: kept = values.set(key, "english") && kept; break;
         }
     }
     void operator()(std::string_view key, const DrivePlaces& drives) const

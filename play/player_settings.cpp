@@ -47,6 +47,8 @@ Settings PlayerSettings::layered() const
         shown.scalePercent = *scaleForThisRun_;
     if (fullscreenForThisRun_)
         shown.fullscreen = *fullscreenForThisRun_;
+    if (scriptForThisRun_)
+        shown.script = *scriptForThisRun_;
     return shown;
 }
 
@@ -66,6 +68,12 @@ void PlayerSettings::change(const Settings& next)
             chosen.fullscreen = chosen_.fullscreen;
         else
             fullscreenForThisRun_.reset();
+    }
+    if (scriptForThisRun_) {
+        if (wanted.script == current_.script)
+            chosen.script = chosen_.script;
+        else
+            scriptForThisRun_.reset();
     }
     const Settings before = current_;
     if (chosen != chosen_) {
@@ -97,6 +105,13 @@ void PlayerSettings::setFullscreenForThisRun(bool on)
 {
     const Settings before = current_;
     fullscreenForThisRun_ = on;
+    publish(before);
+}
+
+void PlayerSettings::setScriptForThisRun(ScriptChoice script)
+{
+    const Settings before = current_;
+    scriptForThisRun_ = script;
     publish(before);
 }
 

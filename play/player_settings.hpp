@@ -23,9 +23,9 @@ using DrivePlaces = std::map<char, std::string>;
 inline constexpr char firstDriveLetter = 'E';
 inline constexpr char lastDriveLetter = 'I';
 
-// The characters the texts are shown in (文字): until the player chooses,
-// those of the system's language.
-enum class ScriptChoice { System, Simplified, Traditional };
+// The characters the texts are shown in (文字), or English: until the player
+// chooses, those of the system's language.
+enum class ScriptChoice { System, Simplified, Traditional, English };
 
 struct Settings {
     // The windows' scale in percent; 0 means "not chosen yet": the view picks
@@ -141,6 +141,7 @@ public:
     // --scale and --fullscreen: shown this run, never kept.
     void setScaleForThisRun(int percent);
     void setFullscreenForThisRun(bool on);
+    void setScriptForThisRun(ScriptChoice script);
 
     // Fires after every change of current() with the values before and now.
     Signal<const Settings& /*before*/, const Settings& /*now*/> changed;
@@ -153,6 +154,7 @@ private:
     Settings chosen_;
     std::optional<int> scaleForThisRun_;
     std::optional<bool> fullscreenForThisRun_;
+    std::optional<ScriptChoice> scriptForThisRun_;
     Settings current_;
 };
 

@@ -25,8 +25,9 @@ bool sameControl(const ControlSnapshot& a, const ControlSnapshot& b)
 {
     return a.text == b.text && a.tooltip == b.tooltip && a.picture == b.picture &&
            a.handPointer == b.handPointer && a.border == b.border && a.font == b.font &&
-           a.description == b.description && a.enabled == b.enabled && a.visible == b.visible &&
-           a.value == b.value && a.rect == b.rect && a.layer == b.layer && a.interval == b.interval;
+           a.description == b.description && a.words == b.words && a.enabled == b.enabled &&
+           a.visible == b.visible && a.value == b.value && a.rect == b.rect && a.layer == b.layer &&
+           a.interval == b.interval;
 }
 
 }  // namespace
@@ -35,11 +36,12 @@ WindowSnapshot takeSnapshot(const MainWindow& window)
 {
     WindowSnapshot snapshot;
     snapshot.caption = window.caption;
+    snapshot.captionPhrase = window.captionPhrase;
     snapshot.controls.reserve(window.controls().size());
     for (const Control* c : window.controls())
         snapshot.controls.push_back({c->text, c->tooltip, c->picture, c->handPointer, c->border,
-                                     c->font, c->description, c->enabled, c->visible, c->value,
-                                     c->rect, c->layer, c->interval, c->restarts});
+                                     c->font, c->description, c->words, c->enabled, c->visible,
+                                     c->value, c->rect, c->layer, c->interval, c->restarts});
     snapshot.state = window.state;
     snapshot.random = window.platform().random.saved();
     return snapshot;
@@ -48,6 +50,7 @@ WindowSnapshot takeSnapshot(const MainWindow& window)
 void restoreSnapshot(const WindowSnapshot& snapshot, MainWindow& window)
 {
     window.caption = snapshot.caption;
+    window.captionPhrase = snapshot.captionPhrase;
     const auto& controls = window.controls();
     for (std::size_t i = 0; i < controls.size() && i < snapshot.controls.size(); ++i) {
         Control& c = *controls[i];
@@ -59,6 +62,7 @@ void restoreSnapshot(const WindowSnapshot& snapshot, MainWindow& window)
         c.border = s.border;
         c.font = s.font;
         c.description = s.description;
+        c.words = s.words;
         c.enabled = s.enabled;
         c.visible = s.visible;
         c.value = s.value;

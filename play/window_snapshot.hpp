@@ -23,6 +23,7 @@ struct ControlSnapshot {
     bool border = true;
     std::string font;
     std::string description;
+    ControlWords words;
     bool enabled = true;
     bool visible = true;
     bool value = false;
@@ -34,6 +35,7 @@ struct ControlSnapshot {
 
 struct WindowSnapshot {
     std::string caption;
+    Phrase captionPhrase;
     std::vector<ControlSnapshot> controls;  // in the window's order
     GameState state;
     std::optional<SeededRandom> random;

@@ -43,16 +43,18 @@ const SceneTable finalCall = {
     "FinalCall",
     Scene::FinalCall,
     {
-        {[](MainWindow& w) { w.say(w.girl(":喂!")); }},
-        {[](MainWindow& w) { w.say("hi!是..是我..."); }},
+        {[](MainWindow& w) { w.say(T("confession.final_call.1", "{girl}:喂!")); }},
+        {[](MainWindow& w) { w.say(T("confession.final_call.2", "hi!是..是我...")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":哦?!是 ") + w.state.playerName + "同学,找我有事吗?");
+            w.say(T("confession.final_call.3", "{girl}:哦?!是 {name}同学,找我有事吗?"));
         }},
-        {[](MainWindow& w) { w.say("你..你能出来一下吗?我有些话想对你说..."); }},
-        {[](MainWindow& w) { w.say(w.girl(":嗯!是这样..好吧!")); }},
-        {[](MainWindow& w) { w.say("真的吗?!那..那我等你..."); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":hi!"));
+            w.say(T("confession.final_call.4", "你..你能出来一下吗?我有些话想对你说..."));
+        }},
+        {[](MainWindow& w) { w.say(T("confession.final_call.5", "{girl}:嗯!是这样..好吧!")); }},
+        {[](MainWindow& w) { w.say(T("confession.final_call.6", "真的吗?!那..那我等你...")); }},
+        {[](MainWindow& w) {
+            w.say(T("confession.final_call.7", "{girl}:hi!"));
             decideConfession(w);
         }},
     }};
@@ -60,27 +62,28 @@ const SceneTable finalCall = {
 // Lines that several scenes share.
 void asksWhy(MainWindow& w)
 {
-    w.say(w.girl(":") + w.state.playerName + "同学,不知道你找我有什么事?");
+    w.say(T("confession.asks_why", "{girl}:{name}同学,不知道你找我有什么事?"));
 }
 void beginsToSay(MainWindow& w)
 {
-    w.say(w.hero(":") + w.state.girlName + "同学,其实..其实我...");
+    w.say(T("confession.begins_to_say", "{name}:{girl}同学,其实..其实我..."));
 }
 void cannotSayIt(MainWindow& w)
 {
-    w.say(w.hero(":我只是想..我不知道该怎样开口..."));
+    w.say(T("confession.cannot_say_it", "{name}:我只是想..我不知道该怎样开口..."));
 }
 void saysHeLikesHer(MainWindow& w)
 {
-    w.say(w.hero(":我只是想告诉你..我..我喜欢你..."));
+    w.say(T("confession.says_he_likes_her", "{name}:我只是想告诉你..我..我喜欢你..."));
 }
 void saysItAgain(MainWindow& w)
 {
-    w.say(w.hero(":我不知道你会怎样想..但我只是想告诉你..我喜欢你..."));
+    w.say(
+        T("confession.says_it_again", "{name}:我不知道你会怎样想..但我只是想告诉你..我喜欢你..."));
 }
 void fallsSilent(MainWindow& w)
 {
-    w.say(w.hero(":......"));
+    w.say(T("confession.falls_silent", "{name}:......"));
 }
 
 // He has said it; she has answered no, and the story moves to its ending.
@@ -116,15 +119,18 @@ SceneTable confession(std::string_view name, SceneEntry entry, Opening opening,
 const SceneTable sheLovesHimToo = confession(
     "SheLovesHimToo", Scene::SheLovesHimToo, Opening::Stalls,
     {
-        {[](MainWindow& w) { w.say(w.hero(":我..")); }},
+        {[](MainWindow& w) { w.say(T("confession.she_loves_him_too.1", "{name}:我..")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":") + w.state.playerName + "同学,你不要说了,其实..我也...");
+            w.say(
+                T("confession.she_loves_him_too.2", "{girl}:{name}同学,你不要说了,其实..我也..."));
         }},
         {[](MainWindow& w) {
-            w.say(w.girl(":我也一直..一直暗暗的喜欢着") + w.state.playerName + "同学...");
+            w.say(T("confession.she_loves_him_too.3",
+                    "{girl}:我也一直..一直暗暗的喜欢着{name}同学..."));
         }},
         {[](MainWindow& w) {
-            w.say(w.hero(":啊?!真的..") + w.state.girlName + "同学也..我..我太高兴了...");
+            w.say(T("confession.she_loves_him_too.4",
+                    "{name}:啊?!真的..{girl}同学也..我..我太高兴了..."));
             goTo(w, Scene::HappyEnding);
         }},
     });
@@ -134,12 +140,20 @@ const SceneTable sheReturnsHisFeelings =
     confession("SheReturnsHisFeelings", Scene::SheReturnsHisFeelings, Opening::Stalls,
                {
                    {[](MainWindow& w) {
-                       w.say(w.girl(":") + w.state.playerName + "同学,你..你真的是这样想的吗?");
+                       w.say(T("confession.she_returns_his_feelings.1",
+                               "{girl}:{name}同学,你..你真的是这样想的吗?"));
                    }},
-                   {[](MainWindow& w) { w.say(w.girl(":其实我对你的印象一直很好,我..")); }},
-                   {[](MainWindow& w) { w.say(w.girl(":我也喜欢你的..若你不建议的话...")); }},
                    {[](MainWindow& w) {
-                       w.say(w.hero(":真的吗?!是真的吗?那..我..我太高兴了..."));
+                       w.say(T("confession.she_returns_his_feelings.2",
+                               "{girl}:其实我对你的印象一直很好,我.."));
+                   }},
+                   {[](MainWindow& w) {
+                       w.say(T("confession.she_returns_his_feelings.3",
+                               "{girl}:我也喜欢你的..若你不建议的话..."));
+                   }},
+                   {[](MainWindow& w) {
+                       w.say(T("confession.she_returns_his_feelings.4",
+                               "{name}:真的吗?!是真的吗?那..我..我太高兴了..."));
                        goTo(w, Scene::HappyEnding);
                    }},
                });
@@ -148,15 +162,27 @@ const SceneTable sheReturnsHisFeelings =
 const SceneTable letUsGetToKnowEachOther = confession(
     "LetUsGetToKnowEachOther", Scene::LetUsGetToKnowEachOther, Opening::SaysItStraight,
     {
-        {[](MainWindow& w) { w.say(w.girl(":其实我..")); }},
-        {[](MainWindow& w) { w.say(w.girl(":我也不知道我是怎样想的...")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":虽然..我对") + w.state.playerName + "同学,影响不是太坏..");
+            w.say(T("confession.let_us_get_to_know_each_other.1", "{girl}:其实我.."));
         }},
-        {[](MainWindow& w) { w.say(w.hero(":没..没关系...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":不过..我们还是可以继续了解一下对方的...")); }},
         {[](MainWindow& w) {
-            w.say(w.hero(":这么说..你愿意和我继续交往了..我真是太高兴了..."));
+            w.say(T("confession.let_us_get_to_know_each_other.2",
+                    "{girl}:我也不知道我是怎样想的..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_get_to_know_each_other.3",
+                    "{girl}:虽然..我对{name}同学,影响不是太坏.."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_get_to_know_each_other.4", "{name}:没..没关系..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_get_to_know_each_other.5",
+                    "{girl}:不过..我们还是可以继续了解一下对方的..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_get_to_know_each_other.6",
+                    "{name}:这么说..你愿意和我继续交往了..我真是太高兴了..."));
             goTo(w, Scene::MarriageEnding);
         }},
     });
@@ -165,11 +191,17 @@ const SceneTable letUsGetToKnowEachOther = confession(
 const SceneTable tooSudden = confession(
     "TooSudden", Scene::TooSudden, Opening::SaysItStraight,
     {
-        {[](MainWindow& w) { w.say(w.girl(":你这样说实在太突然了...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":我想我们还没有太了解对方,我看...")); }},
-        {[](MainWindow& w) { w.say(w.hero(":是..是这样吗..不过...")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":我想..") + w.state.playerName + "同学,应该有更大的理想才对...");
+            w.say(T("confession.too_sudden.1", "{girl}:你这样说实在太突然了..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.too_sudden.2", "{girl}:我想我们还没有太了解对方,我看..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.too_sudden.3", "{name}:是..是这样吗..不过..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.too_sudden.4", "{girl}:我想..{name}同学,应该有更大的理想才对..."));
         }},
         {fallsSilentThenBreakUp},
     });
@@ -178,43 +210,66 @@ const SceneTable tooSudden = confession(
 const SceneTable letUsStayFriends = confession(
     "LetUsStayFriends", Scene::LetUsStayFriends, Opening::SaysItStraight,
     {
-        {[](MainWindow& w) { w.say(w.girl(":哦?")); }},
-        {[](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,一直喜欢着我吗?"); }},
+        {[](MainWindow& w) { w.say(T("confession.let_us_stay_friends.1", "{girl}:哦?")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":虽然我也对") + w.state.playerName + "同学也挺有好感,不过...");
+            w.say(T("confession.let_us_stay_friends.2", "{girl}:{name}同学,一直喜欢着我吗?"));
         }},
-        {[](MainWindow& w) { w.say(w.girl(":不过..我们..我们...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":我看我们还做好朋友比较好一点...")); }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_stay_friends.3",
+                    "{girl}:虽然我也对{name}同学也挺有好感,不过..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_stay_friends.4", "{girl}:不过..我们..我们..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.let_us_stay_friends.5", "{girl}:我看我们还做好朋友比较好一点..."));
+        }},
         {fallsSilentThenBreakUp},
     });
 
 // Outcome 6: she has a boyfriend.
-const SceneTable sheHasABoyfriend =
-    confession("SheHasABoyfriend", Scene::SheHasABoyfriend, Opening::SaysItStraight,
-               {
-                   {[](MainWindow& w) {
-                       w.say(w.girl(":") + w.state.playerName + "同学,你不要自作多情了...");
-                   }},
-                   {[](MainWindow& w) { w.say(w.girl(":我对你没有什么好感...")); }},
-                   {[](MainWindow& w) { w.say(w.girl(":我早有自己喜欢的男友了!")); }},
-                   {[](MainWindow& w) { w.say(w.hero(":真是..真是这样吗?")); }},
-                   {[](MainWindow& w) { w.say(w.girl(":好吧..我先走了...")); }},
-                   {fallsSilentThenLifeAlone},
-               });
+const SceneTable sheHasABoyfriend = confession(
+    "SheHasABoyfriend", Scene::SheHasABoyfriend, Opening::SaysItStraight,
+    {
+        {[](MainWindow& w) {
+            w.say(T("confession.she_has_a_boyfriend.1", "{girl}:{name}同学,你不要自作多情了..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.she_has_a_boyfriend.2", "{girl}:我对你没有什么好感..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.she_has_a_boyfriend.3", "{girl}:我早有自己喜欢的男友了!"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.she_has_a_boyfriend.4", "{name}:真是..真是这样吗?"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.she_has_a_boyfriend.5", "{girl}:好吧..我先走了..."));
+        }},
+        {fallsSilentThenLifeAlone},
+    });
 
 // Outcome 7: outright refusal.
-const SceneTable outrightRefusal =
-    confession("OutrightRefusal", Scene::OutrightRefusal, Opening::SaysItStraight,
-               {
-                   {[](MainWindow& w) {
-                       w.say(w.girl(":算了吧,") + w.state.playerName + "同学,你以为你是谁...");
-                   }},
-                   {[](MainWindow& w) { w.say(w.girl(":简直是白日做梦,你不要胡思乱想了...")); }},
-                   {[](MainWindow& w) { w.say(w.girl(":我跟你根本不配嘛...")); }},
-                   {[](MainWindow& w) { w.say(w.hero(":但..但是..我一直喜欢着...")); }},
-                   {[](MainWindow& w) { w.say(w.girl(":好了,你不用说了,我先走了...")); }},
-                   {fallsSilentThenLifeAlone},
-               });
+const SceneTable outrightRefusal = confession(
+    "OutrightRefusal", Scene::OutrightRefusal, Opening::SaysItStraight,
+    {
+        {[](MainWindow& w) {
+            w.say(T("confession.outright_refusal.1", "{girl}:算了吧,{name}同学,你以为你是谁..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.outright_refusal.2", "{girl}:简直是白日做梦,你不要胡思乱想了..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.outright_refusal.3", "{girl}:我跟你根本不配嘛..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.outright_refusal.4", "{name}:但..但是..我一直喜欢着..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("confession.outright_refusal.5", "{girl}:好了,你不用说了,我先走了..."));
+        }},
+        {fallsSilentThenLifeAlone},
+    });
 
 }  // namespace
 

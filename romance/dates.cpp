@@ -21,14 +21,14 @@ void endQuestion(MainWindow& w)
 // The answer to the question of step 711 is not read: the roll decides.
 void sheLooksUpset(MainWindow& w)
 {
-    w.say(w.hero(":嗯?!") + w.state.girlName + "同学好像不太高兴的样子!*_*");
+    w.say(T("dates.she_looks_upset", "{name}:嗯?!{girl}同学好像不太高兴的样子!*_*"));
     w.state.favour -= w.draw(2, 1);
     endQuestion(w);
 }
 
 void sheLooksHappy(MainWindow& w)
 {
-    w.say(w.hero(":噢?!") + w.state.girlName + "同学好像很开心的样子!^0^");
+    w.say(T("dates.she_looks_happy", "{name}:噢?!{girl}同学好像很开心的样子!^0^"));
     w.state.favour += w.draw(3, 2);
     endQuestion(w);
 }
@@ -40,14 +40,14 @@ bool sheIsUpset(const GameState& s)
 
 void arriveHome(MainWindow& w)
 {
-    w.say("(终于到家了,打算做什么呢?)");
+    w.say(T("dates.arrive_home", "(终于到家了,打算做什么呢?)"));
     w.state.stamina -= w.draw(10, 20);
     endDateScene(w);
 }
 
 void greetAtTheDate(MainWindow& w)
 {
-    w.say(w.girl(":hi!"));
+    w.say(T("dates.greet_at_the_date", "{girl}:hi!"));
     openDateScene(w);
 }
 
@@ -58,23 +58,34 @@ const SceneTable dateTalk = {
     "DateTalk",
     Scene::DateTalk,
     {
-        {[](MainWindow& w) { w.say(w.hero(":") + w.state.girlName + "你..你好..."); }},
+        {[](MainWindow& w) { w.say(T("dates.date_talk.1", "{name}:{girl}你..你好...")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":") + w.state.playerName + "同学,叫我出来有什么事吗?");
+            w.say(T("dates.date_talk.2", "{girl}:{name}同学,叫我出来有什么事吗?"));
         }},
-        {[](MainWindow& w) { w.say(w.hero(":我..我只是想和") + w.state.girlName + "同学..."); }},
-        {[](MainWindow& w) { w.say(w.hero(":聊..聊天..希望你不会介意...")); }},
-        {[](MainWindow& w) { w.say(w.girl(":没关系,我也真巧没事的,还闲着无聊呢!")); }},
         {[](MainWindow& w) {
-            w.say(w.hero(":(") + w.state.girlName + "同学真是越来越可爱了...)");
+            w.say(T("dates.date_talk.3", "{name}:我..我只是想和{girl}同学..."));
         }},
-        {[](MainWindow& w) { w.say(w.girl(":") + w.state.playerName + "同学,你怎么了?"); }},
-        {[](MainWindow& w) { w.say(w.hero(":噢!没..没什么...")); }},
-        {[](MainWindow& w) { w.say("(就这样和" + w.state.girlName + "同学一直聊了这些事...)"); }},
-        {[](MainWindow& w) { w.say(w.girl(":时间差不多了,我想我也该回家了.")); }},
         {[](MainWindow& w) {
-            w.say(lines({"(愿意送" + w.state.girlName + "同学一起回家,还是不送呢?)",
-                         "(单击右方<是>/<否>按钮再按<继续>来决定.)"}));
+            w.say(T("dates.date_talk.4", "{name}:聊..聊天..希望你不会介意..."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("dates.date_talk.5", "{girl}:没关系,我也真巧没事的,还闲着无聊呢!"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("dates.date_talk.6", "{name}:({girl}同学真是越来越可爱了...)"));
+        }},
+        {[](MainWindow& w) { w.say(T("dates.date_talk.7", "{girl}:{name}同学,你怎么了?")); }},
+        {[](MainWindow& w) { w.say(T("dates.date_talk.8", "{name}:噢!没..没什么...")); }},
+        {[](MainWindow& w) {
+            w.say(T("dates.date_talk.9", "(就这样和{girl}同学一直聊了这些事...)"));
+        }},
+        {[](MainWindow& w) {
+            w.say(T("dates.date_talk.10", "{girl}:时间差不多了,我想我也该回家了."));
+        }},
+        {[](MainWindow& w) {
+            w.say(T(
+                "dates.date_talk.11",
+                "(愿意送{girl}同学一起回家,还是不送呢?)\r\n(单击右方<是>/<否>按钮再按<继续>来决定.)"));
             MainWindow::enable(w.Option1);
             MainWindow::enable(w.Option2);
             w.state.walkHomeRoll = w.draw(2, 0);

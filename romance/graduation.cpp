@@ -11,7 +11,7 @@ namespace {
 
 void callNow(MainWindow& w)
 {
-    w.say("好了,现在就可以打电话了...");
+    w.say(T("graduation.call_now", "好了,现在就可以打电话了..."));
     MainWindow::enable(w.Picture1);
     MainWindow::disable(w.Command17);
     // From now on the next phone call is the confession.
@@ -22,11 +22,18 @@ const SceneTable announcement = {
     "Announcement",
     Scene::Announcement,
     {
-        {[](MainWindow& w) { w.say("你的得分是: " + num(w.state.finalScore)); }},
-        {[](MainWindow& w) { w.say("你的成熟度是: " + num(w.state.maturity)); }},
         {[](MainWindow& w) {
-            w.say(
-                "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,当然即使失败对你也是收获...)");
+            w.say(T("graduation.announcement.1", "你的得分是: {finalScore}"),
+                  {number("finalScore", w.state.finalScore)});
+        }},
+        {[](MainWindow& w) {
+            w.say(T("graduation.announcement.2", "你的成熟度是: {maturity}"),
+                  {number("maturity", w.state.maturity)});
+        }},
+        {[](MainWindow& w) {
+            w.say(T(
+                "graduation.announcement.3",
+                "(给你心目中的女孩打一个电话吧!也许从今以后你们的命运就联系在一起了,当然即使失败对你也是收获...)"));
         }},
         {callNow},
     }};
@@ -43,9 +50,9 @@ void endSchoolYears(MainWindow& w)
     MainWindow::disable(w.Picture1);
     MainWindow::disable(w.Command1);
     MainWindow::enable(w.Command17);
-    w.say(lines(
-        {"时光飞逝,一眨眼时间三年的高校生活就这样过去了,虽然有苦有乐,但这三年的时光可能会改变你的一生,不管结局如何,该是你做出决定的时候了...",
-         "(单击右方<继续>按钮继续.)"}));
+    w.say(T(
+        "graduation.end_school_years",
+        "时光飞逝,一眨眼时间三年的高校生活就这样过去了,虽然有苦有乐,但这三年的时光可能会改变你的一生,不管结局如何,该是你做出决定的时候了...\r\n(单击右方<继续>按钮继续.)"));
     goTo(w, Scene::Announcement);
 }
 

@@ -22,11 +22,11 @@ void pickUpPhone(MainWindow& w)
 {
     const GameState& s = w.state;
     if (s.stamina < 30) {
-        w.say("太累了!休息一下再说吧!");
+        w.say(T("telephone.pick_up_phone.1", "太累了!休息一下再说吧!"));
         return;
     }
     MainWindow::show(w.Picture2);
-    w.say("给谁打电话呢?");
+    w.say(T("telephone.pick_up_phone.2", "给谁打电话呢?"));
     // 灵儿 is always listed; a name once shown is never hidden here again.
     if (s.schoolVisits >= knownFrom)
         MainWindow::show(w.Image26);
@@ -50,7 +50,7 @@ void closeList(MainWindow& w)
     // outings again, while the next call stays the confession.
     MainWindow::enable(w.outingButtons());
     MainWindow::enable(w.Command11);
-    w.say("现在干什么呢?");
+    w.say(T("telephone.close_list", "现在干什么呢?"));
 }
 
 // The room objects and the outings stay disabled for the whole call.
@@ -59,16 +59,16 @@ void dial(MainWindow& w)
 {
     const Girl& girl = *girlByIndex(index);
     MainWindow::hide(w.Picture2);
-    w.say("好吧!就给" + std::string(girl.name) + "打电话.");
+    w.say(T("telephone.dial", "好吧!就给{girl}打电话."), {term("girl", girl.name)});
     MainWindow::enable(w.Command17);
     goTo(w, Scene::Call);
-    w.state.girlName = girl.name;
+    w.state.girlName = girl.name.source;
     w.state.calledGirl = index;
 }
 
 void hangUp(MainWindow& w)
 {
-    w.say("嘟..嘟..");
+    w.say(T("telephone.hang_up", "嘟..嘟.."));
     w.state.charm -= w.draw(5, 2);
     endDateScene(w);
 }
@@ -89,26 +89,27 @@ const SceneTable call = {
     "Call",
     Scene::Call,
     {
-        {finalCallDue, connectFinalCall, [](MainWindow& w) { w.say("嘟...嘟..."); }},
-        {[](MainWindow& w) { w.say(w.girl(":喂!")); }},
-        {[](MainWindow& w) { w.say("hi!是..是我..."); }},
+        {finalCallDue, connectFinalCall,
+         [](MainWindow& w) { w.say(T("telephone.call.1", "嘟...嘟...")); }},
+        {[](MainWindow& w) { w.say(T("telephone.call.2", "{girl}:喂!")); }},
+        {[](MainWindow& w) { w.say(T("telephone.call.3", "hi!是..是我...")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":哦?!是 ") + w.state.playerName + "同学,找我有事吗?");
+            w.say(T("telephone.call.4", "{girl}:哦?!是 {name}同学,找我有事吗?"));
         }},
-        {[](MainWindow& w) { w.say("没..没什么事..我想问你有空吗?"); }},
-        {[](MainWindow& w) { w.say("我..我想约你出去玩!"); }},
+        {[](MainWindow& w) { w.say(T("telephone.call.5", "没..没什么事..我想问你有空吗?")); }},
+        {[](MainWindow& w) { w.say(T("telephone.call.6", "我..我想约你出去玩!")); }},
         {[](MainWindow& w) {
-            w.say(w.girl(":是这样嘛,让我想想..."));
+            w.say(T("telephone.call.7", "{girl}:是这样嘛,让我想想..."));
             w.state.dateAnswerRoll = w.draw(3, 0);
         }},
         {sheAccepts,
          [](MainWindow& w) {
-             w.say(w.girl(":好吧!你等我哟!(咔嚓!)"));
+             w.say(T("telephone.call.8", "{girl}:好吧!你等我哟!(咔嚓!)"));
              goTo(w, Scene::Date);
          },
-         [](MainWindow& w) { w.say(w.girl(":对不起!我已经有约了,下次吧!")); }},
-        {[](MainWindow& w) { w.say("是这样阿...那..那就下次吧..."); }},
-        {[](MainWindow& w) { w.say(w.girl(":嗯!再见!")); }},
+         [](MainWindow& w) { w.say(T("telephone.call.9", "{girl}:对不起!我已经有约了,下次吧!")); }},
+        {[](MainWindow& w) { w.say(T("telephone.call.10", "是这样阿...那..那就下次吧...")); }},
+        {[](MainWindow& w) { w.say(T("telephone.call.11", "{girl}:嗯!再见!")); }},
         {hangUp},
     }};
 
@@ -131,7 +132,7 @@ void connectFinalCall(MainWindow& w)
 {
     MainWindow::hide(w.Picture2);
     MainWindow::disable(w.Picture1);
-    w.say("嘟..嘟...");
+    w.say(T("telephone.connect_final_call", "嘟..嘟..."));
     goTo(w, Scene::FinalCall);
 }
 

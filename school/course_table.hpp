@@ -4,6 +4,7 @@
 // trains and strains, and the lines of its good and bad days.
 
 #include "core/game_state.hpp"
+#include "platform/phrase.hpp"
 
 #include <array>
 #include <string_view>
@@ -17,13 +18,13 @@ struct Course {
     std::string_view button;  // Command5 to Command10
     std::string_view caption;
     int id;
-    std::string_view startText;
+    Template startText;
     Ability gainA;
     Ability gainB;
     Ability lossA;
     Ability lossB;
-    std::string_view goodText;
-    std::string_view badText;
+    Template goodText;
+    Template badText;
 };
 
 extern const std::array<Course, 6> CourseTable;

@@ -15,7 +15,7 @@ namespace {
 
 void enterSchool(MainWindow& w)
 {
-    if (tooTiredToGo(w, 30, "好像太累了,还是先休息一下吧!"))
+    if (tooTiredToGo(w, 30, T("school_visit.too_tired", "好像太累了,还是先休息一下吧!")))
         return;
     GameState& s = w.state;
     ++s.schoolVisits;
@@ -27,12 +27,12 @@ void enterSchool(MainWindow& w)
     // equals 20 again, so 春丽 is met once, and it lists her on the phone.
     if (s.schoolVisits == 20) {
         s.schoolVisits = 50;
-        w.say("来到学校.");
+        w.say(T("school_visit.enter_school.1", "来到学校."));
         w.startScene(Scene::MeetingChunli);
         return;
     }
     if (s.schoolDraw == 5 && s.girlsMet >= 5) {
-        w.say("咦?前面的好像...");
+        w.say(T("school_visit.enter_school.2", "咦?前面的好像..."));
         w.startScene(Scene::MorningEncounter);
         return;
     }
@@ -55,8 +55,8 @@ void bookCourse(MainWindow& w, const Course& course)
         s.courseLossA = s.*course.lossA;
     if (course.lossB)
         s.courseLossB = s.*course.lossB;
-    s.courseGoodText = course.goodText;
-    s.courseBadText = course.badText;
+    s.courseGoodText = course.goodText.source;
+    s.courseBadText = course.badText.source;
     startStudyWeek(w);
 }
 
@@ -76,7 +76,8 @@ void openCourseChoice(MainWindow& w)
     MainWindow::enable(w.Frame1);
     MainWindow::enable(w.Command1);
     MainWindow::enable(w.courseButtons());
-    w.say(lines({"这里是学校,和灵儿可是同班呢!", "(单击右方<课程>中的选项,来安排学习内容!)"}));
+    w.say(T("school_visit.open_course_choice",
+            "这里是学校,和灵儿可是同班呢!\r\n(单击右方<课程>中的选项,来安排学习内容!)"));
 }
 
 void addSchoolVisit(MainWindowHandlers& handlers)

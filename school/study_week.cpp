@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kite {
 
@@ -19,15 +20,15 @@ namespace {
 struct StudyDay {
     Control MainWindow::*timer;
     int GameState::*roll;
-    std::string_view label;
+    Template label;
 };
 
 const std::array<StudyDay, 5> days = {{
-    {&MainWindow::Timer1, &GameState::studyRoll1, " 第一日:"},
-    {&MainWindow::Timer2, &GameState::studyRoll2, " 第二日:"},
-    {&MainWindow::Timer3, &GameState::studyRoll3, " 第三日:"},
-    {&MainWindow::Timer4, &GameState::studyRoll4, " 第四日:"},
-    {&MainWindow::Timer5, &GameState::studyRoll5, " 第五日:"},
+    {&MainWindow::Timer1, &GameState::studyRoll1, T("study_week.day_1", " 第一日:")},
+    {&MainWindow::Timer2, &GameState::studyRoll2, T("study_week.day_2", " 第二日:")},
+    {&MainWindow::Timer3, &GameState::studyRoll3, T("study_week.day_3", " 第三日:")},
+    {&MainWindow::Timer4, &GameState::studyRoll4, T("study_week.day_4", " 第四日:")},
+    {&MainWindow::Timer5, &GameState::studyRoll5, T("study_week.day_5", " 第五日:")},
 }};
 
 void startTimer(Control& timer)
@@ -36,28 +37,40 @@ void startTimer(Control& timer)
     timer.setTimerEnabled(true);
 }
 
-// Draws the day and moves the working copies; returns the day's line. Both
-// gains or both losses are drawn even when the course loaded only one copy,
-// so the draws of a week do not depend on the course.
-std::string lesson(MainWindow& w, const StudyDay& day)
+// The day's line of the course booked: the words kept for the week, and
+// the course's own template for them when the booking still names it.
+PhraseArg lessonLine(const GameState& s, bool good)
+{
+    const std::string& said = good ? s.courseGoodText : s.courseBadText;
+    const Course* course = courseById(s.courseId);
+    if (!course)
+        return verbatim("lesson", said);
+    return term("lesson", phrase(good ? course->goodText : course->badText), said);
+}
+
+// Draws the day and moves the working copies; returns the day and its line
+// as arguments. Both gains or both losses are drawn even when the course
+// loaded only one copy, so the draws of a week do not depend on the course.
+std::vector<PhraseArg> lesson(MainWindow& w, const StudyDay& day)
 {
     GameState& s = w.state;
     s.*day.roll = w.draw(3, 1);
-    if (s.*day.roll <= 2) {
+    const bool good = s.*day.roll <= 2;
+    if (good) {
         s.courseGainA += w.draw(3, 1);
         s.courseGainB += w.draw(3, 1);
-        return std::string(day.label) + s.courseGoodText;
+    } else {
+        s.courseLossA -= w.draw(3, 2);
+        s.courseLossB -= w.draw(2, 1);
     }
-    s.courseLossA -= w.draw(3, 2);
-    s.courseLossB -= w.draw(2, 1);
-    return std::string(day.label) + s.courseBadText;
+    return {term("day", day.label), lessonLine(s, good)};
 }
 
 template <std::size_t Day>
 void studyDay(MainWindow& w)
 {
     static_assert(Day + 1 < days.size(), "day five ends the week instead");
-    w.say(lesson(w, days[Day]));
+    w.say(T("study_week.day", "{day}{lesson}"), lesson(w, days[Day]));
     (w.*days[Day].timer).setTimerEnabled(false);
     advanceDays(w, 1);
     startTimer(w.*days[Day + 1].timer);
@@ -84,13 +97,14 @@ void writeBack(GameState& s)
 void lastStudyDay(MainWindow& w)
 {
     GameState& s = w.state;
-    w.say(lines({lesson(w, days[4]), "学习好辛苦,赶快回家休息吧!"}));
+    w.say(T("study_week.last_day", "{day}{lesson}\r\n学习好辛苦,赶快回家休息吧!"),
+          lesson(w, days[4]));
     w.Timer5.setTimerEnabled(false);
     advanceDays(w, 1);
     writeBack(s);
     s.stamina -= w.draw(10, 5);
     if (s.schoolDraw == 10 && s.girlsMet >= 5) {
-        w.say("hi!");
+        w.say(T("study_week.last_study_day", "hi!"));
         w.startScene(Scene::AfterSchoolEncounter);
         return;
     }

@@ -9,28 +9,28 @@ namespace kite {
 
 namespace {
 
-QString shown(const std::string& text)
+// In the language shown: a screen reader says what the player reads.
+QString shown(const std::string& text, const Phrase& words)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .replace("\r\n", "\n")
-        .trimmed();
+    return shownWords(text, words).replace("\r\n", "\n").trimmed();
 }
 
 }  // namespace
 
 QString accessibleName(const ControlView& control)
 {
-    const QString description = QString::fromStdString(control.description);
+    const QString description = shown(control.description, control.words.description);
     switch (control.kind) {
     case ControlKind::Image:
     case ControlKind::PictureBox:
-        return control.tooltip.empty() ? description : shown(control.tooltip);
+        return control.tooltip.empty() ? description
+                                       : shown(control.tooltip, control.words.tooltip);
     case ControlKind::Button:
     case ControlKind::Option:
     case ControlKind::Frame:
     case ControlKind::Label:
     case ControlKind::TextBox: {
-        const QString text = shown(control.text);
+        const QString text = shown(control.text, control.words.text);
         return text.isEmpty() ? description : text;
     }
     case ControlKind::Timer: break;
@@ -40,16 +40,16 @@ QString accessibleName(const ControlView& control)
 
 QString accessibleWindowName(const WindowModel& window)
 {
-    const QString title = shownText(window.title);
+    const QString title = shownWords(window.title, window.titlePhrase);
     if (window.description.empty())
         return title;
-    return title + ' ' + shownText(window.description);
+    return title + ' ' + shownWords(window.description, window.descriptionPhrase);
 }
 
 void updateAccessibleName(QWidget& widget, const ControlView& control)
 {
     // Setting a new name sends assistive technology a name-changed event.
-    if (const QString name = shownText(accessibleName(control)); widget.accessibleName() != name)
+    if (const QString name = accessibleName(control); widget.accessibleName() != name)
         widget.setAccessibleName(name);
 }
 

@@ -117,8 +117,9 @@ void SettingsWindow::buildView(QFormLayout& form)
     // Each choice in its own characters, whichever are shown.
     script_ = new QComboBox(this);
     script_->setAccessibleName(QStringLiteral("文字"));
-    script_->addItem(QStringLiteral("简体"), int(ScriptChoice::Simplified));
-    script_->addItem(QStringLiteral("繁體"), int(ScriptChoice::Traditional));
+    script_->addItem(QStringLiteral("简体中文"), int(ScriptChoice::Simplified));
+    script_->addItem(QStringLiteral("繁體中文"), int(ScriptChoice::Traditional));
+    script_->addItem(QStringLiteral("English"), int(ScriptChoice::English));
     script_->setProperty(keepsItsCharactersProperty, true);
     form.addRow(QStringLiteral("文字:"), script_);
     connect(script_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -218,6 +219,7 @@ void SettingsWindow::showValues()
     fullscreen_->setChecked(settings_.fullscreen);
     // Until the player chooses, the characters the system's language gave.
     const ScriptChoice script = settings_.script != ScriptChoice::System ? settings_.script
+                                : shownLanguage() == Language::English   ? ScriptChoice::English
                                 : shownScript() == Script::Simplified    ? ScriptChoice::Simplified
                                                                       : ScriptChoice::Traditional;
     script_->setCurrentIndex(script_->findData(int(script)));

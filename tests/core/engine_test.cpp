@@ -69,14 +69,15 @@ bool rich(const GameState& s)
 SceneEngine smallEngine()
 {
     SceneEngine engine;
-    engine.add(
-        {"Later",
-         SceneEntry{20},
-         {{[](MainWindow& w) { w.say("later"); }},
-          {rich, [](MainWindow& w) { w.say("rich"); }, [](MainWindow& w) { w.say("poor"); }}}});
+    engine.add({"Later",
+                SceneEntry{20},
+                {{[](MainWindow& w) { setVerbatimText(w.Text1, "later"); }},
+                 {rich, [](MainWindow& w) { setVerbatimText(w.Text1, "rich"); },
+                  [](MainWindow& w) { setVerbatimText(w.Text1, "poor"); }}}});
     engine.add({"First",
                 SceneEntry{10},
-                {{[](MainWindow& w) { w.say("one"); }}, {[](MainWindow& w) { w.say("two"); }}}});
+                {{[](MainWindow& w) { setVerbatimText(w.Text1, "one"); }},
+                 {[](MainWindow& w) { setVerbatimText(w.Text1, "two"); }}}});
     return engine;
 }
 
@@ -113,7 +114,7 @@ TEST_F(EngineTest, EachPressPlaysTheLineOfTheNextStep)
     };
     for (const auto& c : cases) {
         state().money = c.money;
-        w().say("before");
+        setVerbatimText(w().Text1, "before");
         goTo(w(), c.from);
         for (int i = 0; i < c.presses; ++i)
             engine.playNextStep(w());

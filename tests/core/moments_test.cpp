@@ -97,7 +97,7 @@ public:
         click(w().Image1);
         app.messageBox("无法打开 media.mid");
         // A box over a text the player has not seen yet: the text first.
-        w().say("音乐停了");
+        setVerbatimText(w().Text1, "音乐停了");
         app.messageBox("无法播放 media.mid");
     }
 

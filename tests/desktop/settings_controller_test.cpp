@@ -262,12 +262,12 @@ TEST_F(SettingsControllerTest, TheSettingsWindowNamesTheSoundfontInUse)
 TEST_F(SettingsControllerTest, ReadAloudSpeaksNewPanelTextAndFocusedButtonsOnlyWhenOn)
 {
     toMainWindow();
-    main().say("灵儿:你好!");
+    setVerbatimText(main().Text1, "灵儿:你好!");
     game.host.syncAll();
     EXPECT_TRUE(speech.said.empty());
 
     settings.edit([](Settings& s) { s.readAloud = true; });
-    main().say("灵儿:你好!\r\n");
+    setVerbatimText(main().Text1, "灵儿:你好!\r\n");
     game.host.syncAll();
     main().Text1.text += "小明:你好!\r\n";
     game.host.syncAll();
@@ -294,7 +294,7 @@ TEST_F(SettingsControllerTest, ChoosingTraditionalShowsEveryWindowInItAndIsKept)
         if (box->accessibleName() == "文字")
             script = box;
     ASSERT_NE(script, nullptr);
-    script->setCurrentIndex(script->findText("繁體"));
+    script->setCurrentIndex(script->findText("繁體中文"));
     QApplication::processEvents();
 
     EXPECT_EQ(saved().script, ScriptChoice::Traditional);
@@ -303,7 +303,7 @@ TEST_F(SettingsControllerTest, ChoosingTraditionalShowsEveryWindowInItAndIsKept)
     ASSERT_NE(controller.settingsWindow(), nullptr);
     EXPECT_EQ(controller.settingsWindow()->windowTitle(), shownText(QStringLiteral("设置")));
     EXPECT_NE(controller.settingsWindow()->windowTitle(), "设置");
-    main().say("灵儿:你好!\r\n");
+    setVerbatimText(main().Text1, "灵儿:你好!\r\n");
     game.host.syncAll();
     ASSERT_EQ(speech.said.size(), 1u);
     EXPECT_EQ(speech.said[0], shownText(QStringLiteral("灵儿:你好!")));
@@ -378,10 +378,10 @@ TEST_F(SettingsControllerTest, NewPanelTextBecomesThePanelsName)
     // name follows its newest text.
     toMainWindow();
     QWidget* panel = widget("Form4", "Text1");
-    main().say("灵儿:早上好!\r\n你今天去学校吗?\r\n");
+    setVerbatimText(main().Text1, "灵儿:早上好!\r\n你今天去学校吗?\r\n");
     game.host.syncAll();
     EXPECT_EQ(spokenName(panel), "灵儿:早上好!\n你今天去学校吗?");
-    main().say("");
+    setVerbatimText(main().Text1, "");
     game.host.syncAll();
     EXPECT_FALSE(spokenName(panel).isEmpty());  // an empty panel is still named
 }

@@ -21,7 +21,7 @@ protected:
         return *entries.at(static_cast<std::size_t>(girl - 1));
     }
     Control& portrait(int girl) { return w().*girlByIndex(girl)->portrait; }
-    std::string name(int girl) { return std::string(girlByIndex(girl)->name); }
+    std::string name(int girl) { return std::string(girlByIndex(girl)->name.source); }
 
     void knowEveryone()
     {
