@@ -14,77 +14,19 @@
 // Exit status 77 when the site or the browser is missing (the test is skipped).
 
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { serveSite } from './site_server.mjs';
+import { join } from 'node:path';
+import { at, eventually, openSite, patience, siteFromArguments } from './site_page.mjs';
 
-const [siteArg, shotsArg] = process.argv.slice(2);
-const site = resolve(siteArg ?? 'build/web');
-const chromium = process.env.KITE_CHROMIUM ?? '/usr/bin/chromium';
-if (!existsSync(join(site, 'index.html')) || !existsSync(chromium)) {
-    console.log(`skipped: no site in ${site} or no browser at ${chromium}`);
-    process.exit(77);
-}
-const { launchChromium } = await import('./chromium.mjs').catch(() => {
-    console.log("skipped: the page's tooling is not installed (npm ci in web/)");
-    process.exit(77);
-});
-const shots = shotsArg ? resolve(shotsArg) : null;
-if (shots) mkdirSync(shots, { recursive: true });
-
-// How long anything the test waits for may take on a busy machine before it
-// counts as never happening; the test goes on as soon as it happens.
-const patience = 60000;
-
-/**
- * Waits until `check` holds, looking again whenever the page had a moment.
- * @param {() => Promise<unknown>} check @param {string} what
- */
-async function eventually(check, what) {
-    const deadline = Date.now() + patience;
-    while (!(await check())) {
-        if (Date.now() > deadline) assert.fail(`never happened: ${what}`);
-        await new Promise((next) => setTimeout(next, 50));
-    }
-}
-
-/** Settles with `promise`, or fails once patience runs out. @param {Promise<unknown>} promise @param {string} what */
-async function within(promise, what) {
-    /** @type {ReturnType<typeof setTimeout> | undefined} */
-    let timer;
-    const late = new Promise((_, fail) => {
-        timer = setTimeout(() => fail(new Error(`never happened: ${what}`)), patience);
-    });
-    try {
-        await Promise.race([promise, late]);
-    } finally {
-        clearTimeout(timer);
-    }
-}
-
-const server = await serveSite(site);
-const chrome = await launchChromium();
-const page = await chrome.browser.newPage();
-page.setDefaultTimeout(patience);
-/** @type {string[]} */
-const problems = [];
-page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-page.on('requestfailed', (request) => problems.push(`failed request: ${request.url()}`));
-page.on('response', (response) => {
-    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
-});
-page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-});
+const { site, shots } = siteFromArguments(process.argv.slice(2));
+const { server, chrome, page, problems, close } = await openSite(site);
 
 const downloads = mkdtempSync(join(tmpdir(), 'kite3-downloads-'));
 const lastJune = join(downloads, 'last-june.rec');
 const session = await page.createCDPSession();
 await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
-/** @param {string} form @param {string} control */
-const at = (form, control) => `section[data-form="${form}"] [data-control="${control}"]`;
 /** @param {string} form @param {string} control */
 const textOf = (form, control) => page.$eval(at(form, control), (e) => e.textContent ?? '');
 /** @param {string} form @param {string} control */
@@ -587,7 +529,6 @@ try {
         'played: startup, title, name, tutorial stepped back and forward, skip stopping at unread text, room, school week, autosaves, long press, save, export, import, reload, load, restore, row export, two tabs',
     );
 } finally {
-    await chrome.close();
-    await server.close();
+    await close();
     rmSync(downloads, { recursive: true, force: true });
 }
