@@ -145,7 +145,10 @@ TEST(PadRepeat, FiresOnPressAndGoesOnForHeldMoves)
     const std::vector<PadCommand> none;
     const RepeatCase cases[] = {
         {"a press fires once, however long it is held",
-         {{0, a, commandsOf({PadButton::A})}, {500, a, none}, {5000, a, none}, {5001, {}, none},
+         {{0, a, commandsOf({PadButton::A})},
+          {500, a, none},
+          {5000, a, none},
+          {5001, {}, none},
           {5002, a, commandsOf({PadButton::A})}}},
         {"a held move waits for the delay, then goes on every period",
          {{0, down, commandsOf({PadButton::DpadDown})},
@@ -168,13 +171,15 @@ TEST(PadRepeat, FiresOnPressAndGoesOnForHeldMoves)
         {"the stick and the D-pad the same way are one press",
          {{0, stickAndDpad, commandsOf({PadButton::DpadRight})}, {100, stickRight, none}}},
         {"two buttons together fire both, in the table's order",
-         {{0, holding({PadButton::Start, PadButton::B}), commandsOf({PadButton::B, PadButton::Start})}}},
+         {{0, holding({PadButton::Start, PadButton::B}),
+           commandsOf({PadButton::B, PadButton::Start})}}},
     };
     for (const RepeatCase& c : cases) {
         SCOPED_TRACE(c.what);
         PadRepeat repeat;
         for (const Reading& reading : c.readings)
-            EXPECT_EQ(repeat.update(reading.state, reading.ms), reading.fired) << "at " << reading.ms;
+            EXPECT_EQ(repeat.update(reading.state, reading.ms), reading.fired)
+                << "at " << reading.ms;
     }
 }
 
