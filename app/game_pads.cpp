@@ -2,7 +2,9 @@
 #include "app/game_pads.hpp"
 
 #include "app/logging.hpp"
+#include "desktop/window_view.hpp"
 #include "play/actions.hpp"
+#include "play/spatial_focus.hpp"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -11,8 +13,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <vector>
 
 namespace kite {
 
@@ -104,6 +108,66 @@ bool typesText(const QWidget* widget)
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
+// The game's window a widget is in, if it is in one.
+WindowView* gameWindowOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* view = dynamic_cast<WindowView*>(w))
+            return view;
+    return nullptr;
+}
+
+// The controls of the focused widget's window that a move may reach: a
+// game window's own order, or whatever Tab reaches in another window.
+std::vector<QWidget*> reachable(QWidget* focused, WindowView* view)
+{
+    if (view)
+        return view->focusOrder();
+    std::vector<QWidget*> controls;
+    QWidget* window = focused->window();
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() == window && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            std::find(controls.begin(), controls.end(), w) == controls.end())
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+FocusBox boxOf(const QWidget* widget)
+{
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return FocusBox{static_cast<double>(at.x()), static_cast<double>(at.y()),
+                    static_cast<double>(widget->width()), static_cast<double>(widget->height())};
+}
+
+// The focus to the nearest control that way; false when nothing has the
+// focus yet (the move then goes to the first control, as Tab does).
+bool moveToward(PadDirection direction)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == focused->window())
+        return false;
+    WindowView* view = gameWindowOf(focused);
+    if (view && focused == view)
+        return false;
+    std::vector<QWidget*> controls = reachable(focused, view);
+    std::erase(controls, focused);
+    std::vector<FocusBox> boxes;
+    boxes.reserve(controls.size());
+    for (const QWidget* control : controls)
+        boxes.push_back(boxOf(control));
+    const int at = nearestToward(boxOf(focused), boxes, direction);
+    if (at < 0)
+        return true;  // nothing lies that way: the focus stays
+    QWidget* chosen = controls[static_cast<std::size_t>(at)];
+    if (view)
+        view->focusControl(chosen);
+    else
+        chosen->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 }  // namespace
 
 GamePads::GamePads()
@@ -156,7 +220,8 @@ void GamePads::carryOut(const PadCommand& command)
             typeKey(target, QtKey{left ? Qt::Key_Left : Qt::Key_Right, {}, {}});
             return;
         }
-        typeKey(target, keyFor(command.action));
+        if (!moveToward(command.direction))
+            typeKey(target, keyFor(command.action));
         return;
     }
     }

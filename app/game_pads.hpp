@@ -4,8 +4,8 @@
 // the player's actions by the play layer's table, and each action given to
 // the window in front as the key the action table binds to it, so that a
 // pad goes every way the keyboard goes (the game's windows, their boxes,
-// the view's own windows). A move goes to the next or the previous control,
-// a slider slides. Without SDL the game plays on without pads.
+// the view's own windows). A move goes to the nearest control that way, a
+// slider slides. Without SDL the game plays on without pads.
 
 #include "app/sdl_pads.hpp"
 #include "play/pad_bindings.hpp"

@@ -19,6 +19,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace kite::testing {
 namespace {
 
@@ -111,19 +113,46 @@ protected:
         view(form).activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view(form)));
     }
-    // Pushes down (with the D-pad or the stick) until the control has the
-    // focus, as a player going round the window does.
+    // Pushes towards the control (with the D-pad or the stick) until it has
+    // the focus, as a player looking at it does.
     void focusOn(const char* form, const char* control, bool withStick)
     {
         QWidget* target = widget(form, control);
         ASSERT_NE(target, nullptr);
-        for (int push = 0; push < 30 && QApplication::focusWidget() != target; ++push) {
-            if (withStick)
-                lean(0, 1);
-            else
-                press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        for (int tries = 0; tries < 30 && QApplication::focusWidget() != target; ++tries) {
+            const PadDirection way = directionTo(target);
+            if (withStick) {
+                const double x = way == PadDirection::Left    ? -1
+                                 : way == PadDirection::Right ? 1
+                                                              : 0;
+                const double y = way == PadDirection::Up ? -1 : way == PadDirection::Down ? 1 : 0;
+                lean(x, y);
+            } else {
+                push(way);
+            }
         }
         ASSERT_EQ(QApplication::focusWidget(), target) << control << " never got the focus";
+    }
+    static PadDirection directionTo(const QWidget* target)
+    {
+        const QWidget* now = QApplication::focusWidget();
+        if (!now || now == now->window())
+            return PadDirection::Down;
+        const QPoint from = now->mapTo(now->window(), now->rect().center());
+        const QPoint to = target->mapTo(target->window(), target->rect().center());
+        const QPoint d = to - from;
+        if (std::abs(d.x()) > std::abs(d.y()))
+            return d.x() < 0 ? PadDirection::Left : PadDirection::Right;
+        return d.y() < 0 ? PadDirection::Up : PadDirection::Down;
+    }
+    void push(PadDirection way)
+    {
+        switch (way) {
+        case PadDirection::Up: press(SDL_CONTROLLER_BUTTON_DPAD_UP); return;
+        case PadDirection::Down: press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); return;
+        case PadDirection::Left: press(SDL_CONTROLLER_BUTTON_DPAD_LEFT); return;
+        case PadDirection::Right: press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); return;
+        }
     }
     std::string said() { return main().Text1.text; }
 
@@ -163,6 +192,39 @@ TEST_F(GamePadsTest, PlaysFromTheFirstWindowToTheRoom)
     }
     EXPECT_TRUE(main().Command3.enabled) << "the hero stands in his room";
     EXPECT_EQ(said(), "(现在干什么呢?)");
+}
+
+TEST_F(GamePadsTest, TheDpadGoesToTheNearestControlThatWay)
+{
+    toMainWindow();
+    press(SDL_CONTROLLER_BUTTON_A);
+    focusOn("Form4", "Option1", false);
+    // 是 and 否 side by side, 继续 below them.
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(QApplication::focusWidget(), widget("Form4", "Option2"));
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(QApplication::focusWidget(), widget("Form4", "Command17"));
+    press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_NE(QApplication::focusWidget(), widget("Form4", "Command17"));
+    // Held, the stick goes on moving without being let go: from the message
+    // panel over 是 to 否.
+    focusOn("Form4", "Text1", false);
+    int moves = 0;
+    QWidget* last = QApplication::focusWidget();
+    pad.stick(1, 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (QApplication::focusWidget() != last) {
+                last = QApplication::focusWidget();
+                ++moves;
+            }
+            return moves >= 2;
+        },
+        10000))
+        << "a held stick moved the focus " << moves << " time(s)";
+    pad.stick(0, 0);
+    read();
+    EXPECT_EQ(last, widget("Form4", "Option2"));
 }
 
 TEST_F(GamePadsTest, TheButtonsAroundTheStoryDoWhatTheirKeysDo)

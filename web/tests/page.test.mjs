@@ -243,7 +243,8 @@ test('a D-pad press goes to the nearest control that lies that way', () => {
         lowerLeft: { left: 0, top: 100, width: 100, height: 40 },
         lowerRight: { left: 200, top: 100, width: 100, height: 40 },
         panel: { left: 0, top: 300, width: 300, height: 80 },
-        // Further right but far below: never the nearest to the right.
+        // Far below to the right: reached going right only from the lower row,
+        // which has nothing level with it that way.
         farBelowRight: { left: 400, top: 600, width: 50, height: 40 },
     };
     /** @type {Array<[keyof typeof boxes, import('../site/js/spatial.js').Direction, string]>} */
@@ -268,6 +269,17 @@ test('a D-pad press goes to the nearest control that lies that way', () => {
         );
         assert.equal(at < 0 ? 'none' : names[at], want, `${direction} from ${from}`);
     }
+});
+
+test('a control level with the focus comes before a nearer one aside', () => {
+    // The answers side by side, 继续 just below them: wider, so nearer by its centre.
+    const yes = { left: 336, top: 296, width: 33, height: 25 };
+    const no = { left: 376, top: 296, width: 33, height: 25 };
+    const next = { left: 336, top: 328, width: 73, height: 25 };
+    assert.equal(nearestToward(yes, [no, next], 'right'), 0);
+    assert.equal(nearestToward(yes, [no, next], 'down'), 1);
+    assert.equal(nearestToward(next, [yes, no], 'up'), 0);
+    assert.equal(nearestToward(next, [yes, no], 'down'), -1);
 });
 
 test('the stick leans one way only past the dead zone, the axis leant on further winning', () => {
