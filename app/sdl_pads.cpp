@@ -35,8 +35,8 @@ double axis(SDL_GameController* pad, SDL_GameControllerAxis which)
 
 SdlPads::~SdlPads()
 {
-    for (SDL_GameController* pad : open_)
-        SDL_GameControllerClose(pad);
+    for (const int id : open_)
+        SDL_GameControllerClose(SDL_GameControllerFromInstanceID(id));
     if (started_)
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -63,8 +63,9 @@ bool SdlPads::start(QString& why)
 void SdlPads::takeNewPads()
 {
     // A pad pulled out is let go; SDL keeps its handle until closed.
-    std::erase_if(open_, [](SDL_GameController* pad) {
-        if (SDL_GameControllerGetAttached(pad))
+    std::erase_if(open_, [](int id) {
+        SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
+        if (pad && SDL_GameControllerGetAttached(pad))
             return false;
         SDL_GameControllerClose(pad);
         return true;
@@ -74,13 +75,10 @@ void SdlPads::takeNewPads()
         if (!SDL_IsGameController(index))
             continue;
         const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-        const bool known = std::any_of(open_.begin(), open_.end(), [id](SDL_GameController* pad) {
-            return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
-        });
-        if (known)
+        if (std::find(open_.begin(), open_.end(), id) != open_.end())
             continue;
-        if (SDL_GameController* pad = SDL_GameControllerOpen(index))
-            open_.push_back(pad);
+        if (SDL_GameControllerOpen(index))
+            open_.push_back(id);
     }
 }
 
@@ -91,7 +89,10 @@ PadState SdlPads::read()
         return state;
     SDL_GameControllerUpdate();
     takeNewPads();
-    for (SDL_GameController* pad : open_) {
+    for (const int id : open_) {
+        SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
+        if (!pad)
+            continue;
         for (const auto& [sdl, button] : buttons)
             if (SDL_GameControllerGetButton(pad, sdl) != 0)
                 state.held[static_cast<std::size_t>(button)] = true;

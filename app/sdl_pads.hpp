@@ -12,8 +12,6 @@
 
 #include <vector>
 
-struct _SDL_GameController;
-
 namespace kite {
 
 class SdlPads {
@@ -35,7 +33,8 @@ private:
     void takeNewPads();
 
     bool started_ = false;
-    std::vector<_SDL_GameController*> open_;
+    // The instance numbers SDL gives the pads opened.
+    std::vector<int> open_;
 };
 
 }  // namespace kite
