@@ -31,8 +31,8 @@ double gapAside(const FocusBox& from, const FocusBox& to, PadDirection direction
 std::optional<double> distanceToward(const FocusBox& from, const FocusBox& to,
                                      PadDirection direction)
 {
-    const double sign =
-        direction == PadDirection::Down || direction == PadDirection::Right ? 1.0 : -1.0;
+    const bool onwards = direction == PadDirection::Down || direction == PadDirection::Right;
+    const double sign = onwards ? 1.0 : -1.0;
     const auto centre = [direction](const FocusBox& b) {
         return vertical(direction) ? b.top + b.height / 2 : b.left + b.width / 2;
     };
