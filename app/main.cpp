@@ -2,6 +2,7 @@
 #include "app/command_line.hpp"
 #include "app/data_folder.hpp"
 #include "app/display.hpp"
+#include "app/game_pads.hpp"
 #include "app/logging.hpp"
 #include "app/progress_keeping.hpp"
 #include "app/screenshots.hpp"
@@ -117,6 +118,8 @@ int main(int argc, char* argv[])
     kite::SettingsController settingsWindow(settings, speech, &game.host);
     settingsWindow.attachMedia(game.realMedia());
     progress.addToMenu(settingsWindow);
+    // A pad plays as the keys do; without SDL the game plays on without.
+    const kite::GamePads pads;
     game.start();
     return QApplication::exec();
 }

@@ -528,6 +528,12 @@ void WindowView::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
+void WindowView::focusControl(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    ring_->follow(shownScale_);
+}
+
 std::vector<QWidget*> WindowView::focusOrder() const
 {
     std::vector<QWidget*> order;

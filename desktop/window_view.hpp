@@ -84,6 +84,9 @@ public:
     // shown buttons, options, clickable pictures and texts to read, top to
     // bottom, then left to right.
     std::vector<QWidget*> focusOrder() const;
+    // The focus to one of those controls, with the ring around it, as Tab
+    // would put it there.
+    void focusControl(QWidget* control);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@
 #include "play/album_json.hpp"
 #include "play/endings_album.hpp"
 #include "play/read_texts.hpp"
+#include "web/module/pad_json.hpp"
 #include "web/module/view_json.hpp"
 #include "web/module/web_platform.hpp"
 #include "web/module/web_play.hpp"
@@ -139,6 +140,12 @@ EMSCRIPTEN_KEEPALIVE const char* kite_check_save(const unsigned char* bytes, int
 EMSCRIPTEN_KEEPALIVE const char* kite_actions()
 {
     return keep(kite::WebPlay::actionsJson());
+}
+
+// The pad's buttons onto the same actions, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_pad_bindings()
+{
+    return keep(kite::padBindingsJson());
 }
 
 // One action of the table that the play layer carries out (step back,

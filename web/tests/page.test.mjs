@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's parts that need no browser: the one queue of calls into the
-// game, the media commands as the page plays them, and the page's scripts
-// naming no game window or control.
+// game, the media commands as the page plays them, the page's scripts
+// naming no game window or control, and the pad's moves and repeats.
 
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -12,6 +12,8 @@ import { chosenScript } from '../site/js/script.js';
 import { focusOrder } from '../site/js/focus.js';
 import { arrange, hasRegions, phoneScreen, sceneBox } from '../site/js/layout.js';
 import { Lasting } from '../site/js/lasting.js';
+import { nearestToward } from '../site/js/spatial.js';
+import { PadRepeat, readPads, stickDirection } from '../site/js/pad.js';
 
 test('a queued call starts only after the one waiting before it has returned', async () => {
     /** @type {string[]} */
@@ -406,4 +408,162 @@ test('the browser is asked to keep the storage at the first save, once, and not 
     // A browser without the storage manager, or without persist, is left alone.
     for (const without of [undefined, /** @type {StorageManager} */ (/** @type {unknown} */ ({}))])
         assert.doesNotThrow(() => new Lasting(without).saw(1));
+});
+
+test('a D-pad press goes to the nearest control that lies that way', () => {
+    // Two rows of two buttons, and a wide panel below them.
+    const boxes = {
+        upperLeft: { left: 0, top: 0, width: 100, height: 40 },
+        upperRight: { left: 200, top: 0, width: 100, height: 40 },
+        lowerLeft: { left: 0, top: 100, width: 100, height: 40 },
+        lowerRight: { left: 200, top: 100, width: 100, height: 40 },
+        panel: { left: 0, top: 300, width: 300, height: 80 },
+        // Far below to the right: reached going right only from the lower row,
+        // which has nothing level with it that way.
+        farBelowRight: { left: 400, top: 600, width: 50, height: 40 },
+    };
+    /** @type {Array<[keyof typeof boxes, import('../site/js/spatial.js').Direction, string]>} */
+    const cases = [
+        ['upperLeft', 'right', 'upperRight'],
+        ['upperLeft', 'down', 'lowerLeft'],
+        ['upperRight', 'down', 'lowerRight'],
+        ['lowerRight', 'left', 'lowerLeft'],
+        ['lowerRight', 'up', 'upperRight'],
+        ['lowerRight', 'right', 'farBelowRight'],
+        ['lowerLeft', 'down', 'panel'],
+        ['panel', 'up', 'lowerLeft'],
+        ['upperLeft', 'up', 'none'],
+        ['upperLeft', 'left', 'none'],
+    ];
+    for (const [from, direction, want] of cases) {
+        const names = Object.keys(boxes).filter((name) => name !== from);
+        const at = nearestToward(
+            boxes[from],
+            names.map((name) => boxes[/** @type {keyof typeof boxes} */ (name)]),
+            direction,
+        );
+        assert.equal(at < 0 ? 'none' : names[at], want, `${direction} from ${from}`);
+    }
+});
+
+test('a control level with the focus comes before a nearer one aside', () => {
+    // The answers side by side, 继续 just below them: wider, so nearer by its centre.
+    const yes = { left: 336, top: 296, width: 33, height: 25 };
+    const no = { left: 376, top: 296, width: 33, height: 25 };
+    const next = { left: 336, top: 328, width: 73, height: 25 };
+    assert.equal(nearestToward(yes, [no, next], 'right'), 0);
+    assert.equal(nearestToward(yes, [no, next], 'down'), 1);
+    assert.equal(nearestToward(next, [yes, no], 'up'), 0);
+    assert.equal(nearestToward(next, [yes, no], 'down'), -1);
+});
+
+test('the stick leans one way only past the dead zone, the axis leant on further winning', () => {
+    /** @type {Array<[number, number, string | null]>} */
+    const cases = [
+        [0, 0, null],
+        [0.49, -0.49, null],
+        [0.5, 0, 'right'],
+        [-1, 0.3, 'left'],
+        [0.2, -0.7, 'up'],
+        [0.6, 0.9, 'down'],
+        [NaN, NaN, null],
+    ];
+    for (const [x, y, want] of cases) assert.equal(stickDirection(x, y, 0.5), want, `${x}, ${y}`);
+});
+
+/** A small table: one press, one move, as the module describes them. */
+const padTable = {
+    deadZone: 0.5,
+    repeatDelayMs: 400,
+    repeatPeriodMs: 100,
+    buttons: [
+        { name: 'a', index: 0, does: 'press', action: 'continue', direction: 'down', repeats: false },
+        {
+            name: 'dpadDown',
+            index: 13,
+            does: 'move',
+            action: 'nextControl',
+            direction: 'down',
+            repeats: true,
+        },
+    ],
+};
+
+test('a pad button fires when it goes down; a held move goes on after the delay, once a period', () => {
+    /** @param {string[]} names @param {number} [y] */
+    const reading = (names, y = 0) => ({ held: new Set(names), x: 0, y });
+    const cases = [
+        {
+            what: 'a press fires once however long it is held',
+            steps: [
+                [0, reading(['a']), ['a']],
+                [1000, reading(['a']), []],
+                [1001, reading([]), []],
+                [1002, reading(['a']), ['a']],
+            ],
+        },
+        {
+            what: 'a held move repeats after the delay, then every period',
+            steps: [
+                [0, reading(['dpadDown']), ['dpadDown']],
+                [399, reading(['dpadDown']), []],
+                [400, reading(['dpadDown']), ['dpadDown']],
+                [499, reading(['dpadDown']), []],
+                [500, reading(['dpadDown']), ['dpadDown']],
+            ],
+        },
+        {
+            what: 'a late frame fires once, not a burst',
+            steps: [
+                [0, reading(['dpadDown']), ['dpadDown']],
+                [5000, reading(['dpadDown']), ['dpadDown']],
+                [5001, reading(['dpadDown']), []],
+            ],
+        },
+        {
+            what: 'the stick is the D-pad, and both together are one press',
+            steps: [
+                [0, reading([], 0.9), ['dpadDown']],
+                [10, reading(['dpadDown'], 0.9), []],
+                [20, reading([], 0.2), []],
+                [30, reading([], 0.8), ['dpadDown']],
+            ],
+        },
+    ];
+    for (const { what, steps } of cases) {
+        const repeat = new PadRepeat(/** @type {import('../site/js/pad.js').PadTable} */ (padTable));
+        for (const [now, state, want] of steps) {
+            const fired = repeat.update(
+                /** @type {import('../site/js/pad.js').PadReading} */ (state),
+                /** @type {number} */ (now),
+            );
+            assert.deepEqual(
+                fired.map((b) => b.name),
+                want,
+                `${what}, at ${now} ms`,
+            );
+        }
+    }
+});
+
+test('the pads read are those in the standard mapping, their strongest stick counting', () => {
+    /** @param {boolean[]} pressed @param {number[]} axes @param {string} [mapping] */
+    const pad = (pressed, axes, mapping = 'standard') =>
+        /** @type {Gamepad} */ (
+            /** @type {unknown} */ ({
+                connected: true,
+                mapping,
+                axes,
+                buttons: pressed.map((p) => ({ pressed: p, touched: p, value: p ? 1 : 0 })),
+            })
+        );
+    const down = Array(17).fill(false);
+    down[13] = true;
+    const a = Array(17).fill(false);
+    a[0] = true;
+    const table = /** @type {import('../site/js/pad.js').PadTable} */ (padTable);
+    const reading = readPads(table, [null, pad(a, [0.1, 0.2]), pad(down, [-0.7, 0.1]), pad(a, [0, 1], '')]);
+    assert.deepEqual([...reading.held].sort(), ['a', 'dpadDown']);
+    assert.deepEqual([reading.x, reading.y], [-0.7, 0.1], 'the unmapped pad is left alone');
+    assert.deepEqual(readPads(table, []), { held: new Set(), x: 0, y: 0 });
 });

@@ -5,6 +5,8 @@
 // disabled or out of sight under another control. The focus is the page's
 // real focus, so a screen reader follows it.
 
+import { nearestToward } from './spatial.js';
+
 /** @typedef {import('./game.js').ControlView} ControlView */
 /** @typedef {import('./view.js').View} View */
 
@@ -60,7 +62,30 @@ export class Focus {
                     ? 0
                     : order.length - 1
                 : (at + (forward ? 1 : order.length - 1)) % order.length;
-        const chosen = order[next];
+        this.focusOn(top, order[next]);
+    }
+
+    /**
+     * Moves to the nearest control that way on the screen, as a D-pad does;
+     * with none focused, to the first. Nothing that way: the focus stays.
+     * @param {import('./spatial.js').Direction} direction
+     */
+    moveToward(direction) {
+        const top = this.view.top();
+        const now = this.current();
+        if (!top || !now) {
+            this.move(true);
+            return;
+        }
+        const others = focusOrder(top).filter((c) => c !== now);
+        const box = (/** @type {ControlView} */ c) =>
+            this.view.element(top.name, c.name)?.getBoundingClientRect() ?? new DOMRect(NaN, NaN);
+        const at = nearestToward(box(now), others.map(box), direction);
+        if (at >= 0) this.focusOn(top, others[at]);
+    }
+
+    /** @param {import('./game.js').WindowView} top @param {ControlView} chosen */
+    focusOn(top, chosen) {
         const element = this.view.element(top.name, chosen.name);
         if (!element) return;
         element.focus({ preventScroll: true });

@@ -94,6 +94,8 @@ const json = (name) => JSON.parse(kite.UTF8ToString(kite[`_${name}`]()));
 
 /** @returns {Action[]} the table of the player's actions and their keys */
 export const actions = () => json('kite_actions');
+/** @returns {import('./pad.js').PadTable} the pad's buttons onto the same actions */
+export const padBindings = () => json('kite_pad_bindings');
 /** @returns {PlayState} */
 export const playState = () => json('kite_play_state');
 /** @returns {Message[]} */

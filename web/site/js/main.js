@@ -12,6 +12,7 @@ import { fillSettings } from './settings.js';
 import { openSaveManager } from './save_manager.js';
 import { showAlbum } from './album.js';
 import { Focus, pressable } from './focus.js';
+import { watchPads } from './pad.js';
 import { Speech } from './speech.js';
 import { TextScript, chosenScript } from './script.js';
 import { Lasting } from './lasting.js';
@@ -553,6 +554,22 @@ async function boot() {
     FS.mkdir('/media');
     for (const file of Object.keys(playable)) FS.writeFile(`/media/${file}`, '');
     actionTable = game.actions();
+    watchPads(game.padBindings(), {
+        perform,
+        // The control with the focus, else 继续 as a click on it: after
+        // an answer is chosen, only the player's own press goes on.
+        press: () => {
+            const top = view.top();
+            const chosen =
+                focus.current() ??
+                top?.controls.find((c) => c.role === 'continue' && c.visible && c.enabled && !c.covered);
+            if (top && chosen && pressable(chosen)) click(top.name, chosen.name);
+            else perform('continue');
+        },
+        // Escape's way: the focus goes, else the window on top hears Escape.
+        dismiss: () => (focus.current() ? focus.clear() : key(keyEscape)),
+        move: (direction) => focus.moveToward(direction),
+    });
     await saves.open();
     // ?seed=N plays the same game every time, for tests and bug reports.
     const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
