@@ -29,10 +29,16 @@ export function openSaveManager(actions) {
         body.append(table);
         /** @type {(code: string) => Promise<void>} */
         let showCode = async () => {};
+        /** The row whose code shows is marked. @param {number} chosen */
+        const choose = (chosen) => {
+            table.tBodies[0]?.querySelectorAll('tr').forEach((line, index) => {
+                line.classList.toggle('chosen', index === chosen);
+                if (index === chosen) line.setAttribute('aria-current', 'true');
+                else line.removeAttribute('aria-current');
+            });
+        };
         const draw = async () => {
             const rows = await actions.rows();
-            // The newest record that loads is chosen until the player picks another.
-            await showCode(rows.find((row) => row.loadable)?.code ?? '');
             table.replaceChildren();
             const head = table.createTHead().insertRow();
             for (const caption of ['存档', '游戏日期', '主要数值', '保存时间', '操作']) {
@@ -65,8 +71,16 @@ export function openSaveManager(actions) {
                         if (told) await tell(gameTitle, told);
                     });
                 if (row.loadable) button('导出', () => actions.exportRow(index));
-                if (row.loadable) addButton(cell, '存档码', () => showCode(row.code));
+                if (row.loadable)
+                    addButton(cell, '存档码', () => {
+                        choose(index);
+                        showCode(row.code);
+                    });
             });
+            // The newest record that loads is chosen until the player picks another.
+            const first = rows.findIndex((row) => row.loadable);
+            choose(first);
+            await showCode(rows[first]?.code ?? '');
         };
         const upload = document.createElement('input');
         upload.type = 'file';
