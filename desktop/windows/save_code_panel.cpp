@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -54,8 +55,13 @@ SaveCodePanel::SaveCodePanel(double scale, QWidget* parent)
     input_->setPlaceholderText(QStringLiteral("在这里输入或粘贴另一台设备上的存档码"));
     input_->setAccessibleName(QStringLiteral("要导入的存档码"));
 
+    heading_ = new QLabel(this);
+    heading_->setWordWrap(true);
+    auto* codeColumn = new QVBoxLayout;
+    codeColumn->addWidget(heading_);
+    codeColumn->addWidget(code_);
     auto* codeLine = new QHBoxLayout;
-    codeLine->addWidget(code_, 1);
+    codeLine->addLayout(codeColumn, 1);
     codeLine->addWidget(copy_, 0, Qt::AlignTop);
     auto* inputLine = new QHBoxLayout;
     inputLine->addWidget(input_, 1);
@@ -78,6 +84,7 @@ void SaveCodePanel::showCode(const QString& code, const QString& link)
     plainCode_ = code;
     code_->setText(inLines(code));
     code_->setVisible(!code.isEmpty());
+    heading_->setVisible(!code.isEmpty());
     copy_->setVisible(!code.isEmpty());
     const QImage image =
         code.isEmpty() || link.isEmpty()
@@ -85,6 +92,10 @@ void SaveCodePanel::showCode(const QString& code, const QString& link)
             : qrImage(link, std::max(2, static_cast<int>(std::lround(3 * scale_))));
     qr_->setPixmap(QPixmap::fromImage(image));
     qr_->setVisible(!image.isNull());
+    heading_->setText(
+        image.isNull()
+            ? QStringLiteral("存档码(在另一台设备的存档管理里输入即可):")
+            : QStringLiteral("存档码(在另一台设备的存档管理里输入,或用手机扫描二维码):"));
 }
 
 void SaveCodePanel::takeIn()

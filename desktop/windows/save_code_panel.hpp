@@ -36,6 +36,7 @@ private:
 
     double scale_;
     QString plainCode_;
+    QLabel* heading_ = nullptr;
     QLabel* code_;
     QLabel* qr_;
     QPushButton* copy_;
