@@ -3,9 +3,12 @@
 
 #include "desktop/qt_game.hpp"
 #include "desktop/settings_controller.hpp"
+#include "desktop/settings_file.hpp"
+#include "desktop/site_address.hpp"
 #include "game/girl_names.hpp"
 #include "play/ability_sheet.hpp"
 #include "play/album_gallery.hpp"
+#include "play/save_code.hpp"
 
 #include <utility>
 
@@ -54,8 +57,13 @@ void ProgressKeeping::addToMenu(SettingsController& settings)
 std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
 {
     std::vector<SaveManagerWindow::Row> rows;
+    const QString site = siteAddress(settingsPath());
     for (const SaveRow& row : session_.saveRows()) {
         SaveManagerWindow::Row shown;
+        const std::string code = session_.codeOf(static_cast<int>(rows.size()));
+        shown.code = fromUtf8(code);
+        if (!site.isEmpty() && !code.empty())
+            shown.link = fromUtf8(saveCodeLink(site.toStdString(), code));
         shown.key = fromUtf8(row.key);
         shown.name = fromUtf8(row.name);
         shown.gameDate = fromUtf8(row.gameDate);
@@ -81,6 +89,10 @@ void ProgressKeeping::openSaveManager()
         };
         actions.importFrom = [this](const QString& file) {
             return fromUtf8(session_.importFrom(file.toStdString()));
+        };
+        actions.importCode = [this](const QString& code) {
+            const PlaySession::CodeImport answer = session_.importCode(code.toStdString());
+            return std::pair{answer.taken, fromUtf8(answer.told)};
         };
         manager_ = new SaveManagerWindow(std::move(actions), game_.host.shownScale());
         manager_->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 #include "play/play_session.hpp"
 
 #include "play/ability_sheet.hpp"
+#include "play/save_code.hpp"
 
 #include "core/main_window.hpp"
 #include "platform/application.hpp"
@@ -485,7 +486,28 @@ std::string PlaySession::exportTo(int row, const fs::path& file)
 
 std::string PlaySession::importFrom(const fs::path& file)
 {
-    const Failure failure = shelf_.importFrom(file);
+    return imported(shelf_.importFrom(file));
+}
+
+std::string PlaySession::codeOf(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(entries_.size()))
+        return {};
+    const ShelfEntry& entry = entries_[static_cast<std::size_t>(row)];
+    return entry.record ? saveCodeOf(*entry.record) : std::string();
+}
+
+PlaySession::CodeImport PlaySession::importCode(std::string_view code)
+{
+    SaveRecord record;
+    if (Failure failure = parseSaveCode(code, record); !failure.empty())
+        return {false, "存档码无效:" + failure + ",存档没有改变。"};
+    const Failure failure = shelf_.importRecord(record);
+    return {failure.empty(), imported(failure)};
+}
+
+std::string PlaySession::imported(const Failure& failure)
+{
     rememberNotebook();
     if (!failure.empty())
         return "导入失败:" + failure + ",存档没有改变。";

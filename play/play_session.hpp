@@ -173,6 +173,15 @@ public:
     std::string remove(int row);
     std::string exportTo(int row, const std::filesystem::path& file);
     std::string importFrom(const std::filesystem::path& file);
+    // The 存档码 of a row that holds a loadable record; empty otherwise.
+    std::string codeOf(int row) const;
+    // Takes a code in as importFrom takes a file; a code that does not read
+    // changes nothing and the line says why.
+    struct CodeImport {
+        bool taken = false;
+        std::string told;
+    };
+    CodeImport importCode(std::string_view code);
     // An autosave was written: a list of saves on screen is out of date.
     Signal<> savesChanged;
 
@@ -206,6 +215,7 @@ private:
     void setSkipping(bool on);
     bool step(bool back);
     std::string loadNowOrLater();
+    std::string imported(const Failure& failure);
     void deliver(Form& form, Control& control);
 
     Application& app_;

@@ -236,6 +236,11 @@ Failure SaveShelf::importFrom(const fs::path& file)
     SaveRecord record;
     if (Failure failure = readSaveFile(file, record); !failure.empty())
         return failure;
+    return importRecord(record);
+}
+
+Failure SaveShelf::importRecord(const SaveRecord& record)
+{
     // The player's record is never replaced without being kept.
     SaveRecord current;
     if (readSaveFile(notebookFile(), current).empty() && current.values == record.values)

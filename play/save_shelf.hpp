@@ -74,6 +74,8 @@ public:
     // Takes the record of a file of the player's choice into "kite3.rec",
     // as a restore does. A file without a loadable record changes nothing.
     Failure importFrom(const std::filesystem::path& file);
+    // The same for a record already read and checked, from a save code.
+    Failure importRecord(const SaveRecord& record);
 
 private:
     Failure keepInto(ShelfKind kind, const SaveRecord& record, std::string_view mark);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/windows/save_manager_window.hpp"
 
+#include "desktop/windows/save_code_panel.hpp"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -30,7 +32,8 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
       restore_(new QPushButton(QStringLiteral("恢复"), this)),
       remove_(new QPushButton(QStringLiteral("删除"), this)),
       export_(new QPushButton(QStringLiteral("导出..."), this)),
-      import_(new QPushButton(QStringLiteral("导入..."), this))
+      import_(new QPushButton(QStringLiteral("导入..."), this)),
+      codePanel_(new SaveCodePanel(scale, this))
 {
     setWindowTitle(QStringLiteral("存档管理"));
     QFont font = this->font();
@@ -60,6 +63,7 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(sheet_);
+    layout->addWidget(codePanel_);
     layout->addWidget(message_);
     layout->addLayout(buttons);
 
@@ -81,9 +85,16 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     connect(export_, &QPushButton::clicked, this, [this] { exportChosen(); });
     connect(import_, &QPushButton::clicked, this, [this] { importFile(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    codePanel_->importCode = [this](const QString& code) {
+        if (!actions_.importCode)
+            return false;
+        const auto [taken, answer] = actions_.importCode(code);
+        tell(answer);
+        return taken;
+    };
 
     refresh();
-    resize(static_cast<int>(std::lround(640 * scale)), static_cast<int>(std::lround(420 * scale)));
+    resize(static_cast<int>(std::lround(640 * scale)), static_cast<int>(std::lround(560 * scale)));
 }
 
 void SaveManagerWindow::refresh()
@@ -122,6 +133,7 @@ void SaveManagerWindow::chosenChanged()
     remove_->setEnabled(r && r->removable);
     sheet_->setText(r ? r->sheet : QString());
     sheet_->setVisible(!sheet_->text().isEmpty());
+    codePanel_->showCode(r && r->loadable ? r->code : QString(), r ? r->link : QString());
 }
 
 void SaveManagerWindow::tell(const QString& message)

@@ -3,12 +3,13 @@
 // The save manager: the saved records the player can go back to, newest
 // first, with the game's date, the hero's figures and when each was
 // written; below them all the figures of the chosen record, as the hero's
-// books show them; 恢复, 删除, 导出 and 导入. The window knows no game: whoever opens
-// it hands in the rows and what each button does, and shows the answer.
+// books show them and its 存档码; 恢复, 删除, 导出 and 导入, of a file or a code. The window knows
+// no game: whoever opens it hands in the rows and what each button does, and shows the answer.
 
 #include <QDialog>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -16,6 +17,8 @@ class QPushButton;
 class QTreeWidget;
 
 namespace kite {
+
+class SaveCodePanel;
 
 class SaveManagerWindow : public QDialog {
 public:
@@ -28,6 +31,8 @@ public:
         QString written;
         bool removable = false;
         bool loadable = false;
+        QString code;  // the 存档码 of a loadable record
+        QString link;  // the page's link that carries it; empty: no QR code
     };
     // Each action answers with the line the window shows below the list.
     struct Actions {
@@ -36,6 +41,8 @@ public:
         std::function<QString(int row)> remove;
         std::function<QString(int row, const QString& file)> exportTo;
         std::function<QString(const QString& file)> importFrom;
+        // Answers as importFrom does, and whether the code was taken in.
+        std::function<std::pair<bool, QString>(const QString& code)> importCode;
     };
 
     SaveManagerWindow(Actions actions, double scale, QWidget* parent = nullptr);
@@ -59,6 +66,7 @@ public:
     QPushButton* removeButton() const { return remove_; }
     QPushButton* exportButton() const { return export_; }
     QPushButton* importButton() const { return import_; }
+    SaveCodePanel* codePanel() const { return codePanel_; }
 
 private:
     int chosenRow() const;
@@ -78,6 +86,7 @@ private:
     QPushButton* remove_;
     QPushButton* export_;
     QPushButton* import_;
+    SaveCodePanel* codePanel_;
 };
 
 }  // namespace kite

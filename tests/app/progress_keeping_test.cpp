@@ -7,13 +7,19 @@
 #include "app/progress_keeping.hpp"
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/settings_controller.hpp"
+#include "desktop/windows/qr_image.hpp"
+#include "desktop/windows/save_code_panel.hpp"
 #include "platform/save_file.hpp"
+#include "play/save_code.hpp"
 #include "tests/desktop/game_view_fixture.hpp"
 #include "tests/support/room_fixture.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -217,6 +223,102 @@ TEST_F(ProgressKeepingTest, DeleteAndImportThroughTheWindow)
     QTest::mouseClick(window.removeButton(), Qt::LeftButton);
     EXPECT_EQ(window.message()->text(), "已删除。");
     EXPECT_EQ(window.list()->topLevelItemCount(), 0);
+}
+
+// The settings file of a player who set the site's address, in a config
+// folder of the test's own.
+class SaveCodeWindowTest : public ProgressKeepingTest {
+protected:
+    SaveCodeWindowTest() { qputenv("XDG_CONFIG_HOME", QDir::currentPath().toUtf8()); }
+    ~SaveCodeWindowTest() override { qunsetenv("XDG_CONFIG_HOME"); }
+    void setSiteAddress(const std::string& address)
+    {
+        fs::create_directories("kite3");
+        ASSERT_EQ(replaceFile("kite3/kite3.conf", "[site]\naddress=" + address + "\n"), "");
+    }
+    static QString shownCode(const SaveCodePanel& panel)
+    {
+        return panel.code()->text().remove('\n');
+    }
+};
+
+TEST_F(SaveCodeWindowTest, TheChosenRecordsCodeAndTheQrCodeOfTheSitesLink)
+{
+    setSiteAddress("https://kite3.example.org/play/");
+    toRoom();
+    rest(3);
+    SaveManagerWindow& window = manager();
+    const SaveCodePanel& panel = *window.codePanel();
+    ASSERT_TRUE(panel.code()->isVisible());
+    const QString code = shownCode(panel);
+    SaveRecord record;
+    ASSERT_EQ(parseSaveCode(code.toStdString(), record), "") << code.toStdString();
+    EXPECT_EQ(gameDateOf(record), "1999 年 9 月 4 日");
+    EXPECT_TRUE(panel.code()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QTest::mouseClick(panel.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), code);
+
+    // The QR code is the link to the page with the code in its fragment.
+    ASSERT_TRUE(panel.qr()->isVisible());
+    const QImage qr = panel.qr()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString link = "https://kite3.example.org/play/#save=" + code;
+    const int modules = qrImage(link, 1).width();
+    ASSERT_GT(modules, 0);
+    ASSERT_EQ(qr.width() % modules, 0);
+    EXPECT_EQ(qr, qrImage(link, qr.width() / modules));
+
+    choose(window, 1);
+    const QString older = shownCode(panel);
+    ASSERT_EQ(parseSaveCode(older.toStdString(), record), "");
+    EXPECT_EQ(gameDateOf(record), "1999 年 9 月 1 日");
+}
+
+TEST_F(SaveCodeWindowTest, WithoutTheSitesAddressTheCodeAlone)
+{
+    toRoom();
+    // No address, and one that is no web page's: no link to make a QR code of.
+    for (const std::string& address : {std::string(), std::string("javascript:alert(1)")}) {
+        setSiteAddress(address);
+        SaveManagerWindow& window = manager();
+        window.refresh();
+        EXPECT_TRUE(window.codePanel()->code()->isVisible()) << address;
+        EXPECT_FALSE(shownCode(*window.codePanel()).isEmpty()) << address;
+        EXPECT_FALSE(window.codePanel()->qr()->isVisible()) << address;
+    }
+    setSiteAddress("http://127.0.0.1:8080/");
+    manager().refresh();
+    EXPECT_TRUE(keeping.saveManager()->codePanel()->qr()->isVisible());
+}
+
+TEST_F(SaveCodeWindowTest, ACodeTypedInIsImportedAndABadOneRefusedWithItsReason)
+{
+    toRoom();
+    rest(3);
+    SaveManagerWindow& window = manager();
+    choose(window, 1);
+    const QString code = shownCode(*window.codePanel());
+    QLineEdit& input = *window.codePanel()->input();
+
+    const QString typo = code.left(10) + "U" + code.mid(11);
+    input.setText(typo);
+    QTest::mouseClick(window.codePanel()->importButton(), Qt::LeftButton);
+    EXPECT_EQ(window.message()->text(),
+              "存档码无效:第 11 个字符“U”不是存档码里的字符,存档没有改变。");
+    EXPECT_EQ(input.text(), typo) << "the player corrects what he typed";
+    EXPECT_FALSE(fs::exists("kite3.rec"));
+
+    // Enter in the box, with the window in front as the player's typing puts
+    // it: the game's window, behind, would take Enter as 继续.
+    QApplication::setActiveWindow(&window);
+    input.setText(code.toLower().replace('-', ' '));
+    QTest::keyClick(&input, Qt::Key_Return);
+    EXPECT_EQ(window.message()->text(),
+              "已放入 kite3.rec。回到房间后,打开笔记本按“读取进度”即可继续这份进度。");
+    EXPECT_TRUE(input.text().isEmpty());
+    SaveRecord record;
+    ASSERT_EQ(readSaveFile("kite3.rec", record), "");
+    EXPECT_EQ(gameDateOf(record), "1999 年 9 月 1 日");
+    EXPECT_EQ(window.list()->topLevelItem(0)->text(0), "笔记本存档");
 }
 
 TEST_F(ProgressKeepingTest, F4ShowsTheAlbumWithEveryGirlAndTheLockedEntries)

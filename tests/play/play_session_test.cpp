@@ -6,6 +6,7 @@
 // player's words.
 
 #include "play/play_session.hpp"
+#include "play/save_code.hpp"
 #include "tests/play/shelf_fixture.hpp"
 #include "tests/school/school_fixture.hpp"
 
@@ -380,6 +381,40 @@ TEST_F(PlaySessionTest, TheButtonsAnswerInThePlayersWords)
     EXPECT_EQ(session.importFrom("out.rec"),
               "已放入 kite3.rec。回到房间后,打开笔记本按“读取进度”即可继续这份进度。");
     EXPECT_TRUE(fs::exists("kite3.rec"));
+}
+
+TEST_F(PlaySessionTest, ACodeIsTakenInAsAnImportAndABadOneChangesNothing)
+{
+    playTutorial();
+    rest(3);
+    std::vector<SaveRow> rows = session.saveRows();
+    const int oldest = static_cast<int>(rows.size()) - 1;
+    ASSERT_EQ(rows.back().gameDate, "1999 年 9 月 1 日");
+    const std::string code = session.codeOf(oldest);
+    ASSERT_EQ(code.size(), saveCodeLength + saveCodeLength / saveCodeGroup);
+    for (int row : {-1, oldest + 1})
+        EXPECT_EQ(session.codeOf(row), "") << row;
+
+    writeBytes("kite3.rec", bytesOf(recordFrom(500)));
+    std::string damaged = code;
+    damaged[3] = damaged[3] == 'A' ? 'B' : 'A';
+    const PlaySession::CodeImport refused = session.importCode(damaged);
+    EXPECT_FALSE(refused.taken);
+    EXPECT_EQ(refused.told, "存档码无效:存档码的校验不对,可能有字符抄错了,存档没有改变。");
+    EXPECT_EQ(readBytes("kite3.rec"), bytesOf(recordFrom(500)));
+    EXPECT_EQ(session.saveRows().size(), rows.size() + 1);
+
+    const PlaySession::CodeImport taken = session.importCode(code);
+    EXPECT_TRUE(taken.taken);
+    EXPECT_EQ(taken.told, "已放入 kite3.rec。回到房间后,打开笔记本按“读取进度”即可继续这份进度。");
+    SaveRecord record;
+    ASSERT_EQ(readSaveFile("kite3.rec", record), "");
+    EXPECT_EQ(gameDateOf(record), "1999 年 9 月 1 日");
+    // The record the code replaced is kept, as an import keeps it.
+    std::vector<float> backups;
+    for (const ShelfEntry& e : entriesOf(SaveShelf("."), ShelfKind::Backup))
+        backups.push_back(e.record->values[0]);
+    EXPECT_EQ(backups, std::vector<float>{500});
 }
 
 // --- The player's clock and the key table.

@@ -200,6 +200,15 @@ EMSCRIPTEN_KEEPALIVE const char* kite_save_operation(const char* operation, int 
     return keep(std::move(told));
 }
 
+// A 存档码 from another device taken in as the import of a file is:
+// whether it was, and what to tell the player, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* kite_import_code(const char* code)
+{
+    std::string answer = game->play.importCodeJson(code);
+    game->clock.sync();
+    return keep(std::move(answer));
+}
+
 // The endings album, one page a girl, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* kite_album()
 {

@@ -263,7 +263,8 @@ std::string WebPlay::savesJson()
 {
     Json rows = Json::array();
     for (const SaveRow& row : session.saveRows())
-        rows.push_back({{"name", row.name},
+        rows.push_back({{"code", session.codeOf(static_cast<int>(rows.size()))},
+                        {"name", row.name},
                         {"gameDate", row.gameDate},
                         {"figures", row.figures},
                         {"written", row.written},
@@ -283,6 +284,12 @@ std::string WebPlay::saveOperation(std::string_view operation, int row, std::str
     if (operation == "export")
         return session.exportTo(row, std::filesystem::path(file));
     return {};
+}
+
+std::string WebPlay::importCodeJson(std::string_view code)
+{
+    const PlaySession::CodeImport answer = session.importCode(code);
+    return Json{{"taken", answer.taken}, {"told", answer.told}}.dump();
 }
 
 std::string WebPlay::albumJson() const

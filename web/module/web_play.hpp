@@ -45,6 +45,8 @@ public:
     // "restore", "remove" or "export" (into `file`) on a row of the last
     // savesJson, or "import" of `file`: what to tell the player.
     std::string saveOperation(std::string_view operation, int row, std::string_view file);
+    // A 存档码 taken in as an import: {"taken": ..., "told": ...}.
+    std::string importCodeJson(std::string_view code);
     std::string albumJson() const;
 
 private:

@@ -29,8 +29,10 @@
  * }} PlayState
  * @typedef {{ text: string, firstReading: boolean }} Message
  * @typedef {{
- *   name: string, gameDate: string, figures: string, written: string, removable: boolean, loadable: boolean
+ *   code: string, name: string, gameDate: string, figures: string, written: string, removable: boolean,
+ *   loadable: boolean
  * }} SaveRow
+ * @typedef {{ taken: boolean, told: string }} CodeImport
  * @typedef {{
  *   draw: (screen: string) => void,
  *   ask: (screen: string, title: string, prompt: string, defaultText: string) => Promise<string>,
@@ -87,6 +89,16 @@ export const action = (name) => call('kite_action', ['string'], [name]);
 export async function saveOperation(operation, row, file) {
     const at = await call('kite_save_operation', ['string', 'number', 'string'], [operation, row, file]);
     return /** @type {string} */ (kite.UTF8ToString(at));
+}
+
+/**
+ * A 存档码 taken in as an imported file is, or refused with the reason.
+ * @param {string} code
+ * @returns {Promise<CodeImport>}
+ */
+export async function importCode(code) {
+    const at = await call('kite_import_code', ['string'], [code]);
+    return JSON.parse(kite.UTF8ToString(at));
 }
 
 /** @param {string} name */

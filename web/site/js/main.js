@@ -10,6 +10,7 @@ import { Sound, playable } from './sound.js';
 import { Saves } from './saves.js';
 import { fillSettings } from './settings.js';
 import { openSaveManager } from './save_manager.js';
+import { offerSaveFromAddress } from './save_code.js';
 import { showAlbum } from './album.js';
 import { Focus, pressable } from './focus.js';
 import { watchPads } from './pad.js';
@@ -299,12 +300,23 @@ async function openHistory() {
     });
 }
 
+/** @param {string} code */
+function importSaveCode(code) {
+    return send(() => game.importCode(code));
+}
+
+/** A link with #save=CODE, at the start or opened into this page later. */
+function offerLinkedSave() {
+    return offerSaveFromAddress(importSaveCode, (told) => tell(gameTitle, told));
+}
+
 function openSaves() {
     return openSaveManager({
         rows: () => enqueue(() => game.saves()),
         operate: (operation, row) => send(() => game.saveOperation(operation, row, '')),
         exportRow: (row) => enqueue(() => saves.exportRow(row)),
         importFile: (file) => send(() => saves.importFile(file)),
+        importCode: importSaveCode,
     });
 }
 
@@ -588,6 +600,8 @@ async function boot() {
     // Offline play, never in the way of the first window.
     import('./offline.js').then((offline) => offline.start());
     await saves.warnIfFleeting();
+    addEventListener('hashchange', offerLinkedSave);
+    await offerLinkedSave();
 }
 
 boot().catch((error) => {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save manager (F2): every record the player can go back to, newest
-// first, with restore, delete and export, and the import of a file. The
+// first, with restore, delete and export, and the import of a file; the
+// chosen record's 存档码 and the box that takes one in. The
 // rows and what each button does are the module's; this draws them.
 
 import { addButton, openBox, tell } from './boxes.js';
+import { addCodePanel } from './save_code.js';
 
 /** @typedef {import('./game.js').SaveRow} SaveRow */
 
@@ -14,7 +16,8 @@ const gameTitle = '纸鸢时光3.0';
  *   rows: () => Promise<SaveRow[]>,
  *   operate: (operation: 'restore' | 'remove', row: number) => Promise<string>,
  *   exportRow: (row: number) => Promise<void>,
- *   importFile: (file: File) => Promise<unknown>
+ *   importFile: (file: File) => Promise<unknown>,
+ *   importCode: (code: string) => Promise<import('./game.js').CodeImport>
  * }} SaveActions
  */
 
@@ -24,6 +27,16 @@ export function openSaveManager(actions) {
         body.classList.add('save-manager');
         const table = document.createElement('table');
         body.append(table);
+        /** @type {(code: string) => Promise<void>} */
+        let showCode = async () => {};
+        /** The row whose code shows is marked. @param {number} chosen */
+        const choose = (chosen) => {
+            table.tBodies[0]?.querySelectorAll('tr').forEach((line, index) => {
+                line.classList.toggle('chosen', index === chosen);
+                if (index === chosen) line.setAttribute('aria-current', 'true');
+                else line.removeAttribute('aria-current');
+            });
+        };
         const draw = async () => {
             const rows = await actions.rows();
             table.replaceChildren();
@@ -63,7 +76,16 @@ export function openSaveManager(actions) {
                         if (told) await tell(gameTitle, told);
                     });
                 if (row.loadable) button('导出', () => actions.exportRow(index));
+                if (row.loadable)
+                    addButton(cell, '存档码', () => {
+                        choose(index);
+                        showCode(row.code);
+                    });
             });
+            // The newest record that loads is chosen until the player picks another.
+            const first = rows.findIndex((row) => row.loadable);
+            choose(first);
+            await showCode(rows[first]?.code ?? '');
         };
         const upload = document.createElement('input');
         upload.type = 'file';
@@ -75,6 +97,7 @@ export function openSaveManager(actions) {
             await draw();
         });
         body.append(upload);
+        showCode = addCodePanel(body, actions.importCode, draw);
         addButton(buttons, '导入...', () => upload.click());
         addButton(buttons, '关闭', close);
         draw();
