@@ -339,9 +339,13 @@ try {
     assert.deepEqual(await storedRecord(), stored, 'a refused import keeps the saved game');
 
     // A reload starts the game again with every file kept.
-    const filesBefore = await storedFiles();
-    for (const name of ['/save/kite3.rec', '/save/read-texts.dat', '/save/autosave'])
-        assert.ok(filesBefore.includes(name), `${name} is kept in IndexedDB: ${filesBefore.join(' ')}`);
+    // The texts read are written in batches and the storage follows the
+    // files after each write: wait for both rather than catch one mid-way.
+    const kept = ['/save/kite3.rec', '/save/read-texts.dat', '/save/autosave'];
+    await eventually(async () => {
+        const files = await storedFiles();
+        return kept.every((name) => files.includes(name));
+    }, `${kept.join(', ')} kept in IndexedDB`);
     await page.reload({ waitUntil: 'load' });
     await startNewGame();
     await click('Form4', 'Command17');
