@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.hpp"
 
-#include "play/language_choice.hpp"
 #include "platform/scale_steps.hpp"
+#include "play/language_choice.hpp"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

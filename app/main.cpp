@@ -6,7 +6,6 @@
 #include "app/logging.hpp"
 #include "app/progress_keeping.hpp"
 #include "app/screenshots.hpp"
-#include "play/language_choice.hpp"
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/assets.hpp"
 #include "desktop/qt_game.hpp"
@@ -15,6 +14,7 @@
 #include "desktop/text_script.hpp"
 #include "game/windows.hpp"
 #include "platform/disc/disc_drives.hpp"
+#include "play/language_choice.hpp"
 #include "play/player_settings.hpp"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include "app/progress_keeping.hpp"
 #include "app/screenshot_video.hpp"
 
-#include "play/language_choice.hpp"
 #include "core/main_window.hpp"
 #include "desktop/lazy_media.hpp"
 #include "desktop/qt_game.hpp"
@@ -14,6 +13,7 @@
 #include "desktop/windows/history_window.hpp"
 #include "desktop/windows/settings_window.hpp"
 #include "game/windows.hpp"
+#include "play/language_choice.hpp"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/settings_controller.hpp"
 
-#include "play/language_choice.hpp"
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/media/media_module.hpp"
 #include "desktop/qt_host.hpp"
 #include "desktop/text_script.hpp"
 #include "desktop/window_view.hpp"
 #include "desktop/windows/settings_window.hpp"
+#include "play/language_choice.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>

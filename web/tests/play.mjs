@@ -342,10 +342,13 @@ try {
     // The texts read are written in batches and the storage follows the
     // files after each write: wait for both rather than catch one mid-way.
     const kept = ['/save/kite3.rec', '/save/read-texts.dat', '/save/autosave'];
-    await eventually(async () => {
-        const files = await storedFiles();
-        return kept.every((name) => files.includes(name));
-    }, `${kept.join(', ')} kept in IndexedDB`);
+    await eventually(
+        async () => {
+            const files = await storedFiles();
+            return kept.every((name) => files.includes(name));
+        },
+        `${kept.join(', ')} kept in IndexedDB`,
+    );
     await page.reload({ waitUntil: 'load' });
     await startNewGame();
     await click('Form4', 'Command17');
