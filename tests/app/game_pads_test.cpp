@@ -9,7 +9,6 @@
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/settings_controller.hpp"
 #include "desktop/windows/settings_window.hpp"
-#include "play/play_session.hpp"
 #include "tests/desktop/game_view_fixture.hpp"
 #include "tests/support/room_fixture.hpp"
 
@@ -72,12 +71,7 @@ private:
 
 class GamePadsTest : public GameViewFixture {
 protected:
-    GamePadsTest()
-    {
-        names.answer("小明");
-        game.host.keepSteps(&session.steps());
-    }
-    ~GamePadsTest() override { game.host.keepSteps(nullptr); }
+    GamePadsTest() { names.answer("小明"); }
 
     void SetUp() override
     {
@@ -159,7 +153,6 @@ protected:
     WorkFolder folder;
     SilentSpeech speech;
     SettingsController controller{settings, speech, &game.host};
-    PlaySession session{game.app(), ".", settings};
     GamePads pads;
     VirtualPad pad;
 };
@@ -243,9 +236,9 @@ TEST_F(GamePadsTest, TheButtonsAroundTheStoryDoWhatTheirKeysDo)
     EXPECT_EQ(said(), texts[2]) << "the right shoulder steps forward";
 
     press(SDL_CONTROLLER_BUTTON_X);
-    EXPECT_TRUE(comfort().pace.isAutoOn()) << "X turns auto on";
+    EXPECT_TRUE(game.session().pace().autoOn) << "X turns auto on";
     press(SDL_CONTROLLER_BUTTON_X);
-    EXPECT_FALSE(comfort().pace.isAutoOn()) << "and off";
+    EXPECT_FALSE(game.session().pace().autoOn) << "and off";
 
     press(SDL_CONTROLLER_BUTTON_START);
     // The window goes away once closed.
