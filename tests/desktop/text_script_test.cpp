@@ -117,8 +117,8 @@ TEST(TextScript, EveryTextOfTheGameHasItsGlyphsInTheTraditionalFont)
     ASSERT_EQ(traditional.familyName(), chineseFamily(Script::Taiwan)) << "fonts-noto-cjk";
 
     std::set<std::string> texts;
-    for (const char* folder :
-         {"app", "core", "frontend", "game", "home", "outings", "platform", "romance", "school"}) {
+    for (const char* folder : {"app", "core", "desktop", "frontend", "game", "home", "outings",
+                               "platform", "play", "romance", "school"}) {
         for (const auto& entry :
              fs::recursive_directory_iterator(fs::path(KITE_SOURCE_DIR) / folder)) {
             const fs::path file = entry.path();
