@@ -349,6 +349,7 @@ try {
         },
         `${kept.join(', ')} kept in IndexedDB`,
     );
+    const filesBefore = await storedFiles();
     await page.reload({ waitUntil: 'load' });
     await startNewGame();
     await click('Form4', 'Command17');
