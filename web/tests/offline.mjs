@@ -12,27 +12,16 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { siteFromArguments } from './session.mjs';
 import { serveSite } from './site_server.mjs';
 
-const [siteArg, shotsArg] = process.argv.slice(2);
-const built = resolve(siteArg ?? 'build/web');
-const chromium = process.env.KITE_CHROMIUM ?? '/usr/bin/chromium';
 // Debian's Python, which has Brotli, as the site's build uses it.
 const python = process.env.KITE_PYTHON ?? '/usr/bin/python3';
-if (!existsSync(join(built, 'sw.js')) || !existsSync(chromium)) {
-    console.log(`skipped: no site in ${built} or no browser at ${chromium}`);
-    process.exit(77);
-}
-const { launchChromium } = await import('./chromium.mjs').catch(() => {
-    console.log("skipped: the page's tooling is not installed (npm ci in web/)");
-    process.exit(77);
-});
-const shots = shotsArg ? resolve(shotsArg) : null;
-if (shots) mkdirSync(shots, { recursive: true });
+const { site: built, shots, launchChromium } = await siteFromArguments(process.argv.slice(2));
 const web = join(dirname(fileURLToPath(import.meta.url)), '..');
 
 // How long anything the test waits for may take on a busy machine before it

@@ -17,7 +17,15 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { at, eventually, openSession, patience, player, siteFromArguments } from './session.mjs';
+import {
+    at,
+    eventually,
+    openSession,
+    patience,
+    player,
+    siteFromArguments,
+    storedRecord as storedBytes,
+} from './session.mjs';
 
 const { site, shots, launchChromium } = await siteFromArguments(process.argv.slice(2));
 const session = await openSession(site, launchChromium);
@@ -234,24 +242,9 @@ function storedFiles() {
 }
 
 /** @returns {Promise<Uint8Array | null>} the saved game as IndexedDB keeps it */
-function storedRecord() {
-    return page
-        .evaluate(
-            () =>
-                new Promise((done) => {
-                    const open = indexedDB.open('/save');
-                    open.onsuccess = () => {
-                        const get = open.result
-                            .transaction('FILE_DATA')
-                            .objectStore('FILE_DATA')
-                            .get('/save/kite3.rec');
-                        get.onsuccess = () => done(get.result ? Array.from(get.result.contents) : null);
-                        get.onerror = () => done(null);
-                    };
-                    open.onerror = () => done(null);
-                }),
-        )
-        .then((bytes) => (bytes ? Uint8Array.from(/** @type {number[]} */ (bytes)) : null));
+async function storedRecord() {
+    const bytes = await storedBytes(page);
+    return bytes ? Uint8Array.from(bytes) : null;
 }
 
 try {

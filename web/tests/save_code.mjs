@@ -16,6 +16,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { storedRecord } from './session.mjs';
 import { serveSite } from './site_server.mjs';
 
 const [siteArg, driverArg, shotsArg] = process.argv.slice(2);
@@ -144,26 +145,6 @@ const rowsOf = (page) =>
     page.$$eval('.save-manager tbody tr', (rows) =>
         rows.map((row) => [...row.querySelectorAll('td')].slice(0, 2).map((cell) => cell.textContent ?? '')),
     );
-
-/** @param {import('puppeteer-core').Page} page @returns {Promise<number[] | null>} */
-function storedRecord(page) {
-    return page.evaluate(
-        () =>
-            new Promise((done) => {
-                const open = indexedDB.open('/save');
-                open.onsuccess = () => {
-                    const get = open.result
-                        .transaction('FILE_DATA')
-                        .objectStore('FILE_DATA')
-                        .get('/save/kite3.rec');
-                    get.onsuccess = () =>
-                        done(get.result ? Array.from(get.result.contents, (b) => Number(b) & 255) : null);
-                    get.onerror = () => done(null);
-                };
-                open.onerror = () => done(null);
-            }),
-    );
-}
 
 let failed = false;
 try {

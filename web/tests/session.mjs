@@ -175,3 +175,28 @@ export function player(page, how = {}) {
 
     return { textOf, click, waitForText, pressable, press, panel, playOnUntil, startNewGame };
 }
+
+/**
+ * The saved game as the page's storage (IndexedDB) keeps it, as bytes;
+ * null when there is none.
+ * @param {import('puppeteer-core').Page} page
+ * @returns {Promise<number[] | null>}
+ */
+export function storedRecord(page) {
+    return page.evaluate(
+        () =>
+            new Promise((done) => {
+                const open = indexedDB.open('/save');
+                open.onsuccess = () => {
+                    const get = open.result
+                        .transaction('FILE_DATA')
+                        .objectStore('FILE_DATA')
+                        .get('/save/kite3.rec');
+                    get.onsuccess = () =>
+                        done(get.result ? Array.from(get.result.contents, (b) => Number(b) & 255) : null);
+                    get.onerror = () => done(null);
+                };
+                open.onerror = () => done(null);
+            }),
+    );
+}
