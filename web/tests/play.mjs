@@ -434,11 +434,16 @@ try {
     const [importRow] = await page.$$('xpath/.//button[text()="导入..."]');
     const [lastJuneChooser] = await Promise.all([page.waitForFileChooser(), importRow.click()]);
     await lastJuneChooser.accept([lastJune]);
-    // The box that tells it stands over the save manager.
-    await page.waitForFunction(() =>
-        document.querySelector('body > .veil:last-of-type .body')?.textContent?.includes('并读取'),
+    // The box that tells it stands over the save manager (whose 存档码 panel
+    // says 并读取 too: the box is found by the file it names); its button.
+    const ok = await page.waitForFunction(() =>
+        [...document.querySelectorAll('body > .veil')]
+            .find((veil) =>
+                veil.querySelector('.body')?.textContent?.includes('last-june.rec:已放入 kite3.rec 并读取'),
+            )
+            ?.querySelector('.buttons button'),
     );
-    await page.click('body > .veil:last-of-type .buttons button');
+    await /** @type {import('puppeteer-core').ElementHandle<Element>} */ (ok).click();
     await page.waitForFunction(() => document.querySelectorAll('.veil').length === 1);
     await page.click('.veil .buttons button:last-child');
     await waitForText('Form4', 'time', '2002 年 6 月 28 日');
