@@ -35,6 +35,7 @@ constexpr std::array bindings{
     KeyBinding{key("M"), PlayerAction::Mute},
     KeyBinding{key("Tab"), PlayerAction::NextControl},
     KeyBinding{KeyChord{"Tab", false, true}, PlayerAction::PreviousControl},
+    KeyBinding{key("O"), PlayerAction::ShowOriginal},
 };
 
 struct Named {
@@ -56,6 +57,7 @@ constexpr std::array names{
     Named{PlayerAction::Mute, "mute"},
     Named{PlayerAction::NextControl, "nextControl"},
     Named{PlayerAction::PreviousControl, "previousControl"},
+    Named{PlayerAction::ShowOriginal, "showOriginal"},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ enum class PlayerAction {
     Mute,         // every sound off or on again
     NextControl,  // the focus to the next control
     PreviousControl,
+    ShowOriginal,  // the Chinese original under an English text, for learners
 };
 
 // Whether the play layer carries the action out itself; the others are the

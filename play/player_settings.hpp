@@ -43,6 +43,8 @@ struct Settings {
     // Skipping goes on over text never read before instead of stopping there.
     bool skipUnread = false;
     ScriptChoice script = ScriptChoice::System;
+    // In English, the Chinese original is shown under each text, for learners.
+    bool showOriginal = false;
     // A General MIDI soundfont chosen by the player (UTF-8); empty: look one up.
     std::string soundfont;
     DrivePlaces drives;
@@ -81,6 +83,7 @@ void forEachSetting(Values& s, Visit&& visit)
     visit(std::string_view("skipUnread"), s.skipUnread);
     visit(std::string_view("soundfont"), s.soundfont);
     visit(std::string_view("script"), s.script);
+    visit(std::string_view("showOriginal"), s.showOriginal);
     visit(std::string_view("drives"), s.drives);
 }
 

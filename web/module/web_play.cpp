@@ -72,6 +72,7 @@ std::string_view captionOf(PlayerAction action)
     case PlayerAction::Mute: return "声音开关";
     case PlayerAction::NextControl: return "选择下一个按钮";
     case PlayerAction::PreviousControl: return "选择上一个按钮";
+    case PlayerAction::ShowOriginal: return "显示中文原文";
     }
     return {};
 }
