@@ -5,12 +5,15 @@
 // back and forward, and the save manager's rows and buttons answer in the
 // player's words.
 
+#include "catalogue/catalogue.hpp"
 #include "play/play_session.hpp"
 #include "play/save_code.hpp"
 #include "tests/play/shelf_fixture.hpp"
 #include "tests/school/school_fixture.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -415,6 +418,91 @@ TEST_F(PlaySessionTest, ACodeIsTakenInAsAnImportAndABadOneChangesNothing)
     for (const ShelfEntry& e : entriesOf(SaveShelf("."), ShelfKind::Backup))
         backups.push_back(e.record->values[0]);
     EXPECT_EQ(backups, std::vector<float>{500});
+}
+
+// --- The save manager in another language.
+
+// Whether a text holds a CJK character: an English text never should, but
+// for the words the game and the player brought in verbatim.
+bool holdsChinese(std::string_view text)
+{
+    // Every CJK ideograph and the full-width punctuation is encoded from
+    // U+3000 upward with a lead byte of 0xE3 to 0xE9 or 0xEF.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0xE3 && byte <= 0xE9) || byte == 0xEF;
+    });
+}
+
+TEST_F(PlaySessionTest, TheRowsSayTheSameInChineseAndHaveTheirEnglish)
+{
+    playTutorial();
+    rest(3);
+    act(w().Image3);
+    act(w().Command15);
+    const std::vector<SaveRow> rows = session.saveRows();
+    ASSERT_GE(rows.size(), 3u);
+    for (const SaveRow& row : rows) {
+        EXPECT_EQ(sayIn(Language::Chinese, row.nameWords, "?"), row.name);
+        EXPECT_EQ(sayIn(Language::Chinese, row.gameDateWords, "?"), row.gameDate);
+        EXPECT_EQ(sayIn(Language::Chinese, row.figuresWords, "?"), row.figures);
+        for (const Phrase* words : {&row.nameWords, &row.gameDateWords, &row.figuresWords})
+            EXPECT_FALSE(holdsChinese(sayIn(Language::English, *words, "?"))) << row.figures;
+    }
+    EXPECT_EQ(sayIn(Language::English, rows[0].nameWords, rows[0].name), "Notebook save");
+    EXPECT_EQ(sayIn(Language::English, rows[0].gameDateWords, rows[0].gameDate),
+              "September 4, 1999");
+    const std::string figures = sayIn(Language::English, rows[0].figuresWords, rows[0].figures);
+    EXPECT_EQ(figures.rfind("Stamina 100  Intellect ", 0), 0u) << figures;
+    EXPECT_NE(figures.find("  Money "), std::string::npos) << figures;
+}
+
+TEST_F(PlaySessionTest, WhatTheButtonsTellHasItsEnglish)
+{
+    playTutorial();
+    writeBytes("broken.rec", {1, 2, 3});
+    struct Case {
+        const char* what;
+        std::function<std::string()> press;
+        const char* english;  // the start of it: a reason stays as the game gave it
+    };
+    const std::vector<Case> cases = {
+        {"a file that will not load", [&] { return session.importFrom("broken.rec"); },
+         "Import failed: "},
+        {"an export",
+         [&] {
+             session.saveRows();
+             return session.exportTo(0, "out.rec");
+         },
+         "Exported to out.rec"},
+        {"a removal", [&] { return session.remove(0); }, "Deleted."},
+        {"an import to load later", [&] { return session.importFrom("out.rec"); },
+         "Put into kite3.rec. Back in your room, open the notebook and press “Load”"},
+        {"a code that is wrong", [&] { return session.importCode("AAAA").told; },
+         "The save code is not valid: "},
+    };
+    for (const Case& c : cases) {
+        const std::string told = c.press();
+        ASSERT_FALSE(told.empty()) << c.what;
+        EXPECT_EQ(sayIn(Language::Chinese, session.toldWords(), "?"), told) << c.what;
+        const std::string english = sayIn(Language::English, session.toldWords(), told);
+        EXPECT_EQ(english.rfind(c.english, 0), 0u) << c.what << ": " << english;
+    }
+    const PlaySession::CodeImport refused = session.importCode("AAAA");
+    EXPECT_EQ(refused.toldWords, session.toldWords());
+}
+
+TEST_F(PlaySessionTest, TheHistoryKeepsThePhraseOfEachText)
+{
+    answerTheOpeningQuestion();
+    act(w().Command17);
+    ASSERT_GE(session.history().size(), 2u);
+    for (const HistoryEntry& entry : session.history()) {
+        EXPECT_FALSE(entry.words.id.empty()) << entry.text;
+        const std::string english = sayIn(Language::English, entry.words, entry.text);
+        EXPECT_NE(english, entry.text);
+        EXPECT_FALSE(holdsChinese(english)) << english;
+    }
 }
 
 // --- The player's clock and the key table.
