@@ -205,6 +205,7 @@ public:
     // --- Settings and the rest.
 
     PlayerSettings& settings() { return *settings_; }
+    const PlayerSettings& settings() const { return *settings_; }
     // The view's host tells these steps of the player's clicks and keys.
     StepHistory& steps() { return steps_; }
 
