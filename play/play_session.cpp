@@ -510,10 +510,11 @@ std::string PlaySession::codeOf(int row) const
 PlaySession::CodeImport PlaySession::importCode(std::string_view code)
 {
     SaveRecord record;
-    if (Failure failure = parseSaveCode(code, record); !failure.empty()) {
+    Phrase why;
+    if (Failure failure = parseSaveCode(code, record, why); !failure.empty()) {
         std::string told =
             tell(T("save_manager.code_refused", "存档码无效:{reason},存档没有改变。"),
-                 {verbatim("reason", failure)});
+                 {term("reason", why, failure)});
         return {false, std::move(told), toldWords_};
     }
     const Failure failure = shelf_.importRecord(record);
