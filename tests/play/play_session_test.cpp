@@ -464,22 +464,25 @@ TEST_F(PlaySessionTest, WhatTheButtonsTellHasItsEnglish)
     struct Case {
         const char* what;
         std::function<std::string()> press;
-        const char* english;  // the start of it: a reason stays as the game gave it
+        const char* english;  // the start of it
+        bool allEnglish;      // false: a reason from the saved file stays as the game gave it
     };
     const std::vector<Case> cases = {
         {"a file that will not load", [&] { return session.importFrom("broken.rec"); },
-         "Import failed: "},
+         "Import failed: ", false},
         {"an export",
          [&] {
              session.saveRows();
              return session.exportTo(0, "out.rec");
          },
-         "Exported to out.rec"},
-        {"a removal", [&] { return session.remove(0); }, "Deleted."},
+         "Exported to out.rec", true},
+        {"a removal", [&] { return session.remove(0); }, "Deleted.", true},
         {"an import to load later", [&] { return session.importFrom("out.rec"); },
-         "Put into kite3.rec. Back in your room, open the notebook and press “Load”"},
-        {"a code that is wrong", [&] { return session.importCode("AAAA").told; },
-         "The save code is not valid: "},
+         "Put into kite3.rec. Back in your room, open the notebook and press “Load”", true},
+        {"a code too short", [&] { return session.importCode("AAAA").told; },
+         "The save code is not valid: A save code has 134 characters; this one has 4.", true},
+        {"a code with a stranger", [&] { return session.importCode("AA?A").told; },
+         "The save code is not valid: Character 3, “?”, is not one a save code uses.", true},
     };
     for (const Case& c : cases) {
         const std::string told = c.press();
@@ -487,6 +490,9 @@ TEST_F(PlaySessionTest, WhatTheButtonsTellHasItsEnglish)
         EXPECT_EQ(sayIn(Language::Chinese, session.toldWords(), "?"), told) << c.what;
         const std::string english = sayIn(Language::English, session.toldWords(), told);
         EXPECT_EQ(english.rfind(c.english, 0), 0u) << c.what << ": " << english;
+        if (c.allEnglish) {
+            EXPECT_FALSE(holdsChinese(english)) << c.what << ": " << english;
+        }
     }
     const PlaySession::CodeImport refused = session.importCode("AAAA");
     EXPECT_EQ(refused.toldWords, session.toldWords());
