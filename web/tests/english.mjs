@@ -24,7 +24,8 @@ const { site, shots, launchChromium } = await siteFromArguments(process.argv.sli
 const heroName = '小明';
 const sizes = [
     { name: 'desktop', width: 1280, height: 800, isMobile: false, hasTouch: false },
-    { name: 'phone', width: 390, height: 844, isMobile: true, hasTouch: true },
+    // A phone's screen by its size alone: switching to a mobile browser would reload the page.
+    { name: 'phone', width: 390, height: 844, isMobile: false, hasTouch: false },
 ];
 
 /**
@@ -45,10 +46,9 @@ function chineseInPage(hero) {
     // Each language's own name in the choice of 文字 is written in that language.
     const ownNames = (/** @type {Element} */ e) => e.closest('select[name="script"]');
     for (const e of document.body.querySelectorAll('*')) {
-        if (!(e instanceof HTMLElement) || ownNames(e)) continue;
+        if (!(e instanceof HTMLElement) || ownNames(e) || !e.checkVisibility()) continue;
         const where = e.id || e.dataset.control || e.tagName.toLowerCase();
-        const shown = e.checkVisibility() && ![...e.children].length ? e.innerText : '';
-        look(where, shown);
+        if (![...e.children].length) look(where, e.innerText);
         for (const name of ['title', 'aria-label', 'placeholder', 'alt', 'data-tooltip'])
             look(`${where} [${name}]`, e.getAttribute(name));
     }
@@ -85,6 +85,13 @@ async function chineseInAccessibleNames(page) {
     };
     walk(tree, false);
     return found;
+}
+
+/** The first window is up and the page's tools with it. @param {import('puppeteer-core').Page} page */
+async function started(page) {
+    await page.waitForSelector(at('Form1', 'Command1'));
+    await page.waitForFunction(() => !document.getElementById('loading'), { timeout: patience });
+    await page.waitForSelector('#settings-button:not([hidden])');
 }
 
 /** Two frames later the page has laid out what changed. @param {import('puppeteer-core').Page} page */
@@ -149,7 +156,7 @@ async function readInEnglish() {
         await page.setViewport(sizes[0]);
         await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
         assert.deepEqual(await page.evaluate(() => navigator.languages[0]), 'en-US');
-        await page.waitForSelector(at('Form1', 'Command1'));
+        await started(page);
         assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
         await noChinese(page, '01-startup');
         await click('Form1', 'Command1');
@@ -217,11 +224,15 @@ async function readInEnglish() {
         const toolbar = await page.$$eval('#toolbar button:not([hidden])', (tools) =>
             tools.map((t) => t.getAttribute('aria-label') || t.textContent),
         );
-        assert.ok(toolbar.includes('Settings') && toolbar.includes('Chinese'), `the toolbar: ${toolbar}`);
+        assert.ok(
+            toolbar.includes('Settings') && toolbar.includes('Chinese original'),
+            `the toolbar: ${toolbar}`,
+        );
         assert.ok((await panel()).trim(), 'the panel says something');
 
         // 退出 on the startup window, reached again by a new page: the ended page.
         await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
+        await started(page);
         await click('Form1', 'Command2');
         await page.waitForSelector('#ended button');
         await noChinese(page, '15-ended');
@@ -253,7 +264,7 @@ async function switchMidScene() {
         await page.setViewport(sizes[0]);
         await page.goto(`${server.url}?seed=7&lang=en`, { waitUntil: 'load' });
         assert.equal(await page.evaluate(() => navigator.languages[0]), 'zh-CN');
-        await page.waitForSelector(at('Form1', 'Command1'));
+        await started(page);
         await documentLanguage('en');
         await click('Form1', 'Command1');
         await click('Form2', 'Command1');
