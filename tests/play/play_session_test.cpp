@@ -453,8 +453,9 @@ TEST_F(PlaySessionTest, TheRowsSayTheSameInChineseAndHaveTheirEnglish)
     EXPECT_EQ(sayIn(Language::English, rows[0].gameDateWords, rows[0].gameDate),
               "September 4, 1999");
     const std::string figures = sayIn(Language::English, rows[0].figuresWords, rows[0].figures);
-    EXPECT_EQ(figures.rfind("Stamina 100  Intellect ", 0), 0u) << figures;
-    EXPECT_NE(figures.find("  Money "), std::string::npos) << figures;
+    // A figure stays on the line of its name.
+    EXPECT_EQ(figures.rfind("Stamina\u00a0100  Intellect\u00a0", 0), 0u) << figures;
+    EXPECT_NE(figures.find("  Money\u00a0"), std::string::npos) << figures;
 }
 
 TEST_F(PlaySessionTest, WhatTheButtonsTellHasItsEnglish)
