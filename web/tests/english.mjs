@@ -288,8 +288,10 @@ async function switchMidScene() {
         await page.waitForSelector(`${at('Form4', 'Text1')} .original`);
         const original = await page.$eval(`${at('Form4', 'Text1')} .original`, (e) => e.textContent ?? '');
         assert.match(original, /[\u4e00-\u9fff]/, 'the original is Chinese');
+        if (shots) await page.screenshot({ path: join(shots, 'web-16-original-desktop.png') });
         await page.keyboard.press('h');
         await page.waitForSelector('.veil .history .original');
+        if (shots) await page.screenshot({ path: join(shots, 'web-17-original-history-desktop.png') });
         await closeBox(page, 'Close');
 
         // 简体中文 from the open settings: the same moment in Chinese, the box still open.
