@@ -506,8 +506,13 @@ TEST_F(PlaySessionTest, TheHistoryKeepsThePhraseOfEachText)
     ASSERT_GE(session.history().size(), 2u);
     for (const HistoryEntry& entry : session.history()) {
         EXPECT_FALSE(entry.words.id.empty()) << entry.text;
-        const std::string english = sayIn(Language::English, entry.words, entry.text);
+        std::string english = sayIn(Language::English, entry.words, entry.text);
         EXPECT_NE(english, entry.text);
+        // The name the player typed is said as typed, in Chinese here.
+        const std::string& name = state().playerName;
+        ASSERT_FALSE(name.empty());
+        for (auto at = english.find(name); at != std::string::npos; at = english.find(name))
+            english.erase(at, name.size());
         EXPECT_FALSE(holdsChinese(english)) << english;
     }
 }
