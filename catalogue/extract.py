@@ -3,7 +3,8 @@
 """Collects the game's texts from its sources into the catalogue's template.
 
 Every text is written once in the code as T("id", "中文 {arg}") (Tn for a
-text whose words agree with a number). This writes them, sorted by id, as a
+text whose words agree with a number); the page's scripts write theirs as
+T('page.id', '中文 {arg}', { arg }). This writes them, sorted by id, as a
 gettext template (msgctxt the id, msgid the Chinese), or with --check says
 whether the committed template is still what the code holds.
 """
@@ -12,7 +13,10 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["core", "home", "outings", "romance", "school", "frontend", "game", "play", "app"]
+FOLDERS = ["core", "home", "outings", "romance", "school", "frontend", "game", "play", "app", "web/module"]
+# The page's own scripts, whose texts the module hands the page in English.
+PAGE_SCRIPTS = "web/site/js"
+PAGE_CALL = re.compile(r"\bT\(\s*'([A-Za-z0-9_.]+)'\s*,\s*'((?:[^'\\]|\\.)*)'")
 CALL = re.compile(
     r'\b(Tn?)\(\s*"([A-Za-z0-9_.]+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?:,\s*"(\w+)"\s*)?\)'
 )
@@ -63,6 +67,17 @@ def po_string(text):
     return '""\n' + "\n".join(f'"{p}"' for p in lines)
 
 
+def add(texts, ident, text, counted, where):
+    if ident in texts:
+        known = texts[ident]
+        if known["text"] != text or known["counted"] != counted:
+            raise SystemExit(f"{where}: {ident} says something else at {known['where'][0]}")
+        if where not in known["where"]:
+            known["where"].append(where)
+    else:
+        texts[ident] = {"text": text, "counted": counted, "where": [where]}
+
+
 def collect(root):
     texts = {}
     for folder in FOLDERS:
@@ -73,15 +88,12 @@ def collect(root):
                 text = "".join(unescape(m.group(1)) for m in LITERAL.finditer(literals))
                 # Files only: a line moved is no change to the catalogue.
                 where = path.relative_to(root).as_posix()
-                counted = counted_by if kind == "Tn" else None
-                if ident in texts:
-                    known = texts[ident]
-                    if known["text"] != text or known["counted"] != counted:
-                        raise SystemExit(f"{where}: {ident} says something else at {known['where'][0]}")
-                    if where not in known["where"]:
-                        known["where"].append(where)
-                else:
-                    texts[ident] = {"text": text, "counted": counted, "where": [where]}
+                add(texts, ident, text, counted_by if kind == "Tn" else None, where)
+    for path in sorted((root / PAGE_SCRIPTS).glob("*.js")):
+        for ident, literal in PAGE_CALL.findall(path.read_text(encoding="utf-8")):
+            if not ident.startswith("page."):
+                raise SystemExit(f"{path.name}: {ident}: the page's texts are named page.*")
+            add(texts, ident, unescape(literal), None, path.relative_to(root).as_posix())
     return texts
 
 

@@ -19,4 +19,24 @@ std::string abilitySheetOf(const SaveRecord& record)
                       "  交际:" + value(&GameState::sociability)});
 }
 
+Phrase abilitySheetWordsOf(const SaveRecord& record)
+{
+    // The lines abilitySheetOf writes, as the room's books say them.
+    static constexpr Template sheet =
+        T("ability_sheet",
+          "现在你的成熟度:{maturity}\r\n"
+          "体力:{stamina}  武力:{martial}  智力:{intellect}  魅力:{charm}\r\n"
+          "容姿:{looks}  气质:{temperament}  修养:{cultivation}  交际:{sociability}");
+    const auto value = [&record](std::string_view name, int GameState::*field) {
+        return number(name, savedValue(record, field));
+    };
+    return phrase(sheet,
+                  {value("maturity", &GameState::maturity), value("stamina", &GameState::stamina),
+                   value("martial", &GameState::martial), value("intellect", &GameState::intellect),
+                   value("charm", &GameState::charm), value("looks", &GameState::looks),
+                   value("temperament", &GameState::temperament),
+                   value("cultivation", &GameState::cultivation),
+                   value("sociability", &GameState::sociability)});
+}
+
 }  // namespace kite

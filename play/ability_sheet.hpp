@@ -6,6 +6,7 @@
 // left out.
 
 #include "core/save_load.hpp"
+#include "platform/phrase.hpp"
 
 #include <string>
 
@@ -14,5 +15,7 @@ namespace kite {
 // "现在你的成熟度:30", "体力:100  武力:20  智力:55  魅力:27",
 // "容姿:60  气质:10  修养:12  交际:9", joined with CR LF as the game's texts.
 std::string abilitySheetOf(const SaveRecord& record);
+// The same as the catalogue's phrase, for a view in another language.
+Phrase abilitySheetWordsOf(const SaveRecord& record);
 
 }  // namespace kite

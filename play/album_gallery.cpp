@@ -24,22 +24,32 @@ constexpr std::array<std::string_view, 3> dateBackdrops = {
 // backdrops are gone by then.
 constexpr std::string_view room = "Form4/Picture1";
 
-std::string countText(int reached, int total)
+constexpr Template countTemplate = T("album.count", "已达成 {reached} / {total}");
+constexpr Template firstReached = T("album.first_reached", "首次达成 {day}");
+constexpr Template locked = T("album.locked", "未解锁");
+// What a screen reader calls a cell.
+constexpr Template cellName = T("album.cell_name", "{title},{note}");
+
+Phrase countWords(int reached, int total)
 {
-    return "已达成 " + std::to_string(reached) + " / " + std::to_string(total);
+    return phrase(countTemplate, {number("reached", reached), number("total", total)});
 }
 
-AlbumCell cell(AlbumCellKind kind, int index, std::string_view title,
+AlbumCell cell(AlbumCellKind kind, int index, const Template& title,
                const std::optional<AlbumDay>& day)
 {
     AlbumCell c;
     c.kind = kind;
     c.index = index;
-    c.title = title;
+    c.title = title.source;
+    c.titleWords = phrase(title);
     c.reached = day.has_value();
     c.day = day ? albumDayText(*day) : std::string();
-    c.note = day ? "首次达成 " + c.day : std::string("未解锁");
-    c.name = c.title + "," + c.note;
+    c.noteWords = day ? phrase(firstReached, {verbatim("day", c.day)}) : phrase(locked);
+    c.note = fill(day ? firstReached.source : locked.source, c.noteWords.args);
+    c.nameWords =
+        phrase(cellName, {term("title", c.titleWords, c.title), term("note", c.noteWords, c.note)});
+    c.name = fill(cellName.source, c.nameWords.args);
     return c;
 }
 
@@ -72,18 +82,20 @@ AlbumGallery albumGallery(const EndingsAlbum& album)
     for (int g = 1; g <= albumGirls; ++g) {
         AlbumGirl girl;
         girl.index = g;
-        if (const Girl* known = girlByIndex(g))
+        if (const Girl* known = girlByIndex(g)) {
             girl.name = known->name.source;
+            girl.nameWords = phrase(known->name);
+        }
         girl.portrait = albumPortrait(g);
         for (int outcome = 1; outcome <= confessionOutcomes; ++outcome) {
-            AlbumCell c = cell(AlbumCellKind::Outcome, outcome, outcomeTitle(outcome),
+            AlbumCell c = cell(AlbumCellKind::Outcome, outcome, outcomeTitleWords(outcome),
                                album.outcomeReached(g, outcome));
             c.backdrop = outcomeBackdrop(outcome);
             c.picture = girl.portrait;
             girl.cells.push_back(std::move(c));
         }
         for (int ending = 1; ending <= endingTexts; ++ending) {
-            AlbumCell c = cell(AlbumCellKind::Ending, ending, endingTitle(ending),
+            AlbumCell c = cell(AlbumCellKind::Ending, ending, endingTitleWords(ending),
                                album.endingReached(g, ending));
             c.picture = endingPicture(ending);
             girl.cells.push_back(std::move(c));
@@ -91,12 +103,14 @@ AlbumGallery albumGallery(const EndingsAlbum& album)
         for (const AlbumCell& c : girl.cells)
             girl.reached += c.reached ? 1 : 0;
         girl.total = static_cast<int>(girl.cells.size());
-        girl.count = countText(girl.reached, girl.total);
+        girl.countWords = countWords(girl.reached, girl.total);
+        girl.count = fill(countTemplate.source, girl.countWords.args);
         gallery.reached += girl.reached;
         gallery.total += girl.total;
         gallery.girls.push_back(std::move(girl));
     }
-    gallery.count = countText(gallery.reached, gallery.total);
+    gallery.countWords = countWords(gallery.reached, gallery.total);
+    gallery.count = fill(countTemplate.source, gallery.countWords.args);
     return gallery;
 }
 

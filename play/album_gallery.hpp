@@ -28,6 +28,10 @@ struct AlbumCell {
     std::string day;   // "2026-12-13"; empty while locked
     std::string note;  // "首次达成 2026-12-13" or "未解锁"
     std::string name;  // what a screen reader calls the cell: title and note
+    // The title, note and name as the catalogue's phrases.
+    Phrase titleWords;
+    Phrase noteWords;
+    Phrase nameWords;
 };
 
 struct AlbumGirl {
@@ -38,6 +42,8 @@ struct AlbumGirl {
     int reached = 0;
     int total = 0;
     std::string count;  // "已达成 2 / 11"
+    Phrase nameWords;
+    Phrase countWords;
 };
 
 struct AlbumGallery {
@@ -45,6 +51,7 @@ struct AlbumGallery {
     int reached = 0;
     int total = 0;
     std::string count;  // "已达成 4 / 55"
+    Phrase countWords;
 };
 
 AlbumGallery albumGallery(const EndingsAlbum& album);

@@ -7,42 +7,43 @@ namespace kite {
 
 namespace {
 
-nlohmann::json cellJson(const AlbumCell& c)
+nlohmann::json cellJson(const AlbumCell& c, Language language)
 {
     return {
         {"kind", c.kind == AlbumCellKind::Outcome ? "outcome" : "ending"},
         {"index", c.index},
-        {"title", c.title},
+        {"title", sayIn(language, c.titleWords, c.title)},
         {"backdrop", c.backdrop},
         {"picture", c.picture},
         {"reached", c.reached},
         {"day", c.day},
-        {"note", c.note},
-        {"name", c.name},
+        {"note", sayIn(language, c.noteWords, c.note)},
+        {"name", sayIn(language, c.nameWords, c.name)},
     };
 }
 
-nlohmann::json girlJson(const AlbumGirl& girl)
+nlohmann::json girlJson(const AlbumGirl& girl, Language language)
 {
     nlohmann::json cells = nlohmann::json::array();
     for (const AlbumCell& c : girl.cells)
-        cells.push_back(cellJson(c));
+        cells.push_back(cellJson(c, language));
     return {
-        {"index", girl.index},       {"name", girl.name},       {"portrait", girl.portrait},
-        {"count", girl.count},       {"reached", girl.reached}, {"total", girl.total},
+        {"index", girl.index},       {"name", sayIn(language, girl.nameWords, girl.name)},
+        {"portrait", girl.portrait}, {"count", sayIn(language, girl.countWords, girl.count)},
+        {"reached", girl.reached},   {"total", girl.total},
         {"cells", std::move(cells)},
     };
 }
 
 }  // namespace
 
-std::string albumGalleryJson(const AlbumGallery& gallery)
+std::string albumGalleryJson(const AlbumGallery& gallery, Language language)
 {
     nlohmann::json girls = nlohmann::json::array();
     for (const AlbumGirl& girl : gallery.girls)
-        girls.push_back(girlJson(girl));
+        girls.push_back(girlJson(girl, language));
     const nlohmann::json out = {
-        {"count", gallery.count},
+        {"count", sayIn(language, gallery.countWords, gallery.count)},
         {"reached", gallery.reached},
         {"total", gallery.total},
         {"girls", std::move(girls)},

@@ -2,6 +2,7 @@
 #pragma once
 // The endings gallery as the browser's page reads it.
 
+#include "catalogue/catalogue.hpp"
 #include "play/album_gallery.hpp"
 
 #include <string>
@@ -12,6 +13,7 @@ namespace kite {
 // {"count","reached","total","girls":[{"index","name","portrait","count",
 //  "reached","total","cells":[{"kind":"outcome"|"ending","index","title",
 //  "backdrop","picture","reached","day","note","name"}]}]}
-std::string albumGalleryJson(const AlbumGallery& gallery);
+// The texts in `language`; the Chinese the gallery holds by default.
+std::string albumGalleryJson(const AlbumGallery& gallery, Language language = Language::Chinese);
 
 }  // namespace kite

@@ -13,15 +13,17 @@ namespace kite {
 
 namespace {
 
-constexpr std::array<std::string_view, confessionOutcomes> outcomeTitles = {
-    "她也一直喜欢着他", "她接受了他的心意", "愿意继续了解对方", "太突然了",
-    "还是做好朋友吧",   "她早有男友",       "断然拒绝",
+constexpr std::array<Template, confessionOutcomes> outcomeTitles = {
+    T("album.outcome.1", "她也一直喜欢着他"), T("album.outcome.2", "她接受了他的心意"),
+    T("album.outcome.3", "愿意继续了解对方"), T("album.outcome.4", "太突然了"),
+    T("album.outcome.5", "还是做好朋友吧"),   T("album.outcome.6", "她早有男友"),
+    T("album.outcome.7", "断然拒绝"),
 };
-constexpr std::array<std::string_view, endingTexts> endingTitles = {
-    "一同考进名牌大学",
-    "两年后结婚",
-    "两年后分手",
-    "终身单身",
+constexpr std::array<Template, endingTexts> endingTitles = {
+    T("album.ending.1", "一同考进名牌大学"),
+    T("album.ending.2", "两年后结婚"),
+    T("album.ending.3", "两年后分手"),
+    T("album.ending.4", "终身单身"),
 };
 // The confession scenes hand over: outcomes 1 and 2 to the first ending, 3
 // to the second, 4 and 5 to the third, 6 and 7 to the fourth.
@@ -116,12 +118,22 @@ int endingOfOutcome(int outcomeClass)
 
 std::string_view outcomeTitle(int outcomeClass)
 {
+    return outcomeTitleWords(outcomeClass).source;
+}
+
+std::string_view endingTitle(int ending)
+{
+    return endingTitleWords(ending).source;
+}
+
+Template outcomeTitleWords(int outcomeClass)
+{
     if (outcomeClass < 1 || outcomeClass > confessionOutcomes)
         return {};
     return outcomeTitles[static_cast<std::size_t>(outcomeClass - 1)];
 }
 
-std::string_view endingTitle(int ending)
+Template endingTitleWords(int ending)
 {
     if (ending < 1 || ending > endingTexts)
         return {};

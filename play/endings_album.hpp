@@ -7,6 +7,7 @@
 // reached.
 
 #include "core/save_load.hpp"
+#include "platform/phrase.hpp"
 
 #include <array>
 #include <filesystem>
@@ -39,6 +40,10 @@ int endingOfOutcome(int outcomeClass);
 // What the album calls outcome 1 to 7 and ending 1 to 4.
 std::string_view outcomeTitle(int outcomeClass);
 std::string_view endingTitle(int ending);
+// The same as the catalogue's templates, for a view in another language;
+// no template for numbers out of range.
+Template outcomeTitleWords(int outcomeClass);
+Template endingTitleWords(int ending);
 
 class EndingsAlbum {
 public:

@@ -20,15 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string_view kindName(ShelfKind kind)
+Template kindName(ShelfKind kind)
 {
     switch (kind) {
-    case ShelfKind::Notebook: return "笔记本存档";
-    case ShelfKind::Autosave: return "自动存档";
-    case ShelfKind::Backup: return "备份";
+    case ShelfKind::Notebook: return T("save_row.notebook", "笔记本存档");
+    case ShelfKind::Autosave: return T("save_row.autosave", "自动存档");
+    case ShelfKind::Backup: return T("save_row.backup", "备份");
     }
     return {};
 }
+
+constexpr Template beforeConfession = T("save_row.before_confession", "自动存档(表白前)");
 
 bool usable(const Control& c)
 {
@@ -148,7 +150,7 @@ void PlaySession::rememberNotebook()
 void PlaySession::moment(const Moment& moment)
 {
     switch (moment.kind) {
-    case MomentKind::Text: panelShown(moment.text); break;
+    case MomentKind::Text: panelShown(moment.text, moment.phrase); break;
     case MomentKind::Question: questionWaiting_ = true; break;
     case MomentKind::Answered: questionWaiting_ = false; break;
     case MomentKind::Saved:
@@ -221,10 +223,10 @@ void PlaySession::seePanelText()
     Form* form = paceWindow();
     const Control* panel = form ? form->withRole(ControlRole::MessagePanel) : nullptr;
     if (panel)
-        panelShown(panel->text);
+        panelShown(panel->text, panel->words.text);
 }
 
-bool PlaySession::panelShown(std::string_view told)
+bool PlaySession::panelShown(std::string_view told, const Phrase& words)
 {
     const std::string text = withLineFeeds(told);
     if (text == panelText_)
@@ -235,7 +237,7 @@ bool PlaySession::panelShown(std::string_view told)
     std::string message = withoutTrailingBlanks(text);
     if (printedCharacters(message) == 0)
         return false;  // an empty panel is not a message
-    HistoryEntry entry{std::move(message), readTexts_.markRead(text)};
+    HistoryEntry entry{std::move(message), readTexts_.markRead(text), words};
     history_.push_back(entry);
     if (history_.size() > historyCapacity)
         history_.pop_front();
@@ -427,10 +429,14 @@ std::vector<SaveRow> PlaySession::saveRows()
     for (const ShelfEntry& entry : entries_) {
         SaveRow row;
         row.key = entry.file.string();
-        row.name = entry.beforeConfession ? "自动存档(表白前)" : std::string(kindName(entry.kind));
+        const Template name = entry.beforeConfession ? beforeConfession : kindName(entry.kind);
+        row.name = name.source;
+        row.nameWords = phrase(name);
         if (entry.record) {
             row.gameDate = gameDateOf(*entry.record);
+            row.gameDateWords = gameDateWordsOf(*entry.record);
             row.figures = figuresOf(*entry.record);
+            row.figuresWords = figuresWordsOf(*entry.record);
             row.sheet = abilitySheetOf(*entry.record);
         } else {
             row.figures = entry.problem;
@@ -449,9 +455,10 @@ std::string PlaySession::loadNowOrLater()
     if (w && usable(w->Command16)) {
         // The player's own click on 读取进度, by the same path.
         deliver(*w, w->Command16);
-        return "已放入 kite3.rec 并读取,请继续吧。";
+        return tell(T("save_manager.loaded", "已放入 kite3.rec 并读取,请继续吧。"));
     }
-    return "已放入 kite3.rec。回到房间后,打开笔记本按“读取进度”即可继续这份进度。";
+    return tell(T("save_manager.load_later",
+                  "已放入 kite3.rec。回到房间后,打开笔记本按“读取进度”即可继续这份进度。"));
 }
 
 std::string PlaySession::restore(int row)
@@ -461,7 +468,8 @@ std::string PlaySession::restore(int row)
     const Failure failure = shelf_.restore(entries_[static_cast<std::size_t>(row)]);
     rememberNotebook();
     if (!failure.empty())
-        return "恢复失败:" + failure;
+        return tell(T("save_manager.restore_failed", "恢复失败:{reason}"),
+                    {verbatim("reason", failure)});
     return loadNowOrLater();
 }
 
@@ -470,8 +478,9 @@ std::string PlaySession::remove(int row)
     if (row < 0 || row >= static_cast<int>(entries_.size()))
         return {};
     if (Failure failure = shelf_.remove(entries_[static_cast<std::size_t>(row)]); !failure.empty())
-        return "删除失败:" + failure;
-    return "已删除。";
+        return tell(T("save_manager.remove_failed", "删除失败:{reason}"),
+                    {verbatim("reason", failure)});
+    return tell(T("save_manager.removed", "已删除。"));
 }
 
 std::string PlaySession::exportTo(int row, const fs::path& file)
@@ -480,8 +489,9 @@ std::string PlaySession::exportTo(int row, const fs::path& file)
         return {};
     if (Failure failure = shelf_.exportTo(entries_[static_cast<std::size_t>(row)], file);
         !failure.empty())
-        return "导出失败:" + failure;
-    return "已导出到 " + file.string();
+        return tell(T("save_manager.export_failed", "导出失败:{reason}"),
+                    {verbatim("reason", failure)});
+    return tell(T("save_manager.exported", "已导出到 {file}"), {verbatim("file", file.string())});
 }
 
 std::string PlaySession::importFrom(const fs::path& file)
@@ -500,18 +510,31 @@ std::string PlaySession::codeOf(int row) const
 PlaySession::CodeImport PlaySession::importCode(std::string_view code)
 {
     SaveRecord record;
-    if (Failure failure = parseSaveCode(code, record); !failure.empty())
-        return {false, "存档码无效:" + failure + ",存档没有改变。"};
+    Phrase why;
+    if (Failure failure = parseSaveCode(code, record, why); !failure.empty()) {
+        std::string told =
+            tell(T("save_manager.code_refused", "存档码无效:{reason},存档没有改变。"),
+                 {term("reason", why, failure)});
+        return {false, std::move(told), toldWords_};
+    }
     const Failure failure = shelf_.importRecord(record);
-    return {failure.empty(), imported(failure)};
+    std::string told = imported(failure);
+    return {failure.empty(), std::move(told), toldWords_};
 }
 
 std::string PlaySession::imported(const Failure& failure)
 {
     rememberNotebook();
     if (!failure.empty())
-        return "导入失败:" + failure + ",存档没有改变。";
+        return tell(T("save_manager.import_failed", "导入失败:{reason},存档没有改变。"),
+                    {verbatim("reason", failure)});
     return loadNowOrLater();
+}
+
+std::string PlaySession::tell(const Template& t, std::vector<PhraseArg> args)
+{
+    toldWords_ = phrase(t, std::move(args));
+    return fill(t.source, toldWords_.args);
 }
 
 }  // namespace kite

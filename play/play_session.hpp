@@ -69,12 +69,19 @@ struct SaveRow {
     std::string written;   // when the file was written, localTimeText
     bool removable = false;
     bool loadable = false;
+    // The name, date and figures as the catalogue's phrases.
+    Phrase nameWords;
+    Phrase gameDateWords;
+    Phrase figuresWords;
 };
 
 // One message of the panel's history.
 struct HistoryEntry {
     std::string text;
     bool firstReading = false;  // the player had never read it before
+    // The text as the catalogue's phrase, so a view can say it in the
+    // reader's language; no id where the words came from outside it.
+    Phrase words;
 };
 
 // What the view shows of the pace.
@@ -116,7 +123,7 @@ public:
     // The message panel shows `text`; the game tells each new one, a view
     // may tell it first. A text already told last is not new. Whether the
     // player reads it for the first time ever.
-    bool panelShown(std::string_view text);
+    bool panelShown(std::string_view text, const Phrase& words = {});
     // The texts read wait to be written together, never in the frame that
     // shows them: the view's clock asks now and then.
     void flushReadTexts(ReadTexts::Clock::time_point now) { readTexts_.flushDue(now); }
@@ -180,8 +187,12 @@ public:
     struct CodeImport {
         bool taken = false;
         std::string told;
+        Phrase toldWords;
     };
     CodeImport importCode(std::string_view code);
+    // What the last of restore, remove, exportTo and importFrom told, as the
+    // catalogue's phrase, for a view in another language.
+    const Phrase& toldWords() const { return toldWords_; }
     // An autosave was written: a list of saves on screen is out of date.
     Signal<> savesChanged;
 
@@ -194,6 +205,7 @@ public:
     // --- Settings and the rest.
 
     PlayerSettings& settings() { return *settings_; }
+    const PlayerSettings& settings() const { return *settings_; }
     // The view's host tells these steps of the player's clicks and keys.
     StepHistory& steps() { return steps_; }
 
@@ -216,6 +228,9 @@ private:
     bool step(bool back);
     std::string loadNowOrLater();
     std::string imported(const Failure& failure);
+    // Says a message of the save manager and keeps its phrase.
+    std::string tell(const Template& t, std::vector<PhraseArg> args = {});
+    Phrase toldWords_;
     void deliver(Form& form, Control& control);
 
     Application& app_;

@@ -130,6 +130,16 @@ std::string saveCodeOf(const SaveRecord& record)
 
 Failure parseSaveCode(std::string_view text, SaveRecord& record)
 {
+    Phrase words;
+    return parseSaveCode(text, record, words);
+}
+
+Failure parseSaveCode(std::string_view text, SaveRecord& record, Phrase& words)
+{
+    const auto refuse = [&words](const Template& t, std::vector<PhraseArg> args = {}) {
+        words = phrase(t, std::move(args));
+        return fill(t.source, words.args);
+    };
     std::vector<unsigned> digits;
     std::size_t position = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -141,14 +151,17 @@ Failure parseSaveCode(std::string_view text, SaveRecord& record)
         }
         const std::optional<unsigned> value = length == 1 ? digitValue(text[i]) : std::nullopt;
         if (!value)
-            return "第 " + std::to_string(position) + " 个字符" + shown(text.substr(i, length)) +
-                   "不是存档码里的字符";
+            return refuse(
+                T("save_code.stranger", "第 {position} 个字符{character}不是存档码里的字符"),
+                {number("position", static_cast<int>(position)),
+                 verbatim("character", shown(text.substr(i, length)))});
         digits.push_back(*value);
         i += length;
     }
     if (digits.size() != saveCodeLength)
-        return "存档码应有 " + std::to_string(saveCodeLength) + " 个字符,这里有 " +
-               std::to_string(digits.size()) + " 个";
+        return refuse(T("save_code.length", "存档码应有 {wanted} 个字符,这里有 {count} 个"),
+                      {number("wanted", static_cast<int>(saveCodeLength)),
+                       number("count", static_cast<int>(digits.size()))});
 
     SaveBytes bytes{};
     std::uint32_t pending = 0;
@@ -166,14 +179,17 @@ Failure parseSaveCode(std::string_view text, SaveRecord& record)
     for (std::size_t i = 1 + recordChars; i < saveCodeLength; ++i)
         check = (check << bitsPerChar) | digits[i];
     if (check != crc24(checkedBytes(digits[0], bytes)))
-        return "存档码的校验不对,可能有字符抄错了";
+        return refuse(T("save_code.check", "存档码的校验不对,可能有字符抄错了"));
     if (digits[0] != version)
-        return "不认识这个版本的存档码(" + std::string(1, alphabet[digits[0]]) + ")";
+        return refuse(T("save_code.version", "不认识这个版本的存档码({version})"),
+                      {verbatim("version", std::string(1, alphabet[digits[0]]))});
 
     const SaveRecord decoded = decodeSaveRecord(bytes);
     if (Failure failure = whyNotLoadable(decoded); !failure.empty())
-        return "存档码里的存档不能读取:" + failure;
+        return refuse(T("save_code.unloadable", "存档码里的存档不能读取:{reason}"),
+                      {verbatim("reason", failure)});
     record = decoded;
+    words = {};
     return {};
 }
 

@@ -9,6 +9,7 @@
 // record is looked at.
 
 #include "core/save_load.hpp"
+#include "platform/phrase.hpp"
 
 #include <cstddef>
 #include <string>
@@ -29,6 +30,9 @@ std::string saveCodeOf(const SaveRecord& record);
 // record would load; otherwise the answer says why not, in the player's
 // words (a position counts the characters as typed, from 1).
 Failure parseSaveCode(std::string_view text, SaveRecord& record);
+// The same, with the answer also as the catalogue's phrase in `words`, for
+// a view in another language.
+Failure parseSaveCode(std::string_view text, SaveRecord& record, Phrase& words);
 
 // The page's address with the code in its fragment; an address that has a
 // fragment already loses it.

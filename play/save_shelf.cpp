@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/save_shelf.hpp"
 
+#include "core/calendar.hpp"
 #include "core/game_state.hpp"
 #include "core/main_window.hpp"
 
@@ -281,6 +282,28 @@ std::string figuresOf(const SaveRecord& record)
         text += std::string(f.label) + " " + num(savedValue(record, f.field));
     }
     return text;
+}
+
+Phrase gameDateWordsOf(const SaveRecord& record)
+{
+    return phrase(dateLabel, dateArgs(savedValue(record, &GameState::year),
+                                      savedValue(record, &GameState::month),
+                                      savedValue(record, &GameState::day)));
+}
+
+Phrase figuresWordsOf(const SaveRecord& record)
+{
+    // The main figures in the record's order, as figuresOf writes them.
+    static constexpr Template figures = T(
+        "save_row.figures",
+        "体力 {stamina}  智力 {intellect}  魅力 {charm}  武力 {martial}  好感度 {favour}  金钱 {money}");
+    const auto value = [&record](std::string_view name, int GameState::*field) {
+        return number(name, savedValue(record, field));
+    };
+    return phrase(figures,
+                  {value("stamina", &GameState::stamina), value("intellect", &GameState::intellect),
+                   value("charm", &GameState::charm), value("martial", &GameState::martial),
+                   value("favour", &GameState::favour), value("money", &GameState::money)});
 }
 
 }  // namespace kite

@@ -7,6 +7,7 @@
 // and importing go through here.
 
 #include "core/save_load.hpp"
+#include "platform/phrase.hpp"
 
 #include <chrono>
 #include <cstddef>
@@ -87,6 +88,9 @@ private:
 // 日") and the hero's main figures ("体力 60 智力 10 ...").
 std::string gameDateOf(const SaveRecord& record);
 std::string figuresOf(const SaveRecord& record);
+// The same as the catalogue's phrases, for a view in another language.
+Phrase gameDateWordsOf(const SaveRecord& record);
+Phrase figuresWordsOf(const SaveRecord& record);
 // The value of one saved field.
 int savedValue(const SaveRecord& record, int GameState::*field);
 

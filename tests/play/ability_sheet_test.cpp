@@ -2,6 +2,7 @@
 // The save manager's view of a record's figures: the books in the hero's
 // room say them, and the record must say them the same way.
 
+#include "catalogue/catalogue.hpp"
 #include "play/ability_sheet.hpp"
 #include "tests/support/room_fixture.hpp"
 
@@ -34,6 +35,11 @@ TEST_P(AbilitySheet, OfARecordReadsAsTheBooksReadTheSameFigures)
     ASSERT_NE(firstLineEnd, std::string::npos);
     EXPECT_EQ(books.substr(0, firstLineEnd), "查看小明现在各方面的能力:");
     EXPECT_EQ(abilitySheetOf(record), books.substr(firstLineEnd + 2));
+    // Its phrase says the same in Chinese, and in English as the books say it.
+    EXPECT_EQ(sayIn(Language::Chinese, abilitySheetWordsOf(record), "?"), abilitySheetOf(record));
+    const std::string englishBooks = sayIn(Language::English, w().Text1.words.text, books);
+    EXPECT_EQ(sayIn(Language::English, abilitySheetWordsOf(record), "?"),
+              englishBooks.substr(englishBooks.find("\r\n") + 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(

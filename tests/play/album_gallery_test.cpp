@@ -180,6 +180,40 @@ TEST(AlbumGalleryTest, TheJsonHoldsTheSameGallery)
     }
 }
 
+TEST(AlbumGalleryTest, TheJsonSaysTheGalleryInEnglish)
+{
+    const AlbumGallery gallery = albumGallery(smallAlbum());
+    const auto json = nlohmann::json::parse(albumGalleryJson(gallery, Language::English));
+    EXPECT_EQ(json.at("count"), "4 of 55 reached");
+    const auto& linger = json.at("girls").at(0);
+    EXPECT_EQ(linger.at("name"), "Ling'er");
+    EXPECT_EQ(linger.at("count"), "2 of 11 reached");
+    struct Case {
+        std::size_t cell;
+        const char* title;
+        const char* note;
+    };
+    const Case cases[] = {
+        {0, "She loved him all along", "Locked"},
+        {2, "Willing to get to know him", "First reached 2026-12-01"},
+        {confessionOutcomes + 1, "Married two years later", "First reached 2026-12-01"},
+        {confessionOutcomes + 3, "Single for life", "Locked"},
+    };
+    for (const Case& c : cases) {
+        const auto& cell = linger.at("cells").at(c.cell);
+        EXPECT_EQ(cell.at("title"), c.title) << c.cell;
+        EXPECT_EQ(cell.at("note"), c.note) << c.cell;
+        EXPECT_EQ(cell.at("name"), std::string(c.title) + ", " + c.note) << c.cell;
+    }
+    // The Chinese said from the same phrases is what the gallery holds.
+    for (const AlbumGirl& girl : gallery.girls)
+        for (const AlbumCell& c : girl.cells) {
+            EXPECT_EQ(sayIn(Language::Chinese, c.titleWords, "?"), c.title);
+            EXPECT_EQ(sayIn(Language::Chinese, c.noteWords, "?"), c.note);
+            EXPECT_EQ(sayIn(Language::Chinese, c.nameWords, "?"), c.name);
+        }
+}
+
 // The gallery's pictures are those the game shows: each outcome's scene
 // with the girl's portrait on a date backdrop, each ending text over the
 // room alone.

@@ -5,12 +5,15 @@
 // back and forward, and the save manager's rows and buttons answer in the
 // player's words.
 
+#include "catalogue/catalogue.hpp"
 #include "play/play_session.hpp"
 #include "play/save_code.hpp"
 #include "tests/play/shelf_fixture.hpp"
 #include "tests/school/school_fixture.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -415,6 +418,103 @@ TEST_F(PlaySessionTest, ACodeIsTakenInAsAnImportAndABadOneChangesNothing)
     for (const ShelfEntry& e : entriesOf(SaveShelf("."), ShelfKind::Backup))
         backups.push_back(e.record->values[0]);
     EXPECT_EQ(backups, std::vector<float>{500});
+}
+
+// --- The save manager in another language.
+
+// Whether a text holds a CJK character: an English text never should, but
+// for the words the game and the player brought in verbatim.
+bool holdsChinese(std::string_view text)
+{
+    // Every CJK ideograph and the full-width punctuation is encoded from
+    // U+3000 upward with a lead byte of 0xE3 to 0xE9 or 0xEF.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 0xE3 && byte <= 0xE9) || byte == 0xEF;
+    });
+}
+
+TEST_F(PlaySessionTest, TheRowsSayTheSameInChineseAndHaveTheirEnglish)
+{
+    playTutorial();
+    rest(3);
+    act(w().Image3);
+    act(w().Command15);
+    const std::vector<SaveRow> rows = session.saveRows();
+    ASSERT_GE(rows.size(), 3u);
+    for (const SaveRow& row : rows) {
+        EXPECT_EQ(sayIn(Language::Chinese, row.nameWords, "?"), row.name);
+        EXPECT_EQ(sayIn(Language::Chinese, row.gameDateWords, "?"), row.gameDate);
+        EXPECT_EQ(sayIn(Language::Chinese, row.figuresWords, "?"), row.figures);
+        for (const Phrase* words : {&row.nameWords, &row.gameDateWords, &row.figuresWords})
+            EXPECT_FALSE(holdsChinese(sayIn(Language::English, *words, "?"))) << row.figures;
+    }
+    EXPECT_EQ(sayIn(Language::English, rows[0].nameWords, rows[0].name), "Notebook save");
+    EXPECT_EQ(sayIn(Language::English, rows[0].gameDateWords, rows[0].gameDate),
+              "September 4, 1999");
+    const std::string figures = sayIn(Language::English, rows[0].figuresWords, rows[0].figures);
+    // A figure stays on the line of its name.
+    EXPECT_EQ(figures.rfind("Stamina\u00a0100  Intellect\u00a0", 0), 0u) << figures;
+    EXPECT_NE(figures.find("  Money\u00a0"), std::string::npos) << figures;
+}
+
+TEST_F(PlaySessionTest, WhatTheButtonsTellHasItsEnglish)
+{
+    playTutorial();
+    writeBytes("broken.rec", {1, 2, 3});
+    struct Case {
+        const char* what;
+        std::function<std::string()> press;
+        const char* english;  // the start of it
+        bool allEnglish;      // false: a reason from the saved file stays as the game gave it
+    };
+    const std::vector<Case> cases = {
+        {"a file that will not load", [&] { return session.importFrom("broken.rec"); },
+         "Import failed: ", false},
+        {"an export",
+         [&] {
+             session.saveRows();
+             return session.exportTo(0, "out.rec");
+         },
+         "Exported to out.rec", true},
+        {"a removal", [&] { return session.remove(0); }, "Deleted.", true},
+        {"an import to load later", [&] { return session.importFrom("out.rec"); },
+         "Put into kite3.rec. Back in your room, open the notebook and press “Load”", true},
+        {"a code too short", [&] { return session.importCode("AAAA").told; },
+         "The save code is not valid: A save code has 134 characters; this one has 4.", true},
+        {"a code with a stranger", [&] { return session.importCode("AA?A").told; },
+         "The save code is not valid: Character 3, “?”, is not one a save code uses.", true},
+    };
+    for (const Case& c : cases) {
+        const std::string told = c.press();
+        ASSERT_FALSE(told.empty()) << c.what;
+        EXPECT_EQ(sayIn(Language::Chinese, session.toldWords(), "?"), told) << c.what;
+        const std::string english = sayIn(Language::English, session.toldWords(), told);
+        EXPECT_EQ(english.rfind(c.english, 0), 0u) << c.what << ": " << english;
+        if (c.allEnglish) {
+            EXPECT_FALSE(holdsChinese(english)) << c.what << ": " << english;
+        }
+    }
+    const PlaySession::CodeImport refused = session.importCode("AAAA");
+    EXPECT_EQ(refused.toldWords, session.toldWords());
+}
+
+TEST_F(PlaySessionTest, TheHistoryKeepsThePhraseOfEachText)
+{
+    answerTheOpeningQuestion();
+    act(w().Command17);
+    ASSERT_GE(session.history().size(), 2u);
+    for (const HistoryEntry& entry : session.history()) {
+        EXPECT_FALSE(entry.words.id.empty()) << entry.text;
+        std::string english = sayIn(Language::English, entry.words, entry.text);
+        EXPECT_NE(english, entry.text);
+        // The name the player typed is said as typed, in Chinese here.
+        const std::string& name = state().playerName;
+        ASSERT_FALSE(name.empty());
+        for (auto at = english.find(name); at != std::string::npos; at = english.find(name))
+            english.erase(at, name.size());
+        EXPECT_FALSE(holdsChinese(english)) << english;
+    }
 }
 
 // --- The player's clock and the key table.

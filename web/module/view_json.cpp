@@ -50,7 +50,7 @@ std::string regionName(ControlRegion region)
     return "";
 }
 
-Json controlJson(const ControlView& c)
+Json controlJson(const ControlView& c, Language language)
 {
     Json out = Json::object();
     out["name"] = c.name;
@@ -59,10 +59,10 @@ Json controlJson(const ControlView& c)
     out["top"] = c.rect.top;
     out["width"] = c.rect.width;
     out["height"] = c.rect.height;
-    out["text"] = c.text;
+    out["text"] = sayIn(language, c.words.text, c.text);
     out["picture"] = c.picture;
-    out["tooltip"] = c.tooltip;
-    out["description"] = c.description;
+    out["tooltip"] = sayIn(language, c.words.tooltip, c.tooltip);
+    out["description"] = sayIn(language, c.words.description, c.description);
     out["font"] = c.font;
     out["enabled"] = c.enabled;
     out["visible"] = c.visible;
@@ -78,7 +78,8 @@ Json controlJson(const ControlView& c)
 
 }  // namespace
 
-std::string viewJson(const Application& app, const std::vector<const Form*>& stacking)
+std::string viewJson(const Application& app, const std::vector<const Form*>& stacking,
+                     Language language)
 {
     Json windows = Json::array();
     for (const Form* form : stacking) {
@@ -87,13 +88,14 @@ std::string viewJson(const Application& app, const std::vector<const Form*>& sta
         const WindowModel model = viewModel(*form);
         Json controls = Json::array();
         for (const ControlView& c : model.controls)
-            controls.push_back(controlJson(c));
-        windows.push_back({{"name", model.name},
-                           {"caption", model.title},
-                           {"description", model.description},
-                           {"width", model.width},
-                           {"height", model.height},
-                           {"controls", std::move(controls)}});
+            controls.push_back(controlJson(c, language));
+        windows.push_back(
+            {{"name", model.name},
+             {"caption", sayIn(language, model.titlePhrase, model.title)},
+             {"description", sayIn(language, model.descriptionPhrase, model.description)},
+             {"width", model.width},
+             {"height", model.height},
+             {"controls", std::move(controls)}});
     }
     Json out = {{"windows", std::move(windows)}, {"ended", app.ended()}};
     // A text the game builds from a typed name may hold bytes that are not

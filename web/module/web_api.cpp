@@ -11,6 +11,7 @@
 #include "play/endings_album.hpp"
 #include "play/read_texts.hpp"
 #include "web/module/pad_json.hpp"
+#include "web/module/page_words.hpp"
 #include "web/module/view_json.hpp"
 #include "web/module/web_platform.hpp"
 #include "web/module/web_play.hpp"
@@ -25,7 +26,9 @@
 namespace {
 
 struct WebGame {
-    std::function<std::string()> screen = [this] { return kite::viewJson(app, host.stacking()); };
+    std::function<std::string()> screen = [this] {
+        return kite::viewJson(app, host.stacking(), play.language());
+    };
     kite::WebRandom random;
     kite::WebInputBox inputBox{screen};
     kite::WebMedia media;
@@ -34,7 +37,13 @@ struct WebGame {
     kite::Application app{platform, kite::makeWindow};
     kite::VirtualClock clock{app};
     kite::WebPlay play{app};
-    WebGame() { host.steps = &play.session.steps(); }
+    WebGame()
+    {
+        host.steps = &play.session.steps();
+        inputBox.say = [this](std::string_view text) {
+            return kite::sayChinese(play.language(), text);
+        };
+    }
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
     ~WebGame() { host.steps = nullptr; }
@@ -57,12 +66,17 @@ const char* keep(std::string text)
 extern "C" {
 
 // Opens the first window. The page has made the save folder the working
-// directory before. A seed other than 0 replaces the clock's.
-EMSCRIPTEN_KEEPALIVE void kite_start(double seed)
+// directory before. A seed other than 0 replaces the clock's. `browserLanguage`
+// is the browser's first language; `visitLanguage` the page address's
+// ?lang=, or the empty text.
+EMSCRIPTEN_KEEPALIVE void kite_start(double seed, const char* browserLanguage,
+                                     const char* visitLanguage)
 {
     game = std::make_unique<WebGame>();
     if (seed >= 1 && seed <= 4294967295.0)
         game->random.fixedSeed = static_cast<std::uint32_t>(seed);
+    game->play.setBrowserLanguage(browserLanguage);
+    game->play.setLanguageForThisVisit(visitLanguage);
     game->app.start(kite::gameDesign().firstWindow);
     game->clock.sync();
 }
@@ -118,14 +132,26 @@ EMSCRIPTEN_KEEPALIVE int kite_advance(double milliseconds)
     game->clock.sync();
     const kite::PaceState now = game->play.session.pace();
     const bool paceChanged = now.autoOn != pace.autoOn || now.skipping != pace.skipping;
-    return paceChanged || kite::viewJson(game->app, game->host.stacking()) != drawnScreen ? 1 : 0;
+    return paceChanged || game->screen() != drawnScreen ? 1 : 0;
 }
 
 // The screen as JSON; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* kite_view()
 {
-    drawnScreen = kite::viewJson(game->app, game->host.stacking());
+    drawnScreen = game->screen();
     return drawnScreen.c_str();
+}
+
+// The browser's languages changed: its first one, as kite_start took it.
+EMSCRIPTEN_KEEPALIVE void kite_set_browser_language(const char* browserLanguage)
+{
+    game->play.setBrowserLanguage(browserLanguage);
+}
+
+// The page's own texts in English, as JSON: {"page.close": "Close", ...}.
+EMSCRIPTEN_KEEPALIVE const char* kite_page_words()
+{
+    return keep(kite::pageWordsJson());
 }
 
 // Whether the bytes of a save file would load: the empty text when they
@@ -139,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* kite_check_save(const unsigned char* bytes, int
 // The table of the player's actions and the keys bound to them, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* kite_actions()
 {
-    return keep(kite::WebPlay::actionsJson());
+    return keep(game->play.actionsJson());
 }
 
 // The pad's buttons onto the same actions, as JSON.

@@ -48,8 +48,11 @@ std::string WebInputBox::ask(std::string_view title, std::string_view prompt,
                              std::string_view defaultText)
 {
     const std::string screen = screen_();
-    char* typed = kite_page_ask(screen.c_str(), std::string(title).c_str(),
-                                std::string(prompt).c_str(), std::string(defaultText).c_str());
+    const auto words = [this](std::string_view text) {
+        return say ? say(text) : std::string(text);
+    };
+    char* typed = kite_page_ask(screen.c_str(), words(title).c_str(), words(prompt).c_str(),
+                                std::string(defaultText).c_str());
     std::string text(typed);
     std::free(typed);
     return text;

@@ -34,6 +34,8 @@ public:
     explicit WebInputBox(std::function<std::string()> screen) : screen_(std::move(screen)) {}
     std::string ask(std::string_view title, std::string_view prompt,
                     std::string_view defaultText) override;
+    // The box's words in the page's language; unset, as the game gives them.
+    std::function<std::string(std::string_view)> say;
 
 private:
     std::function<std::string()> screen_;

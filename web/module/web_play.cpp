@@ -3,6 +3,7 @@
 
 #include "play/album_gallery.hpp"
 #include "play/album_json.hpp"
+#include "play/language_choice.hpp"
 
 #include "game/girl_names.hpp"
 
@@ -56,25 +57,30 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // What the page's help and buttons call each action.
-std::string_view captionOf(PlayerAction action)
+Template captionOf(PlayerAction action)
 {
     switch (action) {
-    case PlayerAction::Continue: return "继续";
-    case PlayerAction::StepBack: return "后退";
-    case PlayerAction::StepForward: return "前进";
-    case PlayerAction::History: return "历史消息";
-    case PlayerAction::Auto: return "自动前进";
-    case PlayerAction::Skip: return "快进";
-    case PlayerAction::Settings: return "设置";
-    case PlayerAction::SaveManager: return "存档管理";
-    case PlayerAction::Album: return "结局回顾";
-    case PlayerAction::Fullscreen: return "全屏";
-    case PlayerAction::Mute: return "声音开关";
-    case PlayerAction::NextControl: return "选择下一个按钮";
-    case PlayerAction::PreviousControl: return "选择上一个按钮";
-    case PlayerAction::ShowOriginal: return "显示中文原文";
+    case PlayerAction::Continue: return T("web.action.continue", "继续");
+    case PlayerAction::StepBack: return T("web.action.step_back", "后退");
+    case PlayerAction::StepForward: return T("web.action.step_forward", "前进");
+    case PlayerAction::History: return T("web.action.history", "历史消息");
+    case PlayerAction::Auto: return T("web.action.auto", "自动前进");
+    case PlayerAction::Skip: return T("web.action.skip", "快进");
+    case PlayerAction::Settings: return T("web.action.settings", "设置");
+    case PlayerAction::SaveManager: return T("web.action.save_manager", "存档管理");
+    case PlayerAction::Album: return T("web.action.album", "结局回顾");
+    case PlayerAction::Fullscreen: return T("web.action.fullscreen", "全屏");
+    case PlayerAction::Mute: return T("web.action.mute", "声音开关");
+    case PlayerAction::NextControl: return T("web.action.next_control", "选择下一个按钮");
+    case PlayerAction::PreviousControl: return T("web.action.previous_control", "选择上一个按钮");
+    case PlayerAction::ShowOriginal: return T("web.action.show_original", "显示中文原文");
     }
     return {};
+}
+
+std::string sayTemplate(Language language, const Template& t)
+{
+    return sayIn(language, phrase(t), t.source);
 }
 
 // The player's choice of characters in the store's own words, so that the
@@ -114,40 +120,54 @@ std::string chordText(const KeyChord& chord)
     return text.append(chord.key);
 }
 
-// The settings a browser's player can change, in the order of the window.
-Json settingsModel(const Settings& s)
+// The settings a browser's player can change, in the order of the window,
+// captioned in the page's language.
+Json settingsModel(const Settings& s, Language language)
 {
     Json list = Json::array();
-    const auto range = [&](std::string_view key, std::string_view caption, int value, int step) {
+    const auto range = [&](std::string_view key, const Template& caption, int value, int step) {
         Settings any;
         Range kept{0, 0};
         forEachSetting(any, RangeOf{key, kept});
         list.push_back({{"key", key},
-                        {"caption", caption},
+                        {"caption", sayTemplate(language, caption)},
                         {"kind", "range"},
                         {"value", value},
                         {"low", kept.low},
                         {"high", kept.high},
                         {"step", step}});
     };
-    const auto check = [&](std::string_view key, std::string_view caption, bool value) {
-        list.push_back({{"key", key}, {"caption", caption}, {"kind", "check"}, {"value", value}});
+    const auto check = [&](std::string_view key, const Template& caption, bool value) {
+        list.push_back({{"key", key},
+                        {"caption", sayTemplate(language, caption)},
+                        {"kind", "check"},
+                        {"value", value}});
     };
-    range("musicVolume", "音乐音量", s.musicVolume, 1);
-    range("effectsVolume", "音效音量", s.effectsVolume, 1);
-    check("muted", "全部静音 (M)", s.muted);
-    range("autoSpeed", "自动播放速度 (%)", s.autoSpeed, 25);
-    check("stepBack", "可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)", s.stepBack);
-    check("skipUnread", "跳过未读文字 (按住 Ctrl 时)", s.skipUnread);
-    check("readAloud", "朗读新的文字", s.readAloud);
-    // The page's own words for following the browser's languages.
-    list.push_back({{"key", "script"},
-                    {"caption", "文字"},
-                    {"kind", "choice"},
-                    {"value", scriptName(s)},
-                    {"choices", Json::array({Json::array({"follow-system", "跟随浏览器的语言"}),
-                                             Json::array({"simplified", "简体"}),
-                                             Json::array({"traditional", "繁體"})})}});
+    range("musicVolume", T("web.setting.music_volume", "音乐音量"), s.musicVolume, 1);
+    range("effectsVolume", T("web.setting.effects_volume", "音效音量"), s.effectsVolume, 1);
+    check("muted", T("web.setting.muted", "全部静音 (M)"), s.muted);
+    range("autoSpeed", T("web.setting.auto_speed", "自动播放速度 (%)"), s.autoSpeed, 25);
+    check("stepBack", T("web.setting.step_back", "可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)"),
+          s.stepBack);
+    check("skipUnread", T("web.setting.skip_unread", "跳过未读文字 (按住 Ctrl 时)"), s.skipUnread);
+    check("readAloud", T("web.setting.read_aloud", "朗读新的文字"), s.readAloud);
+    // Each language is named in its own words, so a player who cannot read
+    // the page's language still finds his own.
+    list.push_back(
+        {{"key", "script"},
+         {"caption", sayTemplate(language, T("web.setting.script", "文字"))},
+         {"kind", "choice"},
+         {"value", scriptName(s)},
+         {"choices",
+          Json::array(
+              {Json::array({"follow-system", sayTemplate(language, T("web.setting.follow_browser",
+                                                                     "跟随浏览器的语言"))}),
+               Json::array({"simplified", "简体中文"}), Json::array({"traditional", "繁體中文"}),
+               Json::array({"english", "English"})})}});
+    // The learners' Chinese under the English: nothing to show in Chinese.
+    if (language == Language::English)
+        check("showOriginal", T("web.setting.show_original", "在英文下显示中文原文 (O)"),
+              s.showOriginal);
     return list;
 }
 
@@ -194,7 +214,26 @@ bool WebPlay::setSetting(std::string_view key, std::string_view value)
     return true;
 }
 
-std::string WebPlay::actionsJson()
+Language WebPlay::language() const
+{
+    return chosenLanguage(session.settings().current().script, browserLanguage_);
+}
+
+bool WebPlay::setLanguageForThisVisit(std::string_view tag)
+{
+    const std::optional<ScriptChoice> choice = scriptChoiceForLanguageTag(tag);
+    if (!choice)
+        return false;
+    session.settings().setScriptForThisRun(*choice);
+    return true;
+}
+
+std::string WebPlay::say(const Phrase& words, std::string_view chinese) const
+{
+    return sayIn(language(), words, chinese);
+}
+
+std::string WebPlay::actionsJson() const
 {
     Json list = Json::array();
     std::vector<PlayerAction> listed;
@@ -203,7 +242,7 @@ std::string WebPlay::actionsJson()
         if (it == listed.end()) {
             listed.push_back(binding.action);
             list.push_back({{"name", actionName(binding.action)},
-                            {"caption", captionOf(binding.action)},
+                            {"caption", sayTemplate(language(), captionOf(binding.action))},
                             {"keys", Json::array()},
                             {"page", !performedByPlay(binding.action)}});
             it = listed.end() - 1;
@@ -236,7 +275,12 @@ std::string WebPlay::stateJson()
         {"stepsBack", steps.backSteps()},
         {"stepsForward", steps.forwardSteps()},
         {"textsShown", textsShown_},
-        {"lastText", history.empty() ? std::string() : history.back().text},
+        {"lastText",
+         history.empty() ? std::string() : say(history.back().words, history.back().text)},
+        // The Chinese of the latest text, which a learner may read under
+        // the English.
+        {"lastOriginal", history.empty() ? std::string() : history.back().text},
+        {"language", language() == Language::English ? "en" : "zh"},
         {"gamesSaved", gamesSaved_},
         {"settings",
          {{"musicVolume", s.musicVolume},
@@ -246,8 +290,9 @@ std::string WebPlay::stateJson()
           {"readAloud", s.readAloud},
           {"stepBack", s.stepBack},
           {"skipUnread", s.skipUnread},
+          {"showOriginal", s.showOriginal},
           {"script", scriptName(s)}}},
-        {"settingsModel", settingsModel(s)},
+        {"settingsModel", settingsModel(s, language())},
     };
     return state.dump();
 }
@@ -256,7 +301,9 @@ std::string WebPlay::historyJson() const
 {
     Json history = Json::array();
     for (const HistoryEntry& entry : session.history())
-        history.push_back({{"text", entry.text}, {"firstReading", entry.firstReading}});
+        history.push_back({{"text", say(entry.words, entry.text)},
+                           {"original", entry.text},
+                           {"firstReading", entry.firstReading}});
     return history.dump();
 }
 
@@ -265,9 +312,9 @@ std::string WebPlay::savesJson()
     Json rows = Json::array();
     for (const SaveRow& row : session.saveRows())
         rows.push_back({{"code", session.codeOf(static_cast<int>(rows.size()))},
-                        {"name", row.name},
-                        {"gameDate", row.gameDate},
-                        {"figures", row.figures},
+                        {"name", say(row.nameWords, row.name)},
+                        {"gameDate", say(row.gameDateWords, row.gameDate)},
+                        {"figures", say(row.figuresWords, row.figures)},
                         {"written", row.written},
                         {"removable", row.removable},
                         {"loadable", row.loadable}});
@@ -276,26 +323,28 @@ std::string WebPlay::savesJson()
 
 std::string WebPlay::saveOperation(std::string_view operation, int row, std::string_view file)
 {
+    std::string told;
     if (operation == "import")
-        return session.importFrom(std::filesystem::path(file));
-    if (operation == "restore")
-        return session.restore(row);
-    if (operation == "remove")
-        return session.remove(row);
-    if (operation == "export")
-        return session.exportTo(row, std::filesystem::path(file));
-    return {};
+        told = session.importFrom(std::filesystem::path(file));
+    else if (operation == "restore")
+        told = session.restore(row);
+    else if (operation == "remove")
+        told = session.remove(row);
+    else if (operation == "export")
+        told = session.exportTo(row, std::filesystem::path(file));
+    // Nothing told (a row that is gone) is nothing to say in any language.
+    return told.empty() ? told : say(session.toldWords(), told);
 }
 
 std::string WebPlay::importCodeJson(std::string_view code)
 {
     const PlaySession::CodeImport answer = session.importCode(code);
-    return Json{{"taken", answer.taken}, {"told", answer.told}}.dump();
+    return Json{{"taken", answer.taken}, {"told", say(answer.toldWords, answer.told)}}.dump();
 }
 
 std::string WebPlay::albumJson() const
 {
-    return albumGalleryJson(albumGallery(session.album()));
+    return albumGalleryJson(albumGallery(session.album()), language());
 }
 
 }  // namespace kite

@@ -5,6 +5,7 @@
 // browser's local storage under the desktop's keys. The page draws it all
 // and keeps none of it.
 
+#include "catalogue/catalogue.hpp"
 #include "platform/application.hpp"
 #include "platform/moments.hpp"
 #include "play/key_value_settings.hpp"
@@ -31,12 +32,23 @@ public:
     // The page has made the save folder the working directory.
     explicit WebPlay(Application& app);
 
+    // The language the page reads the game in: the player's choice of 文字,
+    // ?lang= for this visit, else the browser's first language.
+    Language language() const;
+    // The browser's first language ("en-US", "zh-TW"), as the page hears of
+    // it at the start and whenever it changes.
+    void setBrowserLanguage(std::string_view tag) { browserLanguage_ = tag; }
+    // ?lang=zh_CN|zh_TW|en: false for any other word, which changes nothing.
+    bool setLanguageForThisVisit(std::string_view tag);
+    // A text of the game with its phrase, in the page's language.
+    std::string say(const Phrase& words, std::string_view chinese) const;
+
     // One setting, its value in the words of the settings file; false for a
     // key no setting has.
     bool setSetting(std::string_view key, std::string_view value);
 
     // The table of actions with the keys bound to them.
-    static std::string actionsJson();
+    std::string actionsJson() const;
     // Auto, skipping, the steps, the latest text, how many times the game
     // was saved since the page loaded, and the settings.
     std::string stateJson();
@@ -50,6 +62,7 @@ public:
     std::string albumJson() const;
 
 private:
+    std::string browserLanguage_;
     LocalStorage storage_;
     KeyValueSettingsStore store_{storage_};
 

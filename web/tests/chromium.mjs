@@ -7,7 +7,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-export async function launchChromium() {
+/**
+ * The browser's languages are `lang` first: Chinese unless a test asks for
+ * another, since the page reads in the browser's language.
+ * @param {{ lang?: string }} [options]
+ */
+export async function launchChromium({ lang = 'zh-CN' } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'kite3-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: process.env.KITE_CHROMIUM ?? '/usr/bin/chromium',
@@ -22,6 +27,8 @@ export async function launchChromium() {
             '--disable-component-update',
             '--disable-sync',
             '--autoplay-policy=no-user-gesture-required',
+            `--lang=${lang}`,
+            `--accept-lang=${lang}`,
         ],
     });
     return {

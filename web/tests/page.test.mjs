@@ -12,6 +12,7 @@ import { chosenScript } from '../site/js/script.js';
 import { focusOrder } from '../site/js/focus.js';
 import { arrange, hasRegions, phoneScreen, sceneBox } from '../site/js/layout.js';
 import { Lasting } from '../site/js/lasting.js';
+import { T, learnWords, pageLanguage, showLanguage } from '../site/js/words.js';
 import { nearestToward } from '../site/js/spatial.js';
 import { PadRepeat, readPads, stickDirection } from '../site/js/pad.js';
 
@@ -566,4 +567,31 @@ test('the pads read are those in the standard mapping, their strongest stick cou
     assert.deepEqual([...reading.held].sort(), ['a', 'dpadDown']);
     assert.deepEqual([reading.x, reading.y], [-0.7, 0.1], 'the unmapped pad is left alone');
     assert.deepEqual(readPads(table, []), { held: new Set(), x: 0, y: 0 });
+});
+
+test("the page's words: the Chinese as written until English is read, the English with the same arguments", () => {
+    learnWords({ 'page.t.saved': 'Saved {count} at {time}', 'page.t.close': 'Close' });
+    const nothingToSayAgain = { nodeType: 0, childNodes: [] };
+    /** @type {Array<[string, string, string, Record<string, string | number>, string, string]>} */
+    const cases = [
+        ['a plain text', 'page.t.close', '关闭', {}, '关闭', 'Close'],
+        [
+            'arguments filled in',
+            'page.t.saved',
+            '{time} 存了 {count} 个',
+            { count: 2, time: '08:05' },
+            '08:05 存了 2 个',
+            'Saved 2 at 08:05',
+        ],
+        ['no English yet', 'page.t.new', '新的 {x}', { x: 1 }, '新的 1', '新的 1'],
+        ['an argument not given stays as written', 'page.t.close', '关闭 {x}', {}, '关闭 {x}', 'Close'],
+    ];
+    for (const [what, id, chinese, args, inChinese, inEnglish] of cases) {
+        showLanguage('zh', /** @type {Node} */ (/** @type {unknown} */ (nothingToSayAgain)), () => true);
+        assert.equal(pageLanguage(), 'zh');
+        assert.equal(T(id, chinese, args), inChinese, what);
+        showLanguage('en', /** @type {Node} */ (/** @type {unknown} */ (nothingToSayAgain)), () => true);
+        assert.equal(pageLanguage(), 'en');
+        assert.equal(T(id, chinese, args), inEnglish, what);
+    }
 });

@@ -57,7 +57,8 @@ async function play(seed) {
     const screen = () => JSON.stringify(mainWindow());
     const state = () => json('kite_play_state');
 
-    await call('kite_start', ['number'], [seed]);
+    // In Chinese, as the texts this test compares are written.
+    await call('kite_start', ['number', 'string', 'string'], [seed, 'zh-CN', '']);
     await call('kite_click', ['string', 'string'], ['Form1', 'Command1']);
     await call('kite_click', ['string', 'string'], ['Form2', 'Command1']);
     assert.ok(mainWindow(), 'the main window is open');

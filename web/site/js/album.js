@@ -17,11 +17,13 @@
  * @typedef {{ count: string, reached: number, total: number, girls: AlbumGirl[] }} AlbumGallery
  */
 
-const title = '结局回顾';
+import { T } from './words.js';
+
+const title = () => T('page.album.title', '结局回顾');
 /** The rows of a girl's cells, by the cells' kind. */
-const rows = [
-    { kind: 'outcome', caption: '表白' },
-    { kind: 'ending', caption: '结局' },
+const rows = () => [
+    { kind: 'outcome', caption: T('page.album.outcomes', '表白') },
+    { kind: 'ending', caption: T('page.album.endings', '结局') },
 ];
 
 /** @param {string} name a picture's name, as the gallery gives it */
@@ -87,7 +89,7 @@ function girlSection(girl) {
     portrait.alt = girl.name;
     const grid = document.createElement('div');
     grid.className = 'album-rows';
-    for (const row of rows) {
+    for (const row of rows()) {
         const label = document.createElement('span');
         label.className = 'album-row-caption';
         label.textContent = row.caption;
@@ -122,7 +124,7 @@ export function showAlbum(json) {
         box.setAttribute('aria-labelledby', 'album-title');
         const heading = document.createElement('h2');
         heading.id = 'album-title';
-        heading.textContent = title;
+        heading.textContent = title();
         const body = document.createElement('div');
         body.className = 'body album-body';
         for (const girl of gallery.girls ?? []) body.append(girlSection(girl));
@@ -133,7 +135,7 @@ export function showAlbum(json) {
         summary.textContent = gallery.count ?? '';
         const closeButton = document.createElement('button');
         closeButton.type = 'button';
-        closeButton.textContent = '关闭';
+        closeButton.textContent = T('page.close', '关闭');
         buttons.append(summary, closeButton);
         box.append(heading, body, buttons);
         veil.append(box);

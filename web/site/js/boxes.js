@@ -2,6 +2,8 @@
 // Modal boxes on the page: the name box, the game's message boxes and the
 // page's own panels. While one is open the game waits, as on the desktop.
 
+import { T } from './words.js';
+
 let boxes = 0;
 
 /**
@@ -84,8 +86,8 @@ export async function askText(title, prompt, defaultText) {
             if (event.key === 'Enter' && !event.isComposing) ok();
             if (event.key === 'Escape') close();
         });
-        addButton(buttons, '确定', ok);
-        addButton(buttons, '取消', close);
+        addButton(buttons, T('page.ok', '确定'), ok);
+        addButton(buttons, T('page.cancel', '取消'), close);
         field.focus();
     });
     return answer;
@@ -99,7 +101,7 @@ export async function askText(title, prompt, defaultText) {
 export function tell(title, text) {
     return openBox(title, (body, buttons, close) => {
         body.textContent = text;
-        const ok = addButton(buttons, '确定', close);
+        const ok = addButton(buttons, T('page.ok', '确定'), close);
         ok.addEventListener('keydown', (event) => event.stopPropagation());
         ok.focus();
     });

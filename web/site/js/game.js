@@ -19,15 +19,16 @@
  * }} SettingView
  * @typedef {{
  *   musicVolume: number, effectsVolume: number, muted: boolean, autoSpeed: number,
- *   readAloud: boolean, stepBack: boolean, skipUnread: boolean,
+ *   readAloud: boolean, stepBack: boolean, skipUnread: boolean, showOriginal: boolean,
  *   script: import('./script.js').ScriptChoice
  * }} Settings
  * @typedef {{
  *   auto: boolean, skipping: boolean, canStepBack: boolean, canStepForward: boolean,
  *   stepsBack: number, stepsForward: number,
- *   textsShown: number, lastText: string, gamesSaved: number, settings: Settings, settingsModel: SettingView[]
+ *   textsShown: number, lastText: string, lastOriginal: string, language: import('./words.js').Language,
+ *   gamesSaved: number, settings: Settings, settingsModel: SettingView[]
  * }} PlayState
- * @typedef {{ text: string, firstReading: boolean }} Message
+ * @typedef {{ text: string, original: string, firstReading: boolean }} Message
  * @typedef {{
  *   code: string, name: string, gameDate: string, figures: string, written: string, removable: boolean,
  *   loadable: boolean
@@ -64,8 +65,16 @@ function call(name, types, values) {
     return Promise.resolve(kite.ccall(name, 'number', types, values, { async: true }));
 }
 
-/** @param {number} seed a fixed seed for the generator, or 0 for the clock's */
-export const start = (seed) => call('kite_start', ['number'], [seed]);
+/**
+ * @param {number} seed a fixed seed for the generator, or 0 for the clock's
+ * @param {string} browserLanguage the browser's first language ("en-US")
+ * @param {string} visitLanguage ?lang= of the address (zh_CN, zh_TW, en), or ''
+ */
+export const start = (seed, browserLanguage, visitLanguage) =>
+    call('kite_start', ['number', 'string', 'string'], [seed, browserLanguage, visitLanguage]);
+/** @param {string} browserLanguage the browser's first language, changed */
+export const setBrowserLanguage = (browserLanguage) =>
+    call('kite_set_browser_language', ['string'], [browserLanguage]);
 /** @param {string} form @param {string} control */
 export const click = (form, control) => call('kite_click', ['string', 'string'], [form, control]);
 /** @param {string} form @param {number} code */
@@ -104,6 +113,8 @@ export async function importCode(code) {
 /** @param {string} name */
 const json = (name) => JSON.parse(kite.UTF8ToString(kite[`_${name}`]()));
 
+/** @returns {Record<string, string>} the English of the page's own texts */
+export const pageWords = () => json('kite_page_words');
 /** @returns {Action[]} the table of the player's actions and their keys */
 export const actions = () => json('kite_actions');
 /** @returns {import('./pad.js').PadTable} the pad's buttons onto the same actions */

@@ -17,8 +17,8 @@ import { watchPads } from './pad.js';
 import { Speech } from './speech.js';
 import { TextScript, chosenScript } from './script.js';
 import { Lasting } from './lasting.js';
+import { T, gameTitle, learnWords, pageLanguage, showLanguage } from './words.js';
 
-const gameTitle = '纸鸢时光3.0';
 const keyEnter = 13;
 const keyEscape = 27;
 const keyF1 = 112;
@@ -41,8 +41,10 @@ const speech = new Speech();
 const view = new View(stage, { onClick: click, onCloseBox: closeBox }, textScript);
 const focus = new Focus(view, (c) => {
     if (play?.settings.readAloud && pressable(c))
-        speech.say(textScript.text(c.text || c.tooltip || c.description), textScript.traditional);
+        speech.say(textScript.text(c.text || c.tooltip || c.description), speechLanguage());
 });
+/** The voice the texts are read in: English, or the Chinese of the script shown. */
+const speechLanguage = () => (pageLanguage() === 'en' ? 'en' : textScript.traditional ? 'zh-TW' : 'zh-CN');
 /** @param {import('./game.js').Settings} s */
 const levels = (s) => ({ music: s.musicVolume, effects: s.effectsVolume, muted: s.muted });
 /** What the module says is around the game; read again after every call. @type {import('./game.js').PlayState | null} */
@@ -67,7 +69,7 @@ const page = {
         drawScreen(screen);
         // Runs once the box is closed: a skip stops at what the box said.
         enqueue(() => game.action('stopSkip'));
-        await tell(gameTitle, text);
+        await tell(gameTitle(), text);
     },
     media: (action) => sound.act(action),
 };
@@ -99,9 +101,10 @@ function tick(step) {
 }
 
 function refresh() {
-    view.draw(game.view());
     const before = play;
+    // The state first: the panel's Chinese under the English comes from it.
     play = game.playState();
+    view.draw(game.view());
     if (
         !before ||
         before.settings.musicVolume !== play.settings.musicVolume ||
@@ -111,10 +114,24 @@ function refresh() {
         sound.setLevels(levels(play.settings));
     if (before && play.textsShown !== before.textsShown) speak(play.lastText);
     lasting.saw(play.gamesSaved);
-    if (before && play.settings.script !== before.settings.script) showChosenScript();
-    if (before && play.auto !== before.auto) showNotice(play.auto ? '自动前进:开' : '自动前进:关', 1500);
+    if (before && (play.settings.script !== before.settings.script || play.language !== before.language))
+        showChosenScript();
+    if (before && play.auto !== before.auto)
+        showNotice(
+            play.auto ? T('page.notice.auto_on', '自动前进:开') : T('page.notice.auto_off', '自动前进:关'),
+            1500,
+        );
     if (before && before.settings.muted !== play.settings.muted)
-        showNotice(play.settings.muted ? '声音:关' : '声音:开', 1500);
+        showNotice(
+            play.settings.muted
+                ? T('page.notice.sound_off', '声音:关')
+                : T('page.notice.sound_on', '声音:开'),
+            1500,
+        );
+    if (before && before.settings.showOriginal !== play.settings.showOriginal) {
+        view.redraw();
+        showToolbar();
+    }
     document.body.classList.toggle('skipping', play.skipping);
     document.body.classList.toggle('auto', play.auto);
     for (const [id, on] of [
@@ -200,6 +217,10 @@ function perform(name) {
         case 'fullscreen':
             toggleFullscreen();
             return;
+        case 'showOriginal':
+            if (play && pageLanguage() === 'en')
+                setSetting('showOriginal', String(!play.settings.showOriginal));
+            return;
     }
     send(() => game.action('stopSkip'));
     if (name === 'history') openHistory();
@@ -226,19 +247,61 @@ function keyName(event) {
     );
 }
 
+/** Only what shows no difference but its spacing is the same text. @param {string} text */
+const bare = (text) => text.replace(/\s+/g, '');
+
+/**
+ * The Chinese of the panel's English text, while the learner asks for it.
+ * @param {string} text
+ */
+function originalOf(text) {
+    if (!play || pageLanguage() !== 'en' || !play.settings.showOriginal) return '';
+    if (!text.trim() || bare(text) !== bare(play.lastText)) return '';
+    return play.lastOriginal.replace(/\r\n/g, '\n');
+}
+
 /** @param {string} text */
 function speak(text) {
-    if (play?.settings.readAloud) speech.say(textScript.text(text), textScript.traditional);
+    if (play?.settings.readAloud) speech.say(textScript.text(text), speechLanguage());
 }
 
 /** @type {Promise<unknown>} */
 let scriptShown = Promise.resolve();
-/** Shows the texts in the script the settings and the browser's languages ask for, one choice after the other. */
+/**
+ * Shows the texts in the language and script the settings, this visit's
+ * ?lang= and the browser's languages ask for, one choice after the other.
+ * English is read without the Traditional converter, which then gives the
+ * Chinese back as written before the page's words say themselves again.
+ */
 function showChosenScript() {
     const choice = play?.settings.script ?? 'follow-system';
-    scriptShown = scriptShown.then(() => textScript.show(chosenScript(choice, navigator.languages ?? [])));
+    const language = play?.language ?? 'zh';
+    const script = language === 'en' ? 'simplified' : chosenScript(choice, navigator.languages ?? []);
+    scriptShown = scriptShown.then(async () => {
+        if (language === 'en') await textScript.show(script);
+        if (
+            showLanguage(
+                language,
+                document.body,
+                (node) => node instanceof Element && node.matches('section.window, #tip'),
+            )
+        )
+            await languageChanged();
+        if (language !== 'en') await textScript.show(script);
+        document.documentElement.lang = language === 'en' ? 'en' : textScript.lang;
+    });
     return scriptShown;
 }
+
+/** The words the module said for the page (actions, settings) are said again, and the open settings with them. */
+async function languageChanged() {
+    actionTable = await enqueue(async () => game.actions());
+    showToolbar();
+    view.redraw();
+    for (const listener of languageListeners) listener();
+}
+/** @type {Set<() => void>} what an open box draws again when the language changes */
+const languageListeners = new Set();
 
 /** @param {string} text @param {number} ms */
 function showNotice(text, ms) {
@@ -257,10 +320,10 @@ function showEnded() {
     ended.id = 'ended';
     ended.setAttribute('role', 'status');
     const words = document.createElement('p');
-    words.textContent = '游戏已经结束。可以关闭这个标签页了。';
+    words.textContent = T('page.ended', '游戏已经结束。可以关闭这个标签页了。');
     const again = document.createElement('button');
     again.type = 'button';
-    again.textContent = '重新开始';
+    again.textContent = T('page.start_again', '重新开始');
     again.addEventListener('click', () => location.reload());
     ended.append(words, again);
     stage.append(ended);
@@ -276,12 +339,20 @@ function toggleFullscreen() {
 
 async function openHistory() {
     const history = await enqueue(() => game.history());
-    await openBox('历史消息', (body, buttons, close) => {
+    await openBox(T('page.history.title', '历史消息'), (body, buttons, close) => {
         body.classList.add('history');
+        const learning = pageLanguage() === 'en' && play?.settings.showOriginal;
         for (const message of history) {
             const p = document.createElement('p');
             p.textContent = message.text.replace(/\r\n/g, '\n');
             p.classList.toggle('first-reading', message.firstReading);
+            if (learning && message.original !== message.text) {
+                const under = document.createElement('span');
+                under.className = 'original';
+                under.lang = 'zh-CN';
+                under.textContent = message.original;
+                p.append(under);
+            }
             body.append(p);
         }
         body.scrollTop = body.scrollHeight;
@@ -293,7 +364,7 @@ async function openHistory() {
             }
         };
         addEventListener('keydown', closeKeys, true);
-        addButton(buttons, '关闭', () => {
+        addButton(buttons, T('page.close', '关闭'), () => {
             removeEventListener('keydown', closeKeys, true);
             close();
         });
@@ -307,7 +378,7 @@ function importSaveCode(code) {
 
 /** A link with #save=CODE, at the start or opened into this page later. */
 function offerLinkedSave() {
-    return offerSaveFromAddress(importSaveCode, (told) => tell(gameTitle, told));
+    return offerSaveFromAddress(importSaveCode, (told) => tell(gameTitle(), told));
 }
 
 function openSaves() {
@@ -321,60 +392,92 @@ function openSaves() {
 }
 
 function openSettings() {
-    return openBox('设置', (body, buttons, close) => {
-        fillSettings(body, play?.settingsModel ?? [], setSetting);
-        // Without a Mandarin voice, read-aloud cannot be switched on, and says why.
-        const readAloud = body.querySelector('input[name="readAloud"]');
-        if (readAloud instanceof HTMLInputElement) {
-            const why = document.createElement('small');
-            const showVoices = () => {
-                if (!readAloud.isConnected) return stopWatching();
-                const reason = speech.whyNot();
-                readAloud.disabled = Boolean(reason);
-                why.textContent = reason;
-                why.hidden = !reason;
-            };
-            readAloud.after(why);
-            const stopWatching = speech.onVoicesChanged(showVoices);
-            showVoices();
-        }
-        const windows = document.createElement('div');
-        windows.className = 'button-row';
-        addButton(windows, '存档管理 (F2)', () => {
-            close();
-            openSaves();
-        });
-        addButton(windows, '结局回顾 (F4)', () => {
-            close();
-            perform('album');
-        });
-        addButton(windows, '历史消息 (H)', () => {
-            close();
-            openHistory();
-        });
-        addButton(windows, '全屏 (F11)', toggleFullscreen);
-        const saveRow = document.createElement('div');
-        saveRow.className = 'button-row';
-        addButton(saveRow, '导出存档', () => enqueue(() => saves.exportFile()));
-        const upload = document.createElement('input');
-        upload.type = 'file';
-        upload.hidden = true;
-        upload.addEventListener('change', () => {
-            const file = upload.files?.[0];
-            if (file) send(() => saves.importFile(file));
-            close();
-        });
-        addButton(saveRow, '导入存档', () => upload.click());
-        saveRow.append(upload);
-        body.append(windows, saveRow);
-        const help = document.createElement('p');
-        const keys = actionTable.map(
-            (a) => `${a.keys.join(' 或 ').replace('Control', '按住 Ctrl')} ${a.caption}`,
-        );
-        help.textContent = `按键:${keys.join(';')}。触摸屏:轻点即点击,长按显示物品的名字,在画面或消息栏上向右滑动即后退。光盘上的片头和片尾动画只能在电脑版游戏中播放。`;
-        body.append(help);
-        addButton(buttons, '关闭', close);
+    return openBox(T('page.settings.title', '设置'), (body, buttons, close) => {
+        const fill = () => {
+            const focused = document.activeElement;
+            const focusedName =
+                focused instanceof HTMLInputElement || focused instanceof HTMLSelectElement
+                    ? focused.name
+                    : '';
+            body.replaceChildren();
+            buttons.replaceChildren();
+            fillSettingsBox(body, buttons, () => {
+                languageListeners.delete(fill);
+                close();
+            });
+            // The choice just made keeps the focus, in its new words.
+            const again = focusedName ? body.querySelector(`[name="${focusedName}"]`) : null;
+            if (again instanceof HTMLElement) again.focus();
+        };
+        languageListeners.add(fill);
+        fill();
     });
+}
+
+/**
+ * The settings window's rows, its buttons to the other windows and the keys' help.
+ * @param {HTMLElement} body @param {HTMLElement} buttons @param {() => void} close
+ */
+function fillSettingsBox(body, buttons, close) {
+    fillSettings(body, play?.settingsModel ?? [], setSetting);
+    // Without a voice for the language, read-aloud cannot be switched on, and says why.
+    const readAloud = body.querySelector('input[name="readAloud"]');
+    if (readAloud instanceof HTMLInputElement) {
+        const why = document.createElement('small');
+        const showVoices = () => {
+            if (!readAloud.isConnected) return stopWatching();
+            const reason = speech.whyNot(speechLanguage());
+            readAloud.disabled = Boolean(reason);
+            why.textContent = reason;
+            why.hidden = !reason;
+        };
+        readAloud.after(why);
+        const stopWatching = speech.onVoicesChanged(showVoices);
+        showVoices();
+    }
+    const windows = document.createElement('div');
+    windows.className = 'button-row';
+    addButton(windows, T('page.settings.save_manager', '存档管理 (F2)'), () => {
+        close();
+        openSaves();
+    });
+    addButton(windows, T('page.settings.album', '结局回顾 (F4)'), () => {
+        close();
+        perform('album');
+    });
+    addButton(windows, T('page.settings.history', '历史消息 (H)'), () => {
+        close();
+        openHistory();
+    });
+    addButton(windows, T('page.settings.fullscreen', '全屏 (F11)'), toggleFullscreen);
+    const saveRow = document.createElement('div');
+    saveRow.className = 'button-row';
+    addButton(saveRow, T('page.settings.export', '导出存档'), () => enqueue(() => saves.exportFile()));
+    const upload = document.createElement('input');
+    upload.type = 'file';
+    upload.hidden = true;
+    upload.addEventListener('change', () => {
+        const file = upload.files?.[0];
+        if (file) send(() => saves.importFile(file));
+        close();
+    });
+    addButton(saveRow, T('page.settings.import', '导入存档'), () => upload.click());
+    saveRow.append(upload);
+    body.append(windows, saveRow);
+    const help = document.createElement('p');
+    // The learners' key is of no use in Chinese.
+    const listed = actionTable.filter((a) => a.name !== 'showOriginal' || pageLanguage() === 'en');
+    const keys = listed.map(
+        (a) =>
+            `${a.keys.join(T('page.help.or', ' 或 ')).replace('Control', T('page.help.hold_ctrl', '按住 Ctrl'))} ${a.caption}`,
+    );
+    help.textContent = T(
+        'page.help.keys',
+        '按键:{keys}。触摸屏:轻点即点击,长按显示物品的名字,在画面或消息栏上向右滑动即后退。光盘上的片头和片尾动画只能在电脑版游戏中播放。',
+        { keys: keys.join(T('page.help.separator', ';')) },
+    );
+    body.append(help);
+    addButton(buttons, T('page.close', '关闭'), close);
 }
 
 addEventListener('keydown', (event) => {
@@ -444,6 +547,7 @@ onButton('step-forward', () => perform('stepForward'));
 onButton('skip-button', () => (play?.skipping ? stopSkip() : perform('skip')));
 onButton('auto-button', () => perform('auto'));
 onButton('history-button', () => perform('history'));
+addOriginalButton();
 
 /** The toolbar's buttons of the action table, named by it, shown once the game plays. */
 function showToolbar() {
@@ -451,11 +555,57 @@ function showToolbar() {
         const tool = /** @type {HTMLElement} */ (button);
         const entry = actionTable.find((a) => a.name === tool.dataset.action);
         if (!entry) continue;
-        tool.title = `${entry.caption} (${entry.keys.join(', ').replace('Control', '按住 Ctrl')})`;
+        tool.title = `${entry.caption} (${entry.keys.join(', ').replace('Control', T('page.help.hold_ctrl', '按住 Ctrl'))})`;
         tool.setAttribute('aria-label', entry.caption);
         tool.hidden = false;
     }
-    /** @type {HTMLElement} */ (document.getElementById('settings-button')).hidden = false;
+    const settingsButton = /** @type {HTMLElement} */ (document.getElementById('settings-button'));
+    settingsButton.hidden = false;
+    settingsButton.title = T('page.toolbar.settings', '设置');
+    settingsButton.setAttribute('aria-label', T('page.toolbar.settings', '设置'));
+    /** @type {Array<[string, string]>} */
+    const words = [
+        ['history-button', T('page.toolbar.history', '历史')],
+        ['auto-button', T('page.toolbar.auto', '自动')],
+        ['skip-button', T('page.toolbar.skip', '快进')],
+        ['original-button', T('page.toolbar.original', '原文')],
+    ];
+    for (const [id, text] of words) {
+        const tool = document.getElementById(id);
+        if (tool) tool.textContent = text;
+    }
+    // The learners' button belongs to the English page.
+    const original = document.getElementById('original-button');
+    if (original) {
+        original.hidden = pageLanguage() !== 'en';
+        original.setAttribute('aria-pressed', String(Boolean(play?.settings.showOriginal)));
+    }
+    /** @type {Array<[string, string, string]>} */
+    const steps = [
+        ['step-back', 'stepBack', T('page.toolbar.step_back', '后退')],
+        ['step-forward', 'stepForward', T('page.toolbar.step_forward', '前进')],
+    ];
+    for (const [id, action, caption] of steps) {
+        const tool = document.getElementById(id);
+        const entry = actionTable.find((a) => a.name === action);
+        if (!tool || !entry) continue;
+        tool.setAttribute('aria-label', caption);
+        tool.title = `${caption} (${entry.keys[0]})`;
+    }
+    document.getElementById('toolbar')?.setAttribute('aria-label', T('page.toolbar.name', '工具栏'));
+}
+
+/** The learners' button, beside the other tools: the Chinese under the English. */
+function addOriginalButton() {
+    const button = document.createElement('button');
+    button.id = 'original-button';
+    button.className = 'tool word';
+    button.type = 'button';
+    button.dataset.action = 'showOriginal';
+    button.setAttribute('aria-pressed', 'false');
+    button.hidden = true;
+    button.addEventListener('click', () => perform('showOriginal'));
+    document.getElementById('toolbar')?.append(button);
 }
 
 // A swipe to the right over the scene or the panel steps back, as ↶ does;
@@ -547,7 +697,10 @@ async function holdTheGame() {
     if (granted) return;
     const notice = document.createElement('p');
     notice.id = 'elsewhere';
-    notice.textContent = '游戏已经在另一个标签页中打开。关闭那个标签页后,游戏会在这里继续。';
+    notice.textContent = T(
+        'page.elsewhere',
+        '游戏已经在另一个标签页中打开。关闭那个标签页后,游戏会在这里继续。',
+    );
     stage.append(notice);
     await new Promise((resolve) =>
         navigator.locks.request('kite3', () => {
@@ -565,7 +718,7 @@ async function boot() {
     const { FS } = game.fileSystem();
     FS.mkdir('/media');
     for (const file of Object.keys(playable)) FS.writeFile(`/media/${file}`, '');
-    actionTable = game.actions();
+    learnWords(game.pageWords());
     watchPads(game.padBindings(), {
         perform,
         // The control with the focus, else 继续 as a click on it: after
@@ -584,8 +737,19 @@ async function boot() {
     });
     await saves.open();
     // ?seed=N plays the same game every time, for tests and bug reports.
-    const seed = Number(new URLSearchParams(location.search).get('seed') ?? 0);
-    await send(() => game.start(Number.isInteger(seed) ? seed : 0));
+    const address = new URLSearchParams(location.search);
+    const seed = Number(address.get('seed') ?? 0);
+    // ?lang=zh_CN|zh_TW|en reads this visit in that language; else the browser's first one.
+    await send(() =>
+        game.start(
+            Number.isInteger(seed) ? seed : 0,
+            navigator.languages?.[0] ?? '',
+            address.get('lang') ?? '',
+        ),
+    );
+    actionTable = game.actions();
+    showLanguage(play?.language ?? 'zh', document.body, () => false);
+    view.originalOf = originalOf;
     document.getElementById('loading')?.remove();
     showToolbar();
     requestAnimationFrame(frame);
@@ -595,7 +759,9 @@ async function boot() {
         document.body,
         (node) => node === stage || (node instanceof Element && node.id === 'tip'),
     );
-    addEventListener('languagechange', showChosenScript);
+    addEventListener('languagechange', () =>
+        send(async () => game.setBrowserLanguage(navigator.languages?.[0] ?? '')).then(showChosenScript),
+    );
     showChosenScript();
     // Offline play, never in the way of the first window.
     import('./offline.js').then((offline) => offline.start());
@@ -606,7 +772,7 @@ async function boot() {
 
 boot().catch((error) => {
     console.error(error);
-    stage.textContent = '游戏没有能够载入:' + String(error);
+    stage.textContent = T('page.failed_to_load', '游戏没有能够载入:{error}', { error: String(error) });
     document.getElementById('loading')?.remove();
     stage.style.color = '#fff';
 });

@@ -4,6 +4,8 @@
 // worker downloads it in the background and this page offers to reload into
 // it; nothing changes under the player's feet until he says so.
 
+import { T } from './words.js';
+
 /** The bar that offers the new build, at the foot of the page. */
 let bar = /** @type {HTMLElement | null} */ (null);
 
@@ -17,11 +19,11 @@ function offer(waiting, takeOver) {
     bar.id = 'update';
     bar.setAttribute('role', 'status');
     const text = document.createElement('span');
-    text.textContent = '新版本已就绪';
+    text.textContent = T('page.update.ready', '新版本已就绪');
     const reload = document.createElement('button');
     reload.type = 'button';
-    reload.textContent = '重新载入';
-    reload.title = '从开始画面重新载入新版本;没有保存的进度不会保留';
+    reload.textContent = T('page.update.reload', '重新载入');
+    reload.title = T('page.update.reload_tip', '从开始画面重新载入新版本;没有保存的进度不会保留');
     reload.addEventListener('click', () => {
         reload.disabled = true;
         takeOver();
@@ -31,8 +33,8 @@ function offer(waiting, takeOver) {
     later.type = 'button';
     later.className = 'later';
     later.textContent = '×';
-    later.title = '以后再说';
-    later.setAttribute('aria-label', '以后再说');
+    later.title = T('page.update.later', '以后再说');
+    later.setAttribute('aria-label', T('page.update.later', '以后再说'));
     later.addEventListener('click', () => {
         bar?.remove();
         bar = null;

@@ -5,6 +5,7 @@
 // such a link brings. The code itself is the module's, read and refused there.
 
 import { addButton, openBox } from './boxes.js';
+import { T } from './words.js';
 
 /** @typedef {import('./game.js').CodeImport} CodeImport */
 
@@ -71,50 +72,50 @@ export async function qrPicture(text) {
 export function addCodePanel(parent, importCode, taken) {
     const panel = document.createElement('section');
     panel.className = 'save-code';
-    panel.setAttribute('aria-label', '存档码');
+    panel.setAttribute('aria-label', T('page.code.name', '存档码'));
 
     const shown = document.createElement('div');
     shown.className = 'shown-code';
     const heading = document.createElement('h3');
-    heading.textContent = '所选存档的存档码';
+    heading.textContent = T('page.code.heading', '所选存档的存档码');
     const code = document.createElement('output');
     code.className = 'code';
-    code.setAttribute('aria-label', '存档码');
+    code.setAttribute('aria-label', T('page.code.name', '存档码'));
     const copyAnswer = document.createElement('span');
     copyAnswer.setAttribute('role', 'status');
-    const copy = addButton(document.createElement('div'), '复制存档码', async () => {
+    const copy = addButton(document.createElement('div'), T('page.code.copy', '复制存档码'), async () => {
         try {
             await navigator.clipboard.writeText(code.textContent ?? '');
-            copyAnswer.textContent = '已复制。';
+            copyAnswer.textContent = T('page.code.copied', '已复制。');
         } catch {
             // Without the clipboard the code is selected for the player to copy.
             getSelection()?.selectAllChildren(code);
-            copyAnswer.textContent = '请按 Ctrl+C 复制选中的存档码。';
+            copyAnswer.textContent = T('page.code.copy_by_hand', '请按 Ctrl+C 复制选中的存档码。');
         }
     });
     const figure = document.createElement('figure');
     figure.className = 'qr';
     const caption = document.createElement('figcaption');
-    caption.textContent = '用另一部手机的相机扫描,就能在那里打开游戏并读取这份存档。';
+    caption.textContent = T('page.code.scan', '用另一部手机的相机扫描,就能在那里打开游戏并读取这份存档。');
     figure.append(caption);
     shown.append(heading, code, copy, copyAnswer, figure);
 
     const form = document.createElement('form');
     form.className = 'code-input';
     const label = document.createElement('label');
-    label.textContent = '导入存档码';
+    label.textContent = T('page.code.import_label', '导入存档码');
     const input = document.createElement('input');
     input.type = 'text';
     input.name = 'save-code';
     input.autocomplete = 'off';
     input.spellcheck = false;
     input.setAttribute('autocapitalize', 'characters');
-    input.placeholder = '输入或粘贴另一台设备上的存档码';
+    input.placeholder = T('page.code.placeholder', '输入或粘贴另一台设备上的存档码');
     label.append(input);
     const answer = document.createElement('p');
     answer.className = 'code-answer';
     answer.setAttribute('role', 'alert');
-    const submit = addButton(form, '导入', () => {});
+    const submit = addButton(form, T('page.code.import', '导入'), () => {});
     submit.type = 'submit';
     form.prepend(label);
     form.append(answer);
@@ -144,7 +145,7 @@ export function addCodePanel(parent, importCode, taken) {
         if (!text) return;
         const picture = await qrPicture(linkFor(text));
         picture.setAttribute('role', 'img');
-        picture.setAttribute('aria-label', '存档码的二维码');
+        picture.setAttribute('aria-label', T('page.code.qr', '存档码的二维码'));
         figure.prepend(picture);
     };
 }
@@ -170,17 +171,19 @@ export async function offerSaveFromAddress(importCode, tell) {
     const code = takeCodeFromAddress();
     if (!code) return;
     const wanted = await new Promise((resolve) =>
-        openBox('读取链接里的存档', (body, buttons, close) => {
+        openBox(T('page.link.title', '读取链接里的存档'), (body, buttons, close) => {
             const text = document.createElement('p');
-            text.textContent =
-                '打开的链接里带着一份存档。要把它放进这个浏览器的存档吗?现在的存档会保留为备份。';
+            text.textContent = T(
+                'page.link.offer',
+                '打开的链接里带着一份存档。要把它放进这个浏览器的存档吗?现在的存档会保留为备份。',
+            );
             body.append(text);
             const answer = (/** @type {boolean} */ yes) => {
                 close();
                 resolve(yes);
             };
-            addButton(buttons, '读取这份存档', () => answer(true)).focus();
-            addButton(buttons, '不要', () => answer(false));
+            addButton(buttons, T('page.link.take', '读取这份存档'), () => answer(true)).focus();
+            addButton(buttons, T('page.link.leave', '不要'), () => answer(false));
         }),
     );
     if (!wanted) return;

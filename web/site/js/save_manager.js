@@ -6,10 +6,9 @@
 
 import { addButton, openBox, tell } from './boxes.js';
 import { addCodePanel } from './save_code.js';
+import { T, gameTitle } from './words.js';
 
 /** @typedef {import('./game.js').SaveRow} SaveRow */
-
-const gameTitle = '纸鸢时光3.0';
 
 /**
  * @typedef {{
@@ -23,7 +22,7 @@ const gameTitle = '纸鸢时光3.0';
 
 /** @param {SaveActions} actions */
 export function openSaveManager(actions) {
-    return openBox('存档管理', (body, buttons, close) => {
+    return openBox(T('page.saves.title', '存档管理'), (body, buttons, close) => {
         body.classList.add('save-manager');
         const table = document.createElement('table');
         body.append(table);
@@ -41,14 +40,21 @@ export function openSaveManager(actions) {
             const rows = await actions.rows();
             table.replaceChildren();
             const head = table.createTHead().insertRow();
-            const captions = ['存档', '游戏日期', '主要数值', '保存时间', '操作'];
+            const captions = [
+                T('page.saves.column.save', '存档'),
+                T('page.saves.column.game_date', '游戏日期'),
+                T('page.saves.column.figures', '主要数值'),
+                T('page.saves.column.written', '保存时间'),
+                T('page.saves.column.actions', '操作'),
+            ];
             for (const caption of captions) {
                 const cell = document.createElement('th');
                 cell.textContent = caption;
                 head.append(cell);
             }
             const list = table.createTBody();
-            if (!rows.length) list.insertRow().insertCell().textContent = '还没有存档。';
+            if (!rows.length)
+                list.insertRow().insertCell().textContent = T('page.saves.none', '还没有存档。');
             rows.forEach((row, index) => {
                 const line = list.insertRow();
                 // On a narrow screen each row is a card, every line named by its column.
@@ -65,19 +71,19 @@ export function openSaveManager(actions) {
                         await draw();
                     });
                 if (row.loadable)
-                    button('恢复', async () => {
+                    button(T('page.saves.restore', '恢复'), async () => {
                         const told = await actions.operate('restore', index);
                         close();
-                        if (told) await tell(gameTitle, told);
+                        if (told) await tell(gameTitle(), told);
                     });
                 if (row.removable)
-                    button('删除', async () => {
+                    button(T('page.saves.remove', '删除'), async () => {
                         const told = await actions.operate('remove', index);
-                        if (told) await tell(gameTitle, told);
+                        if (told) await tell(gameTitle(), told);
                     });
-                if (row.loadable) button('导出', () => actions.exportRow(index));
+                if (row.loadable) button(T('page.saves.export', '导出'), () => actions.exportRow(index));
                 if (row.loadable)
-                    addButton(cell, '存档码', () => {
+                    addButton(cell, T('page.saves.code', '存档码'), () => {
                         choose(index);
                         showCode(row.code);
                     });
@@ -98,8 +104,8 @@ export function openSaveManager(actions) {
         });
         body.append(upload);
         showCode = addCodePanel(body, actions.importCode, draw);
-        addButton(buttons, '导入...', () => upload.click());
-        addButton(buttons, '关闭', close);
+        addButton(buttons, T('page.saves.import', '导入...'), () => upload.click());
+        addButton(buttons, T('page.close', '关闭'), close);
         draw();
     });
 }

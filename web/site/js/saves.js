@@ -6,9 +6,9 @@
 
 import * as game from './game.js';
 import { tell } from './boxes.js';
+import { T, gameTitle } from './words.js';
 
 export const folder = '/save';
-const gameTitle = '纸鸢时光3.0';
 // Where a file goes on its way out of the page or into it: the root of the
 // module's files is in memory only, never on the browser's storage.
 const passage = '/passage.rec';
@@ -74,8 +74,11 @@ export class Saves {
     async warnIfFleeting() {
         if (this.lasting) return;
         await tell(
-            gameTitle,
-            '这个浏览器窗口不允许网页保存数据(例如隐私窗口):可以继续游戏,但关闭页面后存档不会保留。',
+            gameTitle(),
+            T(
+                'page.saves.fleeting',
+                '这个浏览器窗口不允许网页保存数据(例如隐私窗口):可以继续游戏,但关闭页面后存档不会保留。',
+            ),
         );
     }
 
@@ -104,7 +107,7 @@ export class Saves {
             download(FS.readFile(passage), 'kite3.rec');
             FS.unlink(passage);
         } catch {
-            await tell(gameTitle, told);
+            await tell(gameTitle(), told);
         }
     }
 
@@ -114,7 +117,7 @@ export class Saves {
         try {
             download(FS.readFile(`${folder}/kite3.rec`), 'kite3.rec');
         } catch {
-            await tell(gameTitle, '还没有存档可以导出。');
+            await tell(gameTitle(), T('page.saves.nothing_to_export', '还没有存档可以导出。'));
         }
     }
 
@@ -127,7 +130,13 @@ export class Saves {
         const bytes = new Uint8Array(await file.arrayBuffer());
         const why = game.whyNotLoadable(bytes);
         if (why) {
-            await tell(gameTitle, `${file.name} 不能导入:${why}。原来的存档没有改变。`);
+            await tell(
+                gameTitle(),
+                T('page.saves.import_refused', '{file} 不能导入:{reason}。原来的存档没有改变。', {
+                    file: file.name,
+                    reason: why,
+                }),
+            );
             return false;
         }
         const { FS } = game.fileSystem();
@@ -135,7 +144,7 @@ export class Saves {
         const told = await game.saveOperation('import', -1, passage);
         FS.unlink(passage);
         await this.keepIfWritten();
-        await tell(gameTitle, `${file.name}:${told}`);
+        await tell(gameTitle(), T('page.saves.imported', '{file}:{told}', { file: file.name, told }));
         return true;
     }
 }

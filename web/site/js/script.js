@@ -7,7 +7,7 @@
 // the first window never waits for them. The game itself, its saves and the
 // names the player types stay as they are.
 
-/** @typedef {'simplified' | 'traditional' | 'follow-system'} ScriptChoice */
+/** @typedef {'simplified' | 'traditional' | 'english' | 'follow-system'} ScriptChoice */
 /** @typedef {'simplified' | 'taiwan' | 'hongkong'} Script */
 
 /** @type {Record<Exclude<Script, 'simplified'>, { number: number, file: string, lang: string }>} */

@@ -2,8 +2,12 @@
 // Reading aloud with the browser's own voices: each new text of the story,
 // and a button's caption when the keyboard reaches it, in a Mandarin voice
 // (that of Taiwan when Traditional characters are shown, if the browser has
-// one). Without a Chinese voice the setting cannot be switched on, and says
-// why.
+// one), or in an English voice when the page reads in English. Without a
+// voice for the language the setting cannot be switched on, and says why.
+
+import { T } from './words.js';
+
+/** @typedef {'zh-CN' | 'zh-TW' | 'en'} SpokenLanguage */
 
 /** @param {string} lang */
 const normal = (lang) => lang.replace('_', '-').toLowerCase();
@@ -18,13 +22,18 @@ export class Speech {
     }
 
     /**
-     * The voice for the script shown: the exact Mandarin first, then the other
-     * Mandarin; Cantonese (zh-HK) is another language.
-     * @param {boolean} traditional
+     * The voice for the language shown: for Chinese the exact Mandarin first,
+     * then the other Mandarin (Cantonese, zh-HK, is another language); for
+     * English any English voice, the browser's own default first.
+     * @param {SpokenLanguage} language
      */
-    voice(traditional) {
+    voice(language) {
         const voices = this.synthesis?.getVoices() ?? [];
-        const wanted = traditional ? ['zh-tw', 'zh-cn'] : ['zh-cn', 'zh-tw'];
+        if (language === 'en') {
+            const english = voices.filter((v) => normal(v.lang).startsWith('en'));
+            return english.find((v) => v.default) ?? english[0] ?? null;
+        }
+        const wanted = language === 'zh-TW' ? ['zh-tw', 'zh-cn'] : ['zh-cn', 'zh-tw'];
         for (const lang of wanted) {
             const found = voices.find((v) => normal(v.lang).startsWith(lang));
             if (found) return found;
@@ -32,10 +41,15 @@ export class Speech {
         return null;
     }
 
-    /** Why read-aloud cannot be used here; empty when it can. */
-    whyNot() {
-        if (!this.synthesis) return '这个浏览器不能朗读';
-        if (!this.voice(false) && !this.voice(true)) return '这个浏览器没有普通话的语音';
+    /**
+     * Why read-aloud cannot be used here; empty when it can.
+     * @param {SpokenLanguage} language
+     */
+    whyNot(language) {
+        if (!this.synthesis) return T('page.speech.none', '这个浏览器不能朗读');
+        if (language === 'en')
+            return this.voice('en') ? '' : T('page.speech.no_english', '这个浏览器没有英语的语音');
+        if (!this.voice('zh-CN')) return T('page.speech.no_mandarin', '这个浏览器没有普通话的语音');
         return '';
     }
 
@@ -48,10 +62,10 @@ export class Speech {
     /**
      * Says the text, cutting short what was being said.
      * @param {string} text
-     * @param {boolean} traditional
+     * @param {SpokenLanguage} language
      */
-    say(text, traditional) {
-        const voice = this.voice(traditional);
+    say(text, language) {
+        const voice = this.voice(language);
         if (!this.synthesis || !voice || !text.trim()) return;
         const utterance = new SpeechSynthesisUtterance(text.replace(/\r?\n/g, ' '));
         utterance.voice = voice;

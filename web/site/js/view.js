@@ -51,6 +51,12 @@ export class View {
         this.live.setAttribute('aria-live', 'polite');
         stage.append(this.live);
         this.lastStory = '';
+        /**
+         * The Chinese a learner reads under the panel's English text; the
+         * empty text for none.
+         * @type {(text: string) => string}
+         */
+        this.originalOf = () => '';
         /** @type {Map<string, ShownWindow>} */
         this.windows = new Map();
         /** @type {Screen} */
@@ -226,8 +232,18 @@ export class View {
                 element.classList.toggle('short', c.height < 40 * twipsPerPixel);
                 // Named by the game's description, else by what it says, as on the desktop.
                 setLabel(element, description || text.trim());
-                if (element.textContent !== text) {
+                const original = c.role === 'messages' ? this.originalOf(text) : '';
+                if (element.dataset.text !== text || (element.dataset.original ?? '') !== original) {
                     element.textContent = text;
+                    element.dataset.text = text;
+                    element.dataset.original = original;
+                    if (original) {
+                        const under = document.createElement('span');
+                        under.className = 'original';
+                        under.lang = 'zh-CN';
+                        under.textContent = original;
+                        element.append(under);
+                    }
                     element.scrollTop = 0;
                 }
                 showMoreBelow(element);
