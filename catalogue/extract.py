@@ -12,7 +12,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["core", "home", "outings", "romance", "school", "frontend", "game", "play", "app"]
+FOLDERS = ["core", "home", "outings", "romance", "school", "frontend", "game", "play", "desktop", "app"]
 CALL = re.compile(
     r'\b(Tn?)\(\s*"([A-Za-z0-9_.]+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?:,\s*"(\w+)"\s*)?\)'
 )

@@ -148,7 +148,7 @@ void PlaySession::rememberNotebook()
 void PlaySession::moment(const Moment& moment)
 {
     switch (moment.kind) {
-    case MomentKind::Text: panelShown(moment.text); break;
+    case MomentKind::Text: panelShown(moment.text, moment.phrase); break;
     case MomentKind::Question: questionWaiting_ = true; break;
     case MomentKind::Answered: questionWaiting_ = false; break;
     case MomentKind::Saved:
@@ -221,21 +221,25 @@ void PlaySession::seePanelText()
     Form* form = paceWindow();
     const Control* panel = form ? form->withRole(ControlRole::MessagePanel) : nullptr;
     if (panel)
-        panelShown(panel->text);
+        panelShown(panel->text, panel->words.text);
 }
 
-bool PlaySession::panelShown(std::string_view told)
+bool PlaySession::panelShown(std::string_view told, const Phrase& words)
 {
     const std::string text = withLineFeeds(told);
-    if (text == panelText_)
+    if (text == panelText_) {
+        if (!words.id.empty() && !history_.empty() &&
+            history_.back().text == withoutTrailingBlanks(text))
+            history_.back().phrase = words;
         return firstReadingOf(text);
+    }
     panelText_ = text;
     if (autoOn_)
         restartAuto();
     std::string message = withoutTrailingBlanks(text);
     if (printedCharacters(message) == 0)
         return false;  // an empty panel is not a message
-    HistoryEntry entry{std::move(message), readTexts_.markRead(text)};
+    HistoryEntry entry{std::move(message), readTexts_.markRead(text), words};
     history_.push_back(entry);
     if (history_.size() > historyCapacity)
         history_.pop_front();

@@ -75,6 +75,10 @@ struct SaveRow {
 struct HistoryEntry {
     std::string text;
     bool firstReading = false;  // the player had never read it before
+    // The catalogue's phrase the text was filled from, for a view that
+    // shows the history in another language; no id for words from outside
+    // the catalogue, or a text a view told without one.
+    Phrase phrase;
 };
 
 // What the view shows of the pace.
@@ -114,9 +118,10 @@ public:
     // tick): the album looks for what was reached.
     void afterEvent();
     // The message panel shows `text`; the game tells each new one, a view
-    // may tell it first. A text already told last is not new. Whether the
-    // player reads it for the first time ever.
-    bool panelShown(std::string_view text);
+    // may tell it first. A text already told last is not new, but a phrase
+    // told with it now is kept with it. Whether the player reads it for the
+    // first time ever.
+    bool panelShown(std::string_view text, const Phrase& words = {});
     // The texts read wait to be written together, never in the frame that
     // shows them: the view's clock asks now and then.
     void flushReadTexts(ReadTexts::Clock::time_point now) { readTexts_.flushDue(now); }
