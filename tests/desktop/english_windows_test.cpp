@@ -408,8 +408,9 @@ TEST_F(LanguageMidScene, TheLearnersToggleShowsTheOriginalUnderTheEnglishAndHide
             EXPECT_LE(layout->blockBoundingRect(block).width(), panel->viewport()->width());
             height += layout->blockBoundingRect(block).height();
         }
-        if (height > panel->viewport()->height())
+        if (height > panel->viewport()->height()) {
             EXPECT_GT(panel->verticalScrollBar()->maximum(), 0) << "the rest is scrolled to";
+        }
     }
     settings.setScaleForThisRun(100);
 
