@@ -133,12 +133,15 @@ void SettingsWindow::buildSound(QFormLayout& form)
 
 void SettingsWindow::buildView(QFormLayout& form)
 {
+    // A drop-down list is called by its name from its first entry on.
     scale_ = new QComboBox(this);
+    texts.add([this] {
+        scale_->setAccessibleName(shownOwn(T("desktop.settings.window_scale", "窗口缩放")));
+    });
     scale_->addItem(QString(), 0);
     for (int step : scaleSteps)
         scale_->addItem(percent(step), step);
     texts.add([this] {
-        scale_->setAccessibleName(shownOwn(T("desktop.settings.window_scale", "窗口缩放")));
         scale_->setItemText(0, shownOwn(T("desktop.settings.scale_auto", "自动(适合屏幕)")));
     });
     addRow(form, T("desktop.settings.window_scale_label", "窗口缩放:"), scale_);
@@ -149,12 +152,12 @@ void SettingsWindow::buildView(QFormLayout& form)
 
     // Each choice in its own characters, whichever are shown.
     script_ = new QComboBox(this);
+    texts.add(
+        [this] { script_->setAccessibleName(shownOwn(T("desktop.settings.script", "文字"))); });
     script_->addItem(QStringLiteral("简体中文"), int(ScriptChoice::Simplified));
     script_->addItem(QStringLiteral("繁體中文"), int(ScriptChoice::Traditional));
     script_->addItem(QStringLiteral("English"), int(ScriptChoice::English));
     script_->setProperty(keepsItsCharactersProperty, true);
-    texts.add(
-        [this] { script_->setAccessibleName(shownOwn(T("desktop.settings.script", "文字"))); });
     addRow(form, T("desktop.settings.script_label", "文字:"), script_);
     connect(script_, &QComboBox::currentIndexChanged, this, [this](int index) {
         const auto value = static_cast<ScriptChoice>(script_->itemData(index).toInt());
