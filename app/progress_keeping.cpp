@@ -4,6 +4,7 @@
 #include "desktop/qt_game.hpp"
 #include "desktop/settings_controller.hpp"
 #include "desktop/settings_file.hpp"
+#include "desktop/shown_words.hpp"
 #include "desktop/site_address.hpp"
 #include "game/girl_names.hpp"
 #include "play/ability_sheet.hpp"
@@ -48,10 +49,10 @@ ProgressKeeping::~ProgressKeeping()
 
 void ProgressKeeping::addToMenu(SettingsController& settings)
 {
+    settings.addMenuWindow({T("desktop.menu.save_manager", "存档管理... (F2)"), Qt::Key_F2,
+                            [this] { openSaveManager(); }});
     settings.addMenuWindow(
-        {QStringLiteral("存档管理... (F2)"), Qt::Key_F2, [this] { openSaveManager(); }});
-    settings.addMenuWindow(
-        {QStringLiteral("结局回顾... (F4)"), Qt::Key_F4, [this] { openAlbum(); }});
+        {T("desktop.menu.album", "结局回顾... (F4)"), Qt::Key_F4, [this] { openAlbum(); }});
 }
 
 std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
@@ -65,11 +66,11 @@ std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
         if (!site.isEmpty() && !code.empty())
             shown.link = fromUtf8(saveCodeLink(site.toStdString(), code));
         shown.key = fromUtf8(row.key);
-        shown.name = fromUtf8(row.name);
-        shown.gameDate = fromUtf8(row.gameDate);
-        shown.figures = fromUtf8(row.figures);
-        shown.sheet = fromUtf8(row.sheet).replace("\r\n", "\n");
-        shown.written = fromUtf8(row.written);
+        shown.name = shownPlayText(row.name);
+        shown.gameDate = shownPlayText(row.gameDate);
+        shown.figures = shownPlayText(row.figures);
+        shown.sheet = shownPlayText(row.sheet).replace("\r\n", "\n");
+        shown.written = shownPlayText(row.written);
         shown.removable = row.removable;
         shown.loadable = row.loadable;
         rows.push_back(shown);
@@ -82,17 +83,17 @@ void ProgressKeeping::openSaveManager()
     if (!manager_) {
         SaveManagerWindow::Actions actions;
         actions.rows = [this] { return rows(); };
-        actions.restore = [this](int row) { return fromUtf8(session_.restore(row)); };
-        actions.remove = [this](int row) { return fromUtf8(session_.remove(row)); };
+        actions.restore = [this](int row) { return shownPlayText(session_.restore(row)); };
+        actions.remove = [this](int row) { return shownPlayText(session_.remove(row)); };
         actions.exportTo = [this](int row, const QString& file) {
-            return fromUtf8(session_.exportTo(row, file.toStdString()));
+            return shownPlayText(session_.exportTo(row, file.toStdString()));
         };
         actions.importFrom = [this](const QString& file) {
-            return fromUtf8(session_.importFrom(file.toStdString()));
+            return shownPlayText(session_.importFrom(file.toStdString()));
         };
         actions.importCode = [this](const QString& code) {
             const PlaySession::CodeImport answer = session_.importCode(code.toStdString());
-            return std::pair{answer.taken, fromUtf8(answer.told)};
+            return std::pair{answer.taken, shownPlayText(answer.told)};
         };
         manager_ = new SaveManagerWindow(std::move(actions), game_.host.shownScale());
         manager_->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,23 +108,23 @@ void ProgressKeeping::openSaveManager()
 AlbumWindow::Gallery ProgressKeeping::albumPages() const
 {
     const auto cellOf = [](const AlbumCell& c) {
-        return AlbumWindow::Cell{fromUtf8(c.title),
+        return AlbumWindow::Cell{shownPlayText(c.title),
                                  fromUtf8(c.backdrop),
                                  fromUtf8(c.picture),
                                  c.reached,
-                                 fromUtf8(c.reached ? c.day : c.note),
-                                 fromUtf8(c.name)};
+                                 shownPlayText(c.reached ? c.day : c.note),
+                                 shownPlayText(c.name)};
     };
     const AlbumGallery model = albumGallery(session_.album());
     AlbumWindow::Gallery gallery;
     for (const AlbumGirl& girl : model.girls) {
         AlbumWindow::Page page{
-            fromUtf8(girl.name), fromUtf8(girl.portrait), fromUtf8(girl.count), {}, {}};
+            shownPlayText(girl.name), fromUtf8(girl.portrait), shownPlayText(girl.count), {}, {}};
         for (const AlbumCell& c : girl.cells)
             (c.kind == AlbumCellKind::Outcome ? page.outcomes : page.endings).push_back(cellOf(c));
         gallery.pages.push_back(std::move(page));
     }
-    gallery.count = fromUtf8(model.count);
+    gallery.count = shownPlayText(model.count);
     return gallery;
 }
 

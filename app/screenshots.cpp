@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,18 +73,36 @@ public:
             game.app().click(*f, *c);
         game.host.syncAll();
     }
-    // Types the name into the game's own name box as soon as it opens.
-    void answerNameBox(const QString& name)
+    // Types the name into the game's own name box as soon as it opens, and
+    // takes its picture first when a name for it is given.
+    void answerNameBox(const QString& name, const QString& shot = QString())
     {
-        QTimer::singleShot(10, [this, name] {
+        QTimer::singleShot(10, [this, name, shot] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!box) {
-                answerNameBox(name);
+                answerNameBox(name, shot);
                 return;
             }
             box->setTextValue(name);
+            if (!shot.isEmpty())
+                save(*box, shot);
             box->accept();
         });
+    }
+    // A message box of the game's, as the player meets it.
+    void shootMessageBox(const char* text, const QString& name)
+    {
+        bool shot = false;
+        QTimer::singleShot(0, [this, name, &shot] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                save(*box, name);
+                shot = true;
+                box->accept();
+            }
+        });
+        game.host.messageBox(text);
+        if (!shot)
+            ++failures;
     }
     MainWindow& main() { return *dynamic_cast<MainWindow*>(game.app().find("Form4")); }
     // Shows exactly the given pictures over the room.
@@ -229,7 +248,7 @@ int writeScreenshots(const QString& folder)
     g.shoot("Form3", "03-opening-video-window-at-300-percent");
     g.game.settings().setScaleForThisRun(100);
     g.click("Form3", "Command6");
-    g.answerNameBox("小明");
+    g.answerNameBox("小明", "03-name-box");
     g.click("Form2", "Command1");
     g.shoot("Form4", "04-new-game");
 
@@ -243,6 +262,15 @@ int writeScreenshots(const QString& folder)
     g.game.settings().setScaleForThisRun(200);
     g.shoot("Form4", "06-room-at-200-percent");
     g.game.settings().setScaleForThisRun(100);
+    // For learners: the Chinese original under the English.
+    if (shownLanguage() == Language::English) {
+        g.game.settings().edit([](Settings& s) { s.showOriginal = true; });
+        g.shoot("Form4", "06-room-with-original");
+        g.game.settings().setScaleForThisRun(300);
+        g.shoot("Form4", "06-room-with-original-at-300-percent");
+        g.game.settings().setScaleForThisRun(100);
+        g.game.settings().edit([](Settings& s) { s.showOriginal = false; });
+    }
     {
         HistoryWindow history(g.game.session().history(), 1.0, g.game.host.viewFor("Form4"));
         history.show();
@@ -314,6 +342,8 @@ int writeScreenshots(const QString& folder)
     SettingsWindow settings(Settings{}, facts);
     settings.adjustSize();
     g.save(settings, "22-settings");
+
+    g.shootMessageBox(LazyMedia::missingModuleNotice, "25-message-box");
 
     shootProgressWindows(g);
     return g.failures;

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["core", "home", "outings", "romance", "school", "frontend", "game", "play", "app", "web/module"]
+FOLDERS = ["core", "home", "outings", "romance", "school", "frontend", "game", "play", "desktop", "app", "web/module"]
 # The page's own scripts, whose texts the module hands the page in English.
 PAGE_SCRIPTS = "web/site/js"
 PAGE_CALL = re.compile(r"\bT\(\s*'([A-Za-z0-9_.]+)'\s*,\s*'((?:[^'\\]|\\.)*)'")

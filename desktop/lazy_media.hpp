@@ -9,6 +9,7 @@
 // told once.
 
 #include "desktop/media/media_module.hpp"
+#include "platform/phrase.hpp"
 
 #include <QString>
 
@@ -26,7 +27,11 @@ class FrameWatch;
 
 class LazyMedia : public MediaModule, private MediaModuleHost {
 public:
-    static constexpr const char* missingModuleNotice = "无法加载媒体模块,游戏将静音运行.";
+    // A text of the catalogue, which the message box says in the player's
+    // language.
+    static constexpr Template missingModule =
+        T("desktop.media.missing_module", "无法加载媒体模块,游戏将静音运行.");
+    static constexpr const char* missingModuleNotice = missingModule.source.data();
 
     using ReportError = std::function<void(const std::string& message)>;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/play_view.hpp"
 
+#include "desktop/original_text.hpp"
 #include "desktop/qt_host.hpp"
 #include "desktop/window_view.hpp"
 #include "desktop/windows/history_window.hpp"
@@ -188,6 +189,10 @@ void PlayView::key(WindowView& view, KeyStroke& stroke)
     case PlayerAction::History:
         noticeInterruption();
         session_.perform(action);
+        break;
+    case PlayerAction::ShowOriginal:
+        if (!toggleOriginal(session_.settings()))
+            return;  // nothing to show under Chinese
         break;
     default: return;  // the view's own keys go on to their owners
     }

@@ -2,6 +2,7 @@
 #include "desktop/qt_host.hpp"
 
 #include "desktop/frame_watch.hpp"
+#include "desktop/shown_words.hpp"
 #include "desktop/text_script.hpp"
 #include "platform/steps.hpp"
 
@@ -104,6 +105,35 @@ void QtHost::windowClosed(Form& form)
     views_.erase(it);
 }
 
+namespace {
+
+// The game's message box, said again in another language when the player
+// changes it.
+class GameMessageBox : public SayingWindow<QMessageBox> {
+public:
+    GameMessageBox(std::string_view text, QWidget* parent)
+        : SayingWindow<QMessageBox>(QMessageBox::Information, QString(), QString(), QMessageBox::Ok,
+                                    parent),
+          text_(text)
+    {
+        texts.add([this] {
+            const std::string title = QApplication::applicationDisplayName().toStdString();
+            setWindowTitle(shownWords(title, knownPhrase(title)));
+            setText(shownWords(text_, knownPhrase(text_)));
+            button(QMessageBox::Ok)->setText(shownOwn(T("desktop.ok", "确定")));
+            // The icon is a picture a screen reader would otherwise call
+            // nothing.
+            if (auto* icon = findChild<QLabel*>("qt_msgboxex_icon_label"))
+                icon->setAccessibleName(shownOwn(T("desktop.message_box.icon", "提示")));
+        });
+    }
+
+private:
+    std::string text_;
+};
+
+}  // namespace
+
 void QtHost::messageBox(std::string_view text)
 {
     // A box the game did not tell of, too: the player has read it.
@@ -112,12 +142,7 @@ void QtHost::messageBox(std::string_view text)
     syncAll();
     QWidget* parent = QApplication::activeWindow();
     modal([&] {
-        QMessageBox box(QMessageBox::Information, shownText(QApplication::applicationDisplayName()),
-                        shownText(text), QMessageBox::Ok, parent);
-        box.button(QMessageBox::Ok)->setText(shownText(QStringLiteral("确定")));
-        // The icon is a picture a screen reader would otherwise call nothing.
-        if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label"))
-            icon->setAccessibleName(shownText(QStringLiteral("提示")));
+        GameMessageBox box(text, parent);
         fitDialog(box);
         return box.exec();
     });

@@ -3,7 +3,9 @@
 
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/media/media_module.hpp"
+#include "desktop/original_text.hpp"
 #include "desktop/qt_host.hpp"
+#include "desktop/shown_words.hpp"
 #include "desktop/text_script.hpp"
 #include "desktop/window_view.hpp"
 #include "desktop/windows/settings_window.hpp"
@@ -108,13 +110,19 @@ void SettingsController::applyScript()
         if (auto* view = dynamic_cast<WindowView*>(window))
             view->showScript();
     convertingPanels_ = false;
-    // This window was built in the other characters: it comes again, once
-    // the change it is handing on is done.
-    if (window_ && window_->isVisible()) {
-        window_->deleteLater();
-        window_ = nullptr;
-        QTimer::singleShot(0, this, [this] { openSettingsWindow(); });
-    }
+    // Read-aloud may have a voice for one language and none for the other.
+    if (window_)
+        window_->setFacts(facts());
+    sayOwnTextsAgain();
+}
+
+SettingsWindow::Facts SettingsController::facts()
+{
+    SettingsWindow::Facts facts;
+    facts.speechUnavailable = speech_.unavailableReason();
+    if (media_)
+        facts.soundFontInUse = QString::fromStdString(media_->soundFont().string());
+    return facts;
 }
 
 void SettingsController::toggleMute()
@@ -125,11 +133,7 @@ void SettingsController::toggleMute()
 void SettingsController::openSettingsWindow()
 {
     if (!window_) {
-        SettingsWindow::Facts facts;
-        facts.speechUnavailable = speech_.unavailableReason();
-        if (media_)
-            facts.soundFontInUse = QString::fromStdString(media_->soundFont().string());
-        window_ = new SettingsWindow(settings_.current(), facts);
+        window_ = new SettingsWindow(settings_.current(), facts());
         window_->setAttribute(Qt::WA_DeleteOnClose);
         if (host_)
             host_->fitDialog(*window_);
@@ -195,13 +199,23 @@ bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)
     if (onControl(*view, event.pos()))
         return true;
     QMenu menu(view);
-    QAction* open = menu.addAction(shownText(QStringLiteral("设置... (F1)")));
+    QAction* open = menu.addAction(shownOwn(T("desktop.menu.settings", "设置... (F1)")));
     std::vector<std::pair<QAction*, std::function<void()>>> others;
     for (const MenuWindow& window : menuWindows_)
-        others.emplace_back(menu.addAction(window.menuText), window.open);
+        others.emplace_back(menu.addAction(shownOwn(window.menuText)), window.open);
+    // For learners, and only while the game reads in English.
+    QAction* original = nullptr;
+    if (shownLanguage() == Language::English) {
+        original =
+            menu.addAction(shownOwn(T("desktop.menu.show_original", "在英文下面显示中文原文 (O)")));
+        original->setCheckable(true);
+        original->setChecked(settings_.current().showOriginal);
+    }
     QAction* chosen = menu.exec(event.globalPos());
     if (chosen && chosen == open)
         openSettingsWindow();
+    if (chosen && chosen == original)
+        kite::toggleOriginal(settings_);
     for (const auto& [action, openIt] : others)
         if (chosen && chosen == action)
             openIt();

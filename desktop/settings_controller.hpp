@@ -9,6 +9,8 @@
 // themselves are the settings' own: every change, from here or elsewhere,
 // comes back through their one signal.
 
+#include "desktop/windows/settings_window.hpp"
+#include "platform/phrase.hpp"
 #include "play/player_settings.hpp"
 
 #include <QObject>
@@ -26,7 +28,6 @@ namespace kite {
 
 class MediaModule;
 class QtHost;
-class SettingsWindow;
 class Speech;
 
 class SettingsController : public QObject {
@@ -47,8 +48,8 @@ public:
     // Another window of the features around the game, opened by a key of
     // its own and from the right-click menu, below the settings.
     struct MenuWindow {
-        QString menuText;  // "存档管理... (F2)"
-        int key = 0;       // Qt::Key_F2
+        Template menuText;  // "存档管理... (F2)"
+        int key = 0;        // Qt::Key_F2
         std::function<void()> open;
     };
     void addMenuWindow(MenuWindow window);
@@ -65,6 +66,7 @@ private:
     void applySound();
     // Every window in the characters the settings ask for.
     void applyScript();
+    SettingsWindow::Facts facts();
 
     PlayerSettings& settings_;
     Speech& speech_;

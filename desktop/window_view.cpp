@@ -14,6 +14,7 @@
 #include "desktop/picture_widget.hpp"
 #include "desktop/scale.hpp"
 #include "desktop/scaled_style.hpp"
+#include "desktop/shown_words.hpp"
 #include "desktop/text_script.hpp"
 #include "platform/hit_test.hpp"
 
@@ -30,7 +31,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -72,6 +76,11 @@ QRect placeInContainer(const WindowModel& window, const ControlView& c)
     }
     return pixelRect(r);
 }
+
+// The text a box shows besides the original under it, and the font the
+// original was set for.
+const char* const boxTextProperty = "kiteBoxText";
+const char* const originalFontProperty = "kiteOriginalFont";
 
 QString fromModel(QString text)
 {
@@ -256,11 +265,9 @@ void WindowView::sync()
             frame->setTitle(text);
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() != text)
             label->setText(text);
-        if (auto* box = qobject_cast<QPlainTextEdit*>(widget); box && box->toPlainText() != text) {
-            box->setPlainText(text);
-            if (box == panel_)
-                announceOnContinue(window, text);
-        }
+        if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+            showBoxText(*box, text, box == panel_ ? originalUnder(c.text, c.words.text) : QString(),
+                        window);
         updateAccessibleName(*widget, c);
         // Painting order, bottom first: raising each in turn stacks them.
         widget->raise();
@@ -268,6 +275,37 @@ void WindowView::sync()
     }
     placeAutoMark();
     ring_->follow(shownScale_);
+}
+
+void WindowView::showBoxText(QPlainTextEdit& box, const QString& text, const QString& original,
+                             const WindowModel& window)
+{
+    const QString full = original.isEmpty() ? text : text + '\n' + original;
+    // The original's type follows the panel's at every scale.
+    const QString font = original.isEmpty() ? QString() : box.font().toString();
+    if (box.toPlainText() == full && box.property(originalFontProperty).toString() == font)
+        return;
+    box.setProperty(originalFontProperty, font);
+    const bool newText = box.property(boxTextProperty).toString() != text;
+    box.setProperty(boxTextProperty, text);
+    {
+        // The original shown or hidden is no new text to read aloud.
+        const QSignalBlocker quiet(newText ? nullptr : &box);
+        box.setPlainText(text);
+    }
+    if (!original.isEmpty()) {
+        // The original in smaller type under the English, wrapped and
+        // scrolled with it as the panel's text is.
+        const QSignalBlocker quiet(&box);
+        QTextCursor end(box.document());
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        QTextCharFormat smaller;
+        smaller.setFont(originalFont(box.font()));
+        end.insertText(original, smaller);
+    }
+    if (&box == panel_ && newText)
+        announceOnContinue(window, text);
 }
 
 // The windows were drawn for two-character captions: a longer one (English)
@@ -427,7 +465,7 @@ void WindowView::showScript()
     for (auto& [widget, base] : baseFonts_)
         base.setFamilies(shownFamilies(base.families()));
     if (autoMark_)
-        autoMark_->setText(shownText(QStringLiteral("自动")));
+        autoMark_->setText(shownOwn(T("desktop.auto_mark", "自动")));
     for (const auto& [control, widget] : widgets_)
         if (auto* picture = dynamic_cast<PictureWidget*>(widget))
             picture->setToolTip(shownWords(control->tooltip, control->words.tooltip));
@@ -632,7 +670,7 @@ void WindowView::setAutoMark(bool shown)
     if (!panel_)
         return;
     if (!autoMark_) {
-        autoMark_ = new QLabel(shownText(QStringLiteral("自动")), panel_);
+        autoMark_ = new QLabel(shownOwn(T("desktop.auto_mark", "自动")), panel_);
         autoMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
         autoMark_->setAlignment(Qt::AlignCenter);
         autoMark_->setStyleSheet(

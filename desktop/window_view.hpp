@@ -104,6 +104,9 @@ private:
     QWidget* makeWidgetOfKind(const WindowModel& window, const ControlView& c, QWidget* parent,
                               const QString& text, const std::function<void()>& forward);
     void announceOnContinue(const WindowModel& window, const QString& text);
+    // A text box's text, with the original under it for learners.
+    void showBoxText(QPlainTextEdit& box, const QString& text, const QString& original,
+                     const WindowModel& window);
     // A key on a focused text to read; true when it is dealt with.
     bool textKey(QKeyEvent& event);
     void keepTextsFromActivation();

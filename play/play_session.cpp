@@ -229,8 +229,12 @@ void PlaySession::seePanelText()
 bool PlaySession::panelShown(std::string_view told, const Phrase& words)
 {
     const std::string text = withLineFeeds(told);
-    if (text == panelText_)
+    if (text == panelText_) {
+        if (!words.id.empty() && !history_.empty() &&
+            history_.back().text == withoutTrailingBlanks(text))
+            history_.back().words = words;
         return firstReadingOf(text);
+    }
     panelText_ = text;
     if (autoOn_)
         restartAuto();

@@ -79,8 +79,9 @@ struct SaveRow {
 struct HistoryEntry {
     std::string text;
     bool firstReading = false;  // the player had never read it before
-    // The text as the catalogue's phrase, so a view can say it in the
-    // reader's language; no id where the words came from outside it.
+    // The catalogue's phrase the text was filled from, for a view that
+    // shows the history in another language; no id for words from outside
+    // the catalogue, or a text a view told without one.
     Phrase words;
 };
 
@@ -121,8 +122,9 @@ public:
     // tick): the album looks for what was reached.
     void afterEvent();
     // The message panel shows `text`; the game tells each new one, a view
-    // may tell it first. A text already told last is not new. Whether the
-    // player reads it for the first time ever.
+    // may tell it first. A text already told last is not new, but a phrase
+    // told with it now is kept with it. Whether the player reads it for the
+    // first time ever.
     bool panelShown(std::string_view text, const Phrase& words = {});
     // The texts read wait to be written together, never in the frame that
     // shows them: the view's clock asks now and then.

@@ -7,6 +7,7 @@
 
 #include "desktop/media/sound_levels.hpp"
 #include "platform/mci_session.hpp"
+#include "platform/phrase.hpp"
 
 #include <filesystem>
 
@@ -25,8 +26,14 @@ class FluidMidi;
 
 class AudioBackEnd : public MediaBackEnd {
 public:
-    static constexpr const char* noAudioNotice = "没有找到音频输出设备,游戏将静音运行.";
-    static constexpr const char* noSoundFontNotice = "没有找到 General MIDI 音色库,音乐将不会播放.";
+    // Texts of the catalogue, which a message box says in the player's
+    // language.
+    static constexpr Template noAudio =
+        T("desktop.media.no_audio", "没有找到音频输出设备,游戏将静音运行.");
+    static constexpr Template noSoundFont =
+        T("desktop.media.no_soundfont", "没有找到 General MIDI 音色库,音乐将不会播放.");
+    static constexpr const char* noAudioNotice = noAudio.source.data();
+    static constexpr const char* noSoundFontNotice = noSoundFont.source.data();
 
     // chosenSoundFont: the player's General MIDI soundfont; empty or not a
     // soundfont: one that Debian installs.

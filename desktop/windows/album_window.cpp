@@ -64,13 +64,12 @@ AlbumCellView::Contents withFiles(AlbumCellView::Contents cell)
 }  // namespace
 
 AlbumWindow::AlbumWindow(std::function<Gallery()> gallery, double scale, QWidget* parent)
-    : QDialog(parent),
+    : SayingWindow<QDialog>(parent),
       gallery_(std::move(gallery)),
       scale_(scale),
       scroll_(new QScrollArea(this)),
       summary_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("结局回顾"));
     QFont font = this->font();
     if (font.pixelSize() > 0)
         font.setPixelSize(scaled(font.pixelSize(), scale));
@@ -79,7 +78,7 @@ AlbumWindow::AlbumWindow(std::function<Gallery()> gallery, double scale, QWidget
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
 
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(this);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(summary_);
@@ -89,7 +88,12 @@ AlbumWindow::AlbumWindow(std::function<Gallery()> gallery, double scale, QWidget
     layout->addWidget(scroll_);
     layout->addLayout(bottom);
 
-    refresh();
+    texts.add([this, close] {
+        setWindowTitle(shownOwn(T("desktop.album.title", "结局回顾")));
+        close->setText(shownOwn(T("desktop.close", "关闭")));
+        // The pages are the play layer's words: read again in the language now.
+        refresh();
+    });
     // Wide enough for a row of seven cells.
     const QSize content = scroll_->widget()->sizeHint();
     resize(content.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
@@ -123,8 +127,8 @@ QWidget* AlbumWindow::pageWidget(const Page& page)
             grid->addWidget(view, row, column++, Qt::AlignTop | Qt::AlignLeft);
         }
     };
-    addRow(1, QStringLiteral("表白"), page.outcomes);
-    addRow(2, QStringLiteral("结局"), page.endings);
+    addRow(1, shownOwn(T("desktop.album.confessions", "表白")), page.outcomes);
+    addRow(2, shownOwn(T("desktop.album.endings", "结局")), page.endings);
     grid->setColumnStretch(grid->columnCount(), 1);
     return widget;
 }

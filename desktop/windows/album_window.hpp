@@ -6,6 +6,7 @@
 // as a silhouette while locked. The window knows no game: the pages, with
 // their pictures and texts, are handed in.
 
+#include "desktop/shown_words.hpp"
 #include "desktop/windows/album_cell_view.hpp"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class QScrollArea;
 
 namespace kite {
 
-class AlbumWindow : public QDialog {
+class AlbumWindow : public SayingWindow<QDialog> {
 public:
     using Cell = AlbumCellView::Contents;
     struct Page {

@@ -37,25 +37,31 @@ QString inLines(const QString& code)
 }  // namespace
 
 SaveCodePanel::SaveCodePanel(double scale, QWidget* parent)
-    : QWidget(parent),
+    : SayingWindow<QWidget>(parent),
       scale_(scale),
       code_(new QLabel(this)),
       qr_(new QLabel(this)),
-      copy_(new QPushButton(QStringLiteral("复制存档码"), this)),
+      copy_(new QPushButton(this)),
       input_(new QLineEdit(this)),
-      import_(new QPushButton(QStringLiteral("导入存档码"), this))
+      import_(new QPushButton(this))
 {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(std::max(1, static_cast<int>(std::lround(13 * scale))));
     code_->setFont(fixed);
     code_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    code_->setAccessibleName(QStringLiteral("所选存档的存档码"));
-    qr_->setAccessibleName(QStringLiteral("存档码的二维码"));
-    qr_->setToolTip(QStringLiteral("用手机扫描,在浏览器里打开游戏并读取这份存档"));
-    input_->setPlaceholderText(QStringLiteral("在这里输入或粘贴另一台设备上的存档码"));
-    input_->setAccessibleName(QStringLiteral("要导入的存档码"));
-
     heading_ = new QLabel(this);
+    texts.add([this] {
+        copy_->setText(shownOwn(T("desktop.save_code.copy", "复制存档码")));
+        import_->setText(shownOwn(T("desktop.save_code.import", "导入存档码")));
+        code_->setAccessibleName(shownOwn(T("desktop.save_code.chosen_code", "所选存档的存档码")));
+        qr_->setAccessibleName(shownOwn(T("desktop.save_code.qr_code", "存档码的二维码")));
+        qr_->setToolTip(shownOwn(
+            T("desktop.save_code.qr_tooltip", "用手机扫描,在浏览器里打开游戏并读取这份存档")));
+        input_->setPlaceholderText(shownOwn(
+            T("desktop.save_code.input_placeholder", "在这里输入或粘贴另一台设备上的存档码")));
+        input_->setAccessibleName(shownOwn(T("desktop.save_code.input", "要导入的存档码")));
+        showHeading();
+    });
     heading_->setWordWrap(true);
     auto* codeColumn = new QVBoxLayout;
     codeColumn->addWidget(heading_);
@@ -92,10 +98,16 @@ void SaveCodePanel::showCode(const QString& code, const QString& link)
             : qrImage(link, std::max(2, static_cast<int>(std::lround(3 * scale_))));
     qr_->setPixmap(QPixmap::fromImage(image));
     qr_->setVisible(!image.isNull());
+    showHeading();
+}
+
+void SaveCodePanel::showHeading()
+{
     heading_->setText(
-        image.isNull()
-            ? QStringLiteral("存档码(在另一台设备的存档管理里输入即可):")
-            : QStringLiteral("存档码(在另一台设备的存档管理里输入,或用手机扫描二维码):"));
+        qr_->pixmap().isNull()
+            ? shownOwn(T("desktop.save_code.heading", "存档码(在另一台设备的存档管理里输入即可):"))
+            : shownOwn(T("desktop.save_code.heading_with_qr",
+                         "存档码(在另一台设备的存档管理里输入,或用手机扫描二维码):")));
 }
 
 void SaveCodePanel::takeIn()

@@ -4,6 +4,8 @@
 // copy, and the QR code of the page's link that carries it when the site's
 // address is known; below, a box to type a code from another device into.
 
+#include "desktop/shown_words.hpp"
+
 #include <QString>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ class QPushButton;
 
 namespace kite {
 
-class SaveCodePanel : public QWidget {
+class SaveCodePanel : public SayingWindow<QWidget> {
 public:
     SaveCodePanel(double scale, QWidget* parent = nullptr);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void takeIn();
+    void showHeading();
 
     double scale_;
     QString plainCode_;

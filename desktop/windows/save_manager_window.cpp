@@ -19,37 +19,37 @@ namespace kite {
 
 namespace {
 
-const QString recordFilter = QStringLiteral("存档记录 (*.rec);;所有文件 (*)");
+QString recordFilter()
+{
+    return shownOwn(T("desktop.save_manager.record_files", "存档记录 (*.rec)")) + ";;" +
+           shownOwn(T("desktop.save_manager.all_files", "所有文件 (*)"));
+}
 
 }  // namespace
 
 SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* parent)
-    : QDialog(parent),
+    : SayingWindow<QDialog>(parent),
       actions_(std::move(actions)),
       list_(new QTreeWidget(this)),
       sheet_(new QLabel(this)),
       message_(new QLabel(this)),
-      restore_(new QPushButton(QStringLiteral("恢复"), this)),
-      remove_(new QPushButton(QStringLiteral("删除"), this)),
-      export_(new QPushButton(QStringLiteral("导出..."), this)),
-      import_(new QPushButton(QStringLiteral("导入..."), this)),
+      restore_(new QPushButton(this)),
+      remove_(new QPushButton(this)),
+      export_(new QPushButton(this)),
+      import_(new QPushButton(this)),
       codePanel_(new SaveCodePanel(scale, this))
 {
-    setWindowTitle(QStringLiteral("存档管理"));
     QFont font = this->font();
     if (font.pixelSize() > 0)
         font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
     setFont(font);
 
     list_->setColumnCount(4);
-    list_->setHeaderLabels({QStringLiteral("存档"), QStringLiteral("游戏日期"),
-                            QStringLiteral("主要数值"), QStringLiteral("写入时间")});
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
     list_->header()->setStretchLastSection(true);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     message_->setWordWrap(true);
-    sheet_->setAccessibleName(QStringLiteral("所选存档的全部数值"));
     sheet_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sheet_->setFrameShape(QFrame::StyledPanel);
     sheet_->setMargin(static_cast<int>(std::lround(6 * scale)));
@@ -58,7 +58,7 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     for (QPushButton* button : {restore_, remove_, export_, import_})
         buttons->addWidget(button);
     buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(this);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
@@ -68,11 +68,12 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
     layout->addLayout(buttons);
 
     chooseFile = [this](bool forExport) {
-        return forExport
-                   ? QFileDialog::getSaveFileName(this, QStringLiteral("导出存档"),
-                                                  QDir::homePath() + "/kite3.rec", recordFilter)
-                   : QFileDialog::getOpenFileName(this, QStringLiteral("导入存档"),
-                                                  QDir::homePath(), recordFilter);
+        return forExport ? QFileDialog::getSaveFileName(
+                               this, shownOwn(T("desktop.save_manager.export_title", "导出存档")),
+                               QDir::homePath() + "/kite3.rec", recordFilter())
+                         : QFileDialog::getOpenFileName(
+                               this, shownOwn(T("desktop.save_manager.import_title", "导入存档")),
+                               QDir::homePath(), recordFilter());
     };
     confirm = [this](const QString& question) {
         return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
@@ -93,7 +94,21 @@ SaveManagerWindow::SaveManagerWindow(Actions actions, double scale, QWidget* par
         return taken;
     };
 
-    refresh();
+    texts.add([this, close] {
+        setWindowTitle(shownOwn(T("desktop.save_manager.title", "存档管理")));
+        list_->setHeaderLabels({shownOwn(T("desktop.save_manager.record", "存档")),
+                                shownOwn(T("desktop.save_manager.game_date", "游戏日期")),
+                                shownOwn(T("desktop.save_manager.figures", "主要数值")),
+                                shownOwn(T("desktop.save_manager.written", "写入时间"))});
+        sheet_->setAccessibleName(shownOwn(T("desktop.save_manager.sheet", "所选存档的全部数值")));
+        restore_->setText(shownOwn(T("desktop.save_manager.restore", "恢复")));
+        remove_->setText(shownOwn(T("desktop.save_manager.delete", "删除")));
+        export_->setText(shownOwn(T("desktop.save_manager.export", "导出...")));
+        import_->setText(shownOwn(T("desktop.save_manager.import", "导入...")));
+        close->setText(shownOwn(T("desktop.close", "关闭")));
+        // The rows are the play layer's words: read again in the language now.
+        refresh();
+    });
     resize(static_cast<int>(std::lround(640 * scale)), static_cast<int>(std::lround(560 * scale)));
 }
 
@@ -156,7 +171,10 @@ void SaveManagerWindow::removeChosen()
     if (row < 0 || !remove_->isEnabled() || !actions_.remove)
         return;
     const Row& r = rows_[static_cast<std::size_t>(row)];
-    if (confirm && !confirm(QStringLiteral("删除%1(%2)?删除后无法找回。").arg(r.name, r.written)))
+    const QString question = shownOwn(
+        T("desktop.save_manager.delete_question", "删除{record}({written})?删除后无法找回。"),
+        {verbatim("record", r.name.toStdString()), verbatim("written", r.written.toStdString())});
+    if (confirm && !confirm(question))
         return;
     tell(actions_.remove(row));
 }

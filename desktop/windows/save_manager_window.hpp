@@ -6,6 +6,8 @@
 // books show them and its 存档码; 恢复, 删除, 导出 and 导入, of a file or a code. The window knows
 // no game: whoever opens it hands in the rows and what each button does, and shows the answer.
 
+#include "desktop/shown_words.hpp"
+
 #include <QDialog>
 
 #include <functional>
@@ -20,7 +22,7 @@ namespace kite {
 
 class SaveCodePanel;
 
-class SaveManagerWindow : public QDialog {
+class SaveManagerWindow : public SayingWindow<QDialog> {
 public:
     struct Row {
         QString key;       // the same record keeps the same key

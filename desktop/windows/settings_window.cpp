@@ -31,71 +31,101 @@ QString percent(int value)
 }
 
 // A slider with its value written beside it, as one row.
-QWidget* sliderRow(QSlider*& slider, QLabel*& value, const QString& name, int low, int high,
-                   QWidget* parent)
+QWidget* sliderRow(QSlider*& slider, QLabel*& value, int low, int high, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     slider = new QSlider(Qt::Horizontal, row);
     slider->setRange(low, high);
-    slider->setAccessibleName(name);
     slider->setMinimumWidth(200);
     value = new QLabel(row);
     value->setMinimumWidth(44);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setAccessibleName(name);
     layout->addWidget(slider, 1);
     layout->addWidget(value);
     return row;
 }
 
+// A check box with its words and the shorter name a screen reader says.
+QCheckBox* checkBox(SaidTexts& texts, QWidget* parent, const Template& words, const Template& name)
+{
+    auto* box = new QCheckBox(parent);
+    texts.add([box, words, name] {
+        box->setText(shownOwn(words));
+        box->setAccessibleName(shownOwn(name));
+    });
+    return box;
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(const Settings& settings, const Facts& facts, QWidget* parent)
-    : QDialog(parent),
-      settings_(settings)
+    : SayingWindow<QDialog>(parent),
+      settings_(settings),
+      facts_(facts)
 {
     // The drop-down lists are called by their names, before any is asked.
     installAccessibleControls();
-    setWindowTitle(QStringLiteral("设置"));
-    setAccessibleName(QStringLiteral("设置"));
+    texts.add([this] {
+        setWindowTitle(shownOwn(T("desktop.settings.title", "设置")));
+        setAccessibleName(windowTitle());
+    });
     auto* layout = new QVBoxLayout(this);
-    auto group = [this, layout](const QString& title) {
-        auto* box = new QGroupBox(title, this);
-        box->setAccessibleName(title);
+    auto group = [this, layout](const Template& title) {
+        auto* box = new QGroupBox(this);
+        texts.add([box, title] {
+            box->setTitle(shownOwn(title));
+            box->setAccessibleName(box->title());
+        });
         layout->addWidget(box);
         return new QFormLayout(box);
     };
-    QFormLayout* sound = group(QStringLiteral("声音"));
+    QFormLayout* sound = group(T("desktop.settings.sound", "声音"));
     buildSound(*sound);
-    buildSoundFont(*sound, facts);
-    buildView(*group(QStringLiteral("画面与节奏")));
-    buildSpeech(*group(QStringLiteral("朗读")), facts);
+    buildSoundFont(*sound);
+    buildView(*group(T("desktop.settings.display_and_pace", "画面与节奏")));
+    buildSpeech(*group(T("desktop.settings.read_aloud", "朗读")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
+    texts.add([close] {
+        close->setText(shownOwn(T("desktop.close", "关闭")));
+        close->setAccessibleName(close->text());
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
     showValues();
-    showWidgetTexts(*this);
+}
+
+void SettingsWindow::addRow(QFormLayout& form, const Template& label, QWidget* field)
+{
+    auto* shown = new QLabel(this);
+    texts.add([shown, label] { shown->setText(shownOwn(label)); });
+    form.addRow(shown, field);
 }
 
 void SettingsWindow::buildSound(QFormLayout& form)
 {
-    form.addRow(QStringLiteral("音乐音量:"),
-                sliderRow(music_, musicValue_, QStringLiteral("音乐音量"), 0, 100, this));
-    form.addRow(QStringLiteral("音效音量:"),
-                sliderRow(effects_, effectsValue_, QStringLiteral("音效音量"), 0, 100, this));
+    addRow(form, T("desktop.settings.music_volume_label", "音乐音量:"),
+           sliderRow(music_, musicValue_, 0, 100, this));
+    addRow(form, T("desktop.settings.effects_volume_label", "音效音量:"),
+           sliderRow(effects_, effectsValue_, 0, 100, this));
+    texts.add([this] {
+        const QString music = shownOwn(T("desktop.settings.music_volume", "音乐音量"));
+        const QString effects = shownOwn(T("desktop.settings.effects_volume", "音效音量"));
+        music_->setAccessibleName(music);
+        musicValue_->setAccessibleName(music);
+        effects_->setAccessibleName(effects);
+        effectsValue_->setAccessibleName(effects);
+    });
     connect(music_, &QSlider::valueChanged, this,
             [this](int v) { change([v](Settings& s) { s.musicVolume = v; }); });
     connect(effects_, &QSlider::valueChanged, this,
             [this](int v) { change([v](Settings& s) { s.effectsVolume = v; }); });
 
-    muted_ = new QCheckBox(QStringLiteral("全部静音 (M)"), this);
-    muted_->setAccessibleName(QStringLiteral("全部静音"));
+    muted_ = checkBox(texts, this, T("desktop.settings.mute_all_key", "全部静音 (M)"),
+                      T("desktop.settings.mute_all", "全部静音"));
     form.addRow(QString(), muted_);
     connect(muted_, &QCheckBox::toggled, this,
             [this](bool on) { change([on](Settings& s) { s.muted = on; }); });
@@ -103,12 +133,18 @@ void SettingsWindow::buildSound(QFormLayout& form)
 
 void SettingsWindow::buildView(QFormLayout& form)
 {
+    // A drop-down list is called by its name from its first entry on.
     scale_ = new QComboBox(this);
-    scale_->setAccessibleName(QStringLiteral("窗口缩放"));
-    scale_->addItem(QStringLiteral("自动(适合屏幕)"), 0);
+    texts.add([this] {
+        scale_->setAccessibleName(shownOwn(T("desktop.settings.window_scale", "窗口缩放")));
+    });
+    scale_->addItem(QString(), 0);
     for (int step : scaleSteps)
         scale_->addItem(percent(step), step);
-    form.addRow(QStringLiteral("窗口缩放:"), scale_);
+    texts.add([this] {
+        scale_->setItemText(0, shownOwn(T("desktop.settings.scale_auto", "自动(适合屏幕)")));
+    });
+    addRow(form, T("desktop.settings.window_scale_label", "窗口缩放:"), scale_);
     connect(scale_, &QComboBox::currentIndexChanged, this, [this](int index) {
         const int value = scale_->itemData(index).toInt();
         change([value](Settings& s) { s.scalePercent = value; });
@@ -116,83 +152,126 @@ void SettingsWindow::buildView(QFormLayout& form)
 
     // Each choice in its own characters, whichever are shown.
     script_ = new QComboBox(this);
-    script_->setAccessibleName(QStringLiteral("文字"));
+    texts.add(
+        [this] { script_->setAccessibleName(shownOwn(T("desktop.settings.script", "文字"))); });
     script_->addItem(QStringLiteral("简体中文"), int(ScriptChoice::Simplified));
     script_->addItem(QStringLiteral("繁體中文"), int(ScriptChoice::Traditional));
     script_->addItem(QStringLiteral("English"), int(ScriptChoice::English));
     script_->setProperty(keepsItsCharactersProperty, true);
-    form.addRow(QStringLiteral("文字:"), script_);
+    addRow(form, T("desktop.settings.script_label", "文字:"), script_);
     connect(script_, &QComboBox::currentIndexChanged, this, [this](int index) {
         const auto value = static_cast<ScriptChoice>(script_->itemData(index).toInt());
         change([value](Settings& s) { s.script = value; });
     });
+    // For learners, and only while the game reads in English.
+    showOriginal_ = checkBox(texts, this,
+                             T("desktop.settings.show_original_key", "在英文下面显示中文原文 (O)"),
+                             T("desktop.settings.show_original", "显示中文原文"));
+    form.addRow(QString(), showOriginal_);
+    texts.add([this] { showOriginal_->setVisible(shownLanguage() == Language::English); });
+    connect(showOriginal_, &QCheckBox::toggled, this,
+            [this](bool on) { change([on](Settings& s) { s.showOriginal = on; }); });
 
-    fullscreen_ = new QCheckBox(QStringLiteral("全屏 (F11)"), this);
-    fullscreen_->setAccessibleName(QStringLiteral("全屏"));
+    fullscreen_ = checkBox(texts, this, T("desktop.settings.fullscreen_key", "全屏 (F11)"),
+                           T("desktop.settings.fullscreen", "全屏"));
     form.addRow(QString(), fullscreen_);
     connect(fullscreen_, &QCheckBox::toggled, this,
             [this](bool on) { change([on](Settings& s) { s.fullscreen = on; }); });
 
-    form.addRow(
-        QStringLiteral("自动播放速度:"),
-        sliderRow(autoSpeed_, autoSpeedValue_, QStringLiteral("自动播放速度"), 1, 16, this));
+    addRow(form, T("desktop.settings.auto_speed_label", "自动播放速度:"),
+           sliderRow(autoSpeed_, autoSpeedValue_, 1, 16, this));
+    texts.add([this] {
+        const QString name = shownOwn(T("desktop.settings.auto_speed", "自动播放速度"));
+        autoSpeed_->setAccessibleName(name);
+        autoSpeedValue_->setAccessibleName(name);
+    });
     connect(autoSpeed_, &QSlider::valueChanged, this,
             [this](int v) { change([v](Settings& s) { s.autoSpeed = v * autoSpeedStep; }); });
 
-    stepBack_ =
-        new QCheckBox(QStringLiteral("可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)"), this);
-    stepBack_->setAccessibleName(QStringLiteral("可以后退"));
+    stepBack_ = checkBox(
+        texts, this,
+        T("desktop.settings.step_back_keys", "可以后退 (Backspace 或 Ctrl+Z 后退,Ctrl+Y 前进)"),
+        T("desktop.settings.step_back", "可以后退"));
     form.addRow(QString(), stepBack_);
     connect(stepBack_, &QCheckBox::toggled, this,
             [this](bool on) { change([on](Settings& s) { s.stepBack = on; }); });
-    skipUnread_ = new QCheckBox(QStringLiteral("跳过未读文字 (按住 Ctrl 时)"), this);
-    skipUnread_->setAccessibleName(QStringLiteral("跳过未读文字"));
+    skipUnread_ = checkBox(texts, this,
+                           T("desktop.settings.skip_unread_key", "跳过未读文字 (按住 Ctrl 时)"),
+                           T("desktop.settings.skip_unread", "跳过未读文字"));
     form.addRow(QString(), skipUnread_);
     connect(skipUnread_, &QCheckBox::toggled, this,
             [this](bool on) { change([on](Settings& s) { s.skipUnread = on; }); });
 }
 
-void SettingsWindow::buildSpeech(QFormLayout& form, const Facts& facts)
+void SettingsWindow::buildSpeech(QFormLayout& form)
 {
-    readAloud_ = new QCheckBox(QStringLiteral("朗读新的文字和获得焦点的按钮"), this);
-    readAloud_->setAccessibleName(QStringLiteral("朗读"));
+    readAloud_ = checkBox(texts, this,
+                          T("desktop.settings.read_aloud_what", "朗读新的文字和获得焦点的按钮"),
+                          T("desktop.settings.read_aloud", "朗读"));
     form.addRow(readAloud_);
     connect(readAloud_, &QCheckBox::toggled, this,
             [this](bool on) { change([on](Settings& s) { s.readAloud = on; }); });
-    if (facts.speechUnavailable.isEmpty())
-        return;
-    readAloud_->setEnabled(false);
-    readAloud_->setAccessibleDescription(facts.speechUnavailable);
-    auto* reason = new QLabel(facts.speechUnavailable, this);
-    reason->setObjectName("speechUnavailable");
-    reason->setWordWrap(true);
-    reason->setAccessibleName(facts.speechUnavailable);
-    form.addRow(reason);
+    speechReason_ = new QLabel(this);
+    speechReason_->setObjectName("speechUnavailable");
+    speechReason_->setWordWrap(true);
+    form.addRow(speechReason_);
+    showSpeechFacts();
 }
 
-void SettingsWindow::buildSoundFont(QFormLayout& form, const Facts& facts)
+void SettingsWindow::showSpeechFacts()
+{
+    const QString& reason = facts_.speechUnavailable;
+    readAloud_->setEnabled(reason.isEmpty());
+    readAloud_->setAccessibleDescription(reason);
+    speechReason_->setText(reason);
+    speechReason_->setAccessibleName(reason);
+    speechReason_->setVisible(!reason.isEmpty());
+}
+
+void SettingsWindow::setFacts(const Facts& facts)
+{
+    facts_ = facts;
+    showSpeechFacts();
+    texts.again();
+    showValues();
+}
+
+void SettingsWindow::buildSoundFont(QFormLayout& form)
 {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QString inUse = facts.soundFontInUse.isEmpty() ? QStringLiteral("没有找到")
-                                                         : facts.soundFontInUse;
-    soundFont_ = new QLabel(inUse, row);
+    soundFont_ = new QLabel(row);
     soundFont_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    soundFont_->setAccessibleName(QStringLiteral("音色库:") + inUse);
-    auto* choose = new QPushButton(QStringLiteral("选择..."), row);
-    choose->setAccessibleName(QStringLiteral("选择音色库"));
+    auto* choose = new QPushButton(row);
+    texts.add([this, choose] {
+        // The file's own name is never converted: it names a file.
+        const QString inUse =
+            !chosenSoundFont_.isEmpty()
+                ? chosenSoundFont_ +
+                      shownOwn(T("desktop.settings.soundfont_next_start", "(下次启动游戏时使用)"))
+            : facts_.soundFontInUse.isEmpty()
+                ? shownOwn(T("desktop.settings.soundfont_missing", "没有找到"))
+                : facts_.soundFontInUse;
+        soundFont_->setText(inUse);
+        soundFont_->setAccessibleName(shownOwn(T("desktop.settings.soundfont_name", "音色库:")) +
+                                      inUse);
+        choose->setText(shownOwn(T("desktop.settings.choose", "选择...")));
+        choose->setAccessibleName(shownOwn(T("desktop.settings.choose_soundfont", "选择音色库")));
+    });
     layout->addWidget(soundFont_, 1);
     layout->addWidget(choose);
-    form.addRow(QStringLiteral("音色库:"), row);
+    addRow(form, T("desktop.settings.soundfont_label", "音色库:"), row);
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(
-            this, QStringLiteral("选择 General MIDI 音色库"),
-            QString::fromStdString(settings_.soundfont), QStringLiteral("音色库 (*.sf2 *.sf3)"));
+            this,
+            shownOwn(T("desktop.settings.choose_soundfont_title", "选择 General MIDI 音色库")),
+            QString::fromStdString(settings_.soundfont),
+            shownOwn(T("desktop.settings.soundfont_files", "音色库 (*.sf2 *.sf3)")));
         if (file.isEmpty())
             return;
-        soundFont_->setText(file + shownText(QStringLiteral("(下次启动游戏时使用)")));
-        soundFont_->setAccessibleName(shownText(QStringLiteral("音色库:")) + soundFont_->text());
+        chosenSoundFont_ = file;
+        texts.again();
         change([file](Settings& s) { s.soundfont = file.toStdString(); });
     });
 }
@@ -208,7 +287,7 @@ void SettingsWindow::showValues()
     const QSignalBlocker blockMusic(music_), blockEffects(effects_), blockMuted(muted_),
         blockScale(scale_), blockFullscreen(fullscreen_), blockAuto(autoSpeed_),
         blockRead(readAloud_), blockScript(script_), blockStepBack(stepBack_),
-        blockSkipUnread(skipUnread_);
+        blockSkipUnread(skipUnread_), blockOriginal(showOriginal_);
     music_->setValue(settings_.musicVolume);
     musicValue_->setText(percent(settings_.musicVolume));
     effects_->setValue(settings_.effectsVolume);
@@ -223,6 +302,7 @@ void SettingsWindow::showValues()
                                 : shownScript() == Script::Simplified    ? ScriptChoice::Simplified
                                                                       : ScriptChoice::Traditional;
     script_->setCurrentIndex(script_->findData(int(script)));
+    showOriginal_->setChecked(settings_.showOriginal);
     autoSpeed_->setValue(settings_.autoSpeed / autoSpeedStep);
     autoSpeedValue_->setText(percent(autoSpeed_->value() * autoSpeedStep));
     readAloud_->setChecked(settings_.readAloud && readAloud_->isEnabled());

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Setting, SkipReadTest, ::testing::Bool());
 
 TEST(HistoryWindowTest, ShowsTextReadBeforeInGrey)
 {
-    const std::deque<HistoryEntry> history{{"第一次看到的", true}, {"以前看过的", false}};
+    const std::deque<HistoryEntry> history{{"第一次看到的", true, {}}, {"以前看过的", false, {}}};
     HistoryWindow window(history, 1.0, nullptr);
     EXPECT_EQ(window.textView()->toPlainText(), "第一次看到的\n\n以前看过的");
     const QTextDocument& text = *window.textView()->document();

@@ -259,6 +259,42 @@ TEST_F(PlaySessionTest, TheHistoryHoldsTheLastThreeHundredMessagesWithoutBlanksO
         << "the text still shown is no new message";
 }
 
+TEST_F(PlaySessionTest, TheHistoryKeepsThePhraseEachMessageWasFilledFrom)
+{
+    answerTheOpeningQuestion();
+    act(w().Command17);
+    ASSERT_FALSE(w().Text1.words.text.id.empty()) << "the tutorial's texts are the catalogue's";
+    const HistoryEntry& last = session.history().back();
+    EXPECT_EQ(last.words, w().Text1.words.text);
+    std::string filled = fill(catalogueEntry(last.words.id)->chinese, last.words.args);
+    std::erase(filled, '\r');
+    while (!filled.empty() && (filled.back() == '\n' || filled.back() == ' '))
+        filled.pop_back();
+    EXPECT_EQ(filled, last.text) << "the phrase says the same message";
+
+    struct Case {
+        const char* name;
+        std::string told;
+        Phrase first;   // told by a view, before the game
+        Phrase second;  // the same text again, as the game tells it
+        Phrase kept;
+    };
+    const Phrase shop = phrase(T("shop.enter_shop.1", "来到商店."));
+    const Phrase outside = Phrase{"", "", {verbatim("text", "小明")}};
+    const Case cases[] = {
+        {"a phrase told later joins its text", "来到商店.\r\n", {}, shop, shop},
+        {"a phrase stays when the text comes again without", "来到商店. \r\n", shop, {}, shop},
+        {"words from outside the catalogue keep theirs", "小明\r\n", outside, {}, outside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.panelShown("", {});
+        session.panelShown(c.told, c.first);
+        session.panelShown(c.told, c.second);
+        EXPECT_EQ(session.history().back().words, c.kept);
+    }
+}
+
 // --- Steps.
 
 TEST_F(PlaySessionTest, StepsGoBackAndForwardOnlyWhileTheSettingAllowsThem)
