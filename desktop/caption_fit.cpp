@@ -84,8 +84,7 @@ QStringList linesOf(const QString& text, const QFont& font, double width, bool m
 
 }  // namespace
 
-FittedCaption fitCaption(const QStringList& forms, const QFont& designed, QSizeF room,
-                         bool mayWrap)
+FittedCaption fitCaption(const QStringList& forms, const QFont& designed, QSizeF room, bool mayWrap)
 {
     const std::vector<QFont> sizes = sizesDownToFloor(designed);
     for (const QString& form : forms) {
