@@ -166,7 +166,9 @@ TEST_F(CaptionInkTest, EveryCaptionKeepsItsGlyphsInsideItsControlAtEveryScale)
                                  "%: " + drawnWords(*widget).toStdString());
                     if (reading.language == Language::English) {
                         const int designed = v->designedFont(*widget).pixelSize();
-                        EXPECT_GE(widget->font().pixelSize(), std::ceil(designed * captionFloor))
+                        auto* label = dynamic_cast<CaptionLabel*>(widget);
+                        const QFont drawn = label ? label->fittedFont() : widget->font();
+                        EXPECT_GE(drawn.pixelSize(), std::ceil(designed * captionFloor))
                             << "drawn smaller than the floor";
                     }
                     const QRect ink = captionInk(*widget);
