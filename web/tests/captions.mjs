@@ -23,15 +23,17 @@ const { server, page, problems } = session;
 const { click, pressable, panel, playOnUntil } = player(page);
 
 /**
- * Every caption on the screen whose words reach beyond its control: beyond
+ * Every caption on the screen (or inside `within`) whose words reach beyond its control: beyond
  * a side (a centred caption spills over both), or in lines below its bottom
  * that its box hides. One line per fault, measured in the page.
  */
-function overflowsInPage() {
+function overflowsInPage(within = 'body') {
     /** @type {string[]} */
     const faults = [];
     const captions = document.querySelectorAll(
-        'section.window .button, section.window .option, section.window .frame, section.window .label',
+        ['.button', '.option', '.frame', '.label']
+            .map((kind) => `${within} section.window ${kind}`)
+            .join(', '),
     );
     for (const control of captions) {
         const box = control.getBoundingClientRect();
@@ -125,8 +127,8 @@ function drawnInPage(scale) {
                 controls: [
                     control('fits', 'button', [4, 4, 60, 20], 'Yes'),
                     control('tall', 'button', [70, 4, 44, 36], 'Start Game', 'Start'),
-                    control('narrow', 'button', [120, 4, 40, 20], 'Music Off', 'Music'),
-                    control('shrinks', 'button', [4, 44, 50, 20], 'Politics'),
+                    control('narrow', 'button', [120, 4, 34, 20], 'Sound Off', 'Mute'),
+                    control('shrinks', 'button', [4, 44, 38, 20], 'Intellect'),
                     control('option', 'option', [60, 44, 60, 20], 'Run Away', 'Away'),
                     control('label', 'label', [130, 44, 60, 18], 'Intellect 100', 'Int. 100'),
                 ],
@@ -178,12 +180,13 @@ try {
     for (const scale of [1, 2, 3]) {
         const drawn = await page.evaluate(drawnInPage, scale);
         const why = `at ${scale * 100}%: ${JSON.stringify(drawn)}`;
-        assert.deepEqual(await page.evaluate(overflowsInPage), [], why);
+        assert.deepEqual(await page.evaluate(overflowsInPage, '#fit-stage'), [], why);
         assert.deepEqual(drawn.fits, { words: 'Yes', share: 1, lines: 1 }, why);
         assert.equal(drawn.tall.words, 'Start Game', why);
         assert.equal(drawn.tall.lines, 2, `a tall button takes two lines ${why}`);
-        assert.equal(drawn.narrow.words, 'Music', `past the floor, the shorter form ${why}`);
-        assert.equal(drawn.shrinks.words, 'Politics', why);
+        assert.equal(drawn.narrow.words, 'Mute', `past the floor, the shorter form ${why}`);
+        assert.equal(drawn.shrinks.words, 'Intellect', why);
+        assert.ok(drawn.shrinks.share < 1, `a word too long is drawn smaller ${why}`);
         for (const [name, { share }] of Object.entries(drawn))
             assert.ok(share >= 0.75 - 0.01, `${name} is drawn at ${share} of the type size ${why}`);
         assert.equal(drawn.label.lines, 1, `a label of one line keeps to one ${why}`);
