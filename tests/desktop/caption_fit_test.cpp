@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -140,7 +141,8 @@ TEST(CaptionFit, PointSizesShrinkToTheFloorToo)
 
 TEST(CaptionFit, WrapsGreedilyAtSpaces)
 {
-    const double width = advance("one two") + 1;
+    const double width = std::max(advance("one two"), advance("three four")) + 1;
+    ASSERT_GT(advance("one two three"), width);
     EXPECT_EQ(wrappedLines("one two three four", designed(), width),
               QStringList({"one two", "three four"}));
     EXPECT_EQ(wrappedLines("one  two", designed(), width), QStringList({"one two"}));
