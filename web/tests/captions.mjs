@@ -14,6 +14,7 @@
 // English yet (the test is skipped).
 
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { at, eventually, openSession, player, siteFromArguments } from './session.mjs';
 
@@ -175,6 +176,16 @@ try {
     await page.setViewport({ ...sizes[0], deviceScaleFactor: 1 });
     await page.goto(`${server.url}?seed=7`, { waitUntil: 'load' });
     await page.waitForSelector(at('Form1', 'Command1'));
+
+    // The page draws in English every picture that has an English drawing, and no other.
+    const known = await page.evaluate(() =>
+        import(`${location.origin}/js/view.js`).then(({ englishPictures }) => [...englishPictures]),
+    );
+    const englishDrawings = readdirSync(join(site, 'pictures'), { recursive: true })
+        .map(String)
+        .filter((file) => file.endsWith('.en.svg'))
+        .map((file) => file.replace(/\.en\.svg$/, ''));
+    assert.deepEqual(known.sort(), englishDrawings.sort(), 'the English pictures the page knows');
 
     // The page's own window: the same rules at every size.
     for (const scale of [1, 2, 3]) {

@@ -25,7 +25,7 @@ const twipsPerPixel = 15;
 // window's type size: smaller than that, the shorter form is drawn instead.
 const captionFloor = 0.75;
 // The pictures whose words a player must read, drawn again in English.
-const englishPictures = new Set([
+export const englishPictures = new Set([
     'Form2/Picture1',
     'Form4/Image1',
     'Form4/Image8',
