@@ -44,14 +44,10 @@ const CatalogueEntry* catalogueEntry(std::string_view id)
     return &*found;
 }
 
-std::string sayIn(Language language, const Phrase& phrase, std::string_view asShown)
+namespace {
+
+std::string filledIn(Language language, std::string_view words, const Phrase& phrase)
 {
-    if (phrase.id.empty())
-        return std::string(asShown);
-    const CatalogueEntry* entry = catalogueEntry(phrase.id);
-    const std::string_view words = entry ? wordsIn(language, *entry, phrase) : std::string_view();
-    if (words.empty())
-        return std::string(asShown);
     std::vector<PhraseArg> args;
     args.reserve(phrase.args.size());
     for (const PhraseArg& a : phrase.args) {
@@ -61,6 +57,29 @@ std::string sayIn(Language language, const Phrase& phrase, std::string_view asSh
             args.push_back(verbatim(a.name, sayIn(language, a.phrase.front(), a.value)));
     }
     return fill(words, args);
+}
+
+}  // namespace
+
+std::string sayIn(Language language, const Phrase& phrase, std::string_view asShown)
+{
+    if (phrase.id.empty())
+        return std::string(asShown);
+    const CatalogueEntry* entry = catalogueEntry(phrase.id);
+    const std::string_view words = entry ? wordsIn(language, *entry, phrase) : std::string_view();
+    if (words.empty())
+        return std::string(asShown);
+    return filledIn(language, words, phrase);
+}
+
+std::string sayShortIn(Language language, const Phrase& phrase)
+{
+    if (language != Language::English || phrase.id.empty())
+        return {};
+    const CatalogueEntry* entry = catalogueEntry(phrase.id);
+    if (!entry || entry->englishShort.empty())
+        return {};
+    return filledIn(language, entry->englishShort, phrase);
 }
 
 }  // namespace kite

@@ -17,6 +17,8 @@ struct CatalogueEntry {
     std::string_view chinese;
     std::string_view english;        // empty: not translated yet
     std::string_view englishPlural;  // a counted text's words for any number but 1
+    // A caption's words for a control too small for `english`; empty: none.
+    std::string_view englishShort;
 };
 
 // Every text, sorted by id.
@@ -30,5 +32,8 @@ enum class Language { Chinese, English };
 // said as they are; a text the language lacks, and a phrase the catalogue
 // does not know, are said as the game said them, in `asShown`.
 std::string sayIn(Language language, const Phrase& phrase, std::string_view asShown);
+// The shorter form of a caption in a language, filled like sayIn; empty
+// where the catalogue gives none.
+std::string sayShortIn(Language language, const Phrase& phrase);
 
 }  // namespace kite

@@ -8,8 +8,16 @@ The table holds, sorted by id, each text's Chinese (from the template) and
 its translation with the plural form where it has one, so that the game
 reads no PO file when it runs. A text of the template that the translation
 lacks gets an empty translation: the view then shows the Chinese.
+
+A caption may have a shorter form for a control too small for its words:
+an entry of the translation whose msgctxt is the caption's id with
+SHORT_SUFFIX after it, and the same msgid. The short forms go into the
+table beside the captions; one whose caption the template lacks, or whose
+Chinese is not the caption's, is refused.
 """
 import sys
+
+SHORT_SUFFIX = ".short"
 
 
 def unquote(token):
@@ -96,16 +104,34 @@ def main(argv):
         return 2
     template, translation, out = argv[1:]
     translated = {}
+    chinese = {}
     for e in entries(translation):
         if "fuzzy" in e["flags"]:
             continue  # a translator's guess is no translation yet
-        translated[e.get("msgctxt", "")] = (e.get("msgstr", ""), e.get("msgstr[1]", ""))
+        ident = e.get("msgctxt", "")
+        translated[ident] = (e.get("msgstr", ""), e.get("msgstr[1]", ""))
+        chinese[ident] = e["msgid"]
+    template_entries = sorted(entries(template), key=lambda e: e.get("msgctxt", ""))
+    captions = {e.get("msgctxt", ""): e["msgid"] for e in template_entries}
+    for ident in translated:
+        if not ident.endswith(SHORT_SUFFIX):
+            continue
+        caption = ident[: -len(SHORT_SUFFIX)]
+        if caption not in captions:
+            print(f"{translation}: {ident} shortens no caption of the template", file=sys.stderr)
+            return 1
+        if chinese[ident] != captions[caption]:
+            print(f"{translation}: {ident} is not the Chinese of {caption}", file=sys.stderr)
+            return 1
     rows = []
-    for e in sorted(entries(template), key=lambda e: e.get("msgctxt", "")):
+    for e in template_entries:
         ident = e.get("msgctxt", "")
         english, plural = translated.get(ident, ("", ""))
+        short = translated.get(ident + SHORT_SUFFIX, ("", ""))[0]
         rows.append(
-            "    {" + ", ".join(cpp_string(s) for s in (ident, e["msgid"], english, plural)) + "},"
+            "    {"
+            + ", ".join(cpp_string(s) for s in (ident, e["msgid"], english, plural, short))
+            + "},"
         )
     with open(out, "w", encoding="utf-8") as cpp:
         cpp.write("// Made by catalogue/make_table.py from the catalogue: edit the PO files instead.\n")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/caption_label.hpp"
 
+#include "desktop/text_script.hpp"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -42,7 +44,13 @@ CaptionLabel::CaptionLabel(const QString& text, QWidget* parent) : QLabel(parent
 
 QRectF CaptionLabel::inkOf(const QFontMetricsF& metrics) const
 {
-    return metrics.tightBoundingRect(text()).united(metrics.tightBoundingRect(fullHeight));
+    const QRectF own = metrics.tightBoundingRect(text());
+    // English lines are placed by their own letters, which need less
+    // height than an ideograph: the box the design gave two characters
+    // holds them at the size they were fitted in.
+    if (shownLanguage() == Language::English)
+        return own;
+    return own.united(metrics.tightBoundingRect(fullHeight));
 }
 
 QFont CaptionLabel::fittedFont() const

@@ -18,6 +18,17 @@ PictureWidget::PictureWidget(QString pictureFile, QString placeholderName, bool 
       framed_(framed)
 {}
 
+void PictureWidget::setPictureFile(const QString& pictureFile)
+{
+    if (pictureFile == pictureFile_)
+        return;
+    pictureFile_ = pictureFile;
+    picture_ = QPixmap();
+    standIn_ = false;
+    requested_ = QSize();
+    update();
+}
+
 void PictureWidget::setScale(double scale)
 {
     if (scale == scale_)
@@ -56,14 +67,16 @@ bool PictureWidget::choosePicture()
         if (requested_ != pixels) {
             requested_ = pixels;
             QPointer<PictureWidget> self(this);
-            cache.drawSoon(pictureFile_, pixels,
-                           [self, pixels](const std::optional<QPixmap>& drawing) {
-                               if (!self || !drawing || self->picturePixels() != pixels)
-                                   return;
-                               self->picture_ = *drawing;
-                               self->standIn_ = false;
-                               self->update();
-                           });
+            cache.drawSoon(
+                pictureFile_, pixels,
+                [self, pixels, file = pictureFile_](const std::optional<QPixmap>& drawing) {
+                    if (!self || !drawing || self->picturePixels() != pixels ||
+                        self->pictureFile_ != file)
+                        return;
+                    self->picture_ = *drawing;
+                    self->standIn_ = false;
+                    self->update();
+                });
         }
         return true;
     }

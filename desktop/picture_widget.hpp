@@ -26,6 +26,9 @@ public:
     // The view's scale: a picture box's picture and the placeholder's text
     // grow with it; an image always fills its widget.
     void setScale(double scale);
+    // Another drawing of the same thing: a picture's words in the language
+    // the player reads.
+    void setPictureFile(const QString& pictureFile);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "desktop/accessibility/accessible_names.hpp"
 #include "desktop/accessibility/announcer.hpp"
 #include "desktop/assets.hpp"
+#include "desktop/caption_fit.hpp"
 #include "desktop/caption_label.hpp"
 #include "desktop/focus_ring.hpp"
 #include "desktop/frame_watch.hpp"
@@ -35,6 +36,7 @@
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QStyleOptionButton>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -51,13 +53,19 @@ QRect pixelRect(const Rect& r)
             r.height / twipsPerPixel};
 }
 
+// A picture whose words a player must read has an English drawing beside
+// it, named with ".en" before ".svg"; the others are drawn for every reader.
 QString pictureFile(const WindowModel& window, const ControlView& c)
 {
     if (c.picture.empty())
         return QString();
-    return assetFile(
-        QString("pictures/%1/%2.svg")
-            .arg(QString::fromStdString(window.name), QString::fromStdString(c.picture)));
+    const QString name =
+        QString("pictures/%1/%2")
+            .arg(QString::fromStdString(window.name), QString::fromStdString(c.picture));
+    if (shownLanguage() == Language::English)
+        if (const QString english = assetFile(name + ".en.svg"); !english.isEmpty())
+            return english;
+    return assetFile(name + ".svg");
 }
 
 bool framed(const ControlView& c)
@@ -86,6 +94,31 @@ QString fromModel(QString text)
 {
     // The model joins lines with CR LF; Qt wants LF.
     return text.replace("\r\n", "\n");
+}
+
+// The mark that says the story moves on by itself.
+// The catalogue's shorter form of a control's caption; empty: none.
+QString shortCaption(const ControlView& c)
+{
+    return fromModel(QString::fromStdString(sayShortIn(shownLanguage(), c.words.text)));
+}
+
+// Where a button's or an option's style draws its caption.
+QSizeF captionRoom(const QAbstractButton& button)
+{
+    if (const auto* option = qobject_cast<const QRadioButton*>(&button)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        return button.style()
+            ->subElementRect(QStyle::SE_RadioButtonContents, &style, option)
+            .size();
+    }
+    QStyleOptionButton style;
+    style.initFrom(&button);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &style, &button);
+    const QSize contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &style, &button).size();
+    return QSizeF(contents.width() - margin, contents.height());
 }
 
 }  // namespace
@@ -252,19 +285,25 @@ void WindowView::sync()
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
         widget->setEnabled(c.enabled);
         const QString text = fromModel(shownWords(c.text, c.words.text));
-        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() != text)
-            button->setText(text);
-        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-            if (option->text() != text)
-                option->setText(text);
-            option->setChecked(c.value);
+        if (auto* caption = qobject_cast<QAbstractButton*>(widget)) {
+            if (shownLanguage() == Language::English)
+                fitWords(*caption, text, shortCaption(c));
+            else {
+                if (caption->text() != text)
+                    caption->setText(text);
+                fitCaption(*caption, text);
+            }
         }
-        if (auto* caption = qobject_cast<QAbstractButton*>(widget))
-            fitCaption(*caption, text);
+        if (auto* option = qobject_cast<QRadioButton*>(widget))
+            option->setChecked(c.value);
         if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && frame->title() != text)
             frame->setTitle(text);
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->text() != text)
-            label->setText(text);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (shownLanguage() == Language::English)
+                fitWords(*label, text, shortCaption(c));
+            else if (label->text() != text)
+                label->setText(text);
+        }
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
             showBoxText(*box, text, box == panel_ ? originalUnder(c.text, c.words.text) : QString(),
                         window);
@@ -329,6 +368,45 @@ void WindowView::fitCaption(QAbstractButton& button, const QString& text)
     fitted.setPointSizeF(full.pointSizeF() * factor);
     if (button.font() != fitted)
         button.setFont(fitted);
+}
+
+// English words in a box drawn for two Chinese characters: on more lines
+// where the button is tall enough, smaller down to a floor, else in the
+// catalogue's shorter form.
+void WindowView::fitWords(QAbstractButton& button, const QString& text, const QString& shorter)
+{
+    const FittedCaption fitted =
+        kite::fitCaption({text, shorter}, designedFont(button), captionRoom(button), true);
+    if (button.font() != fitted.font)
+        button.setFont(fitted.font);
+    if (button.text() != fitted.text)
+        button.setText(fitted.text);
+}
+
+// A label of one line keeps to one; one that wraps gets its lines here, so
+// that they break where the words were measured.
+void WindowView::fitWords(QLabel& label, const QString& text, const QString& shorter)
+{
+    const FittedCaption fitted = kite::fitCaption({text, shorter}, designedFont(label),
+                                                  label.contentsRect().size(), label.wordWrap());
+    if (label.font() != fitted.font)
+        label.setFont(fitted.font);
+    if (label.text() != fitted.text)
+        label.setText(fitted.text);
+}
+
+QFont WindowView::designedFont(const QWidget& widget) const
+{
+    const auto base = baseFonts_.find(const_cast<QWidget*>(&widget));
+    if (base == baseFonts_.end())
+        return widget.font();
+    QFont full = base->second;
+    if (full.pixelSize() > 0)
+        full.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(full.pixelSize() * shownScale_))));
+    else
+        full.setPointSizeF(full.pointSizeF() * shownScale_);
+    return full;
 }
 
 void WindowView::announceOnContinue(const WindowModel& window, const QString& text)
@@ -469,6 +547,13 @@ void WindowView::showScript()
     for (const auto& [control, widget] : widgets_)
         if (auto* picture = dynamic_cast<PictureWidget*>(widget))
             picture->setToolTip(shownWords(control->tooltip, control->words.tooltip));
+    if (form_) {
+        const WindowModel window = viewModel(*form_);
+        for (const ControlView& c : window.controls)
+            if (auto* picture = dynamic_cast<PictureWidget*>(
+                    widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)])))
+                picture->setPictureFile(pictureFile(window, c));
+    }
     shownScale_ = -1;  // every font is set again
     layOut();
 }

@@ -65,6 +65,9 @@ public:
     // The scale the controls are drawn at now: the windowed one, or in
     // fullscreen the one that fits the screen.
     double shownScale() const { return shownScale_; }
+    // A control's font at the scale shown, as the window's design sizes it
+    // (the words may be drawn smaller, down to a floor, to fit).
+    QFont designedFont(const QWidget& widget) const;
     // Shows the window the way it is set: windowed or fullscreen.
     void present();
     // Shows every text and font again, after the player chose other
@@ -127,6 +130,8 @@ private:
     std::map<const Control*, QWidget*> widgets_;
     std::map<QWidget*, QFont> baseFonts_;
     void fitCaption(QAbstractButton& button, const QString& text);
+    void fitWords(QAbstractButton& button, const QString& text, const QString& shorter);
+    void fitWords(QLabel& label, const QString& text, const QString& shorter);
     double scale_ = 1.0;
     double shownScale_ = 1.0;
     bool fullscreen_ = false;

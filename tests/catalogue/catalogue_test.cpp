@@ -89,6 +89,35 @@ TEST(Catalogue, SaysAPhraseInEitherLanguage)
     }
 }
 
+TEST(Catalogue, ShortFormsAreShorterWithTheSameArguments)
+{
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        if (entry.englishShort.empty())
+            continue;
+        EXPECT_LT(entry.englishShort.size(), entry.english.size()) << entry.id;
+        EXPECT_EQ(sortedArguments(entry.englishShort), sortedArguments(entry.chinese)) << entry.id;
+    }
+}
+
+TEST(Catalogue, SaysTheShortFormOfACaptionInEnglishOnly)
+{
+    const struct {
+        const char* what;
+        Language language;
+        Phrase phrase;
+        std::string shorter;
+    } cases[] = {
+        {"a caption with a short form", Language::English, withArgs("main.button.yes", {}), "Y"},
+        {"Chinese has none", Language::Chinese, withArgs("main.button.yes", {}), ""},
+        {"a caption without one", Language::English, withArgs("main.button.continue", {}), ""},
+        {"words from outside the catalogue", Language::English,
+         withArgs("", {verbatim("text", "kite3.example.org")}), ""},
+        {"an id the catalogue lacks", Language::English, withArgs("no.such.text", {}), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sayShortIn(c.language, c.phrase), c.shorter) << c.what;
+}
+
 TEST(LanguageChoice, FollowsTheMessagesLocaleOfTheDesktop)
 {
     struct Case {

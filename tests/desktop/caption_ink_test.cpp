@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every window, drawn at 100%, 200% and 300% in Simplified
-// and in Traditional characters, keeps all of its glyphs inside its control: none is cut at an
-// edge, and none is hidden beyond one.
+// and in Traditional characters and in English, keeps all of its glyphs
+// inside its control: none is cut at an edge, and none is hidden beyond one.
+// English, written for wider boxes, is drawn no smaller than the floor, and
+// no Chinese character is left in it but the name the player typed.
 
+#include "desktop/caption_fit.hpp"
 #include "desktop/caption_label.hpp"
 #include "desktop/text_script.hpp"
 #include "tests/desktop/game_view_fixture.hpp"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <cmath>
 #include <string>
 
 namespace kite {
@@ -76,21 +82,72 @@ QRect freeInk(const QString& text, const QFont& font)
     return ink;
 }
 
-class CaptionInkTest : public testing::GameViewFixture {};
+// The Chinese characters in a text, but those of the name the player typed.
+QString chineseIn(QString text, const QString& typedName)
+{
+    text.remove(typedName);
+    QString found;
+    for (const QChar ch : text)
+        if (ch.script() == QChar::Script_Han)
+            found += ch;
+    return found;
+}
+
+// What a widget draws in words: a caption, a title, the text of a box.
+QString drawnWords(QWidget& widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(&widget))
+        return frame->title();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(&widget))
+        return box->toPlainText();
+    return {};
+}
+
+struct Reading {
+    const char* name;
+    Script script;
+    Language language;
+};
+
+// Traditional characters make some texts longer (光驱 becomes 光碟機), and
+// English most of them.
+constexpr Reading readings[] = {
+    {"Simplified", Script::Simplified, Language::Chinese},
+    {"Traditional", Script::Taiwan, Language::Chinese},
+    {"English", Script::Simplified, Language::English},
+};
+
+class CaptionInkTest : public testing::GameViewFixture {
+protected:
+    void TearDown() override
+    {
+        setShownLanguage(Language::Chinese);
+        setShownScript(Script::Simplified);
+    }
+
+    void showEveryWindow()
+    {
+        toMainWindow();
+        for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"})
+            if (!game.app().find(name))
+                game.app().show(name);
+        game.host.syncAll();
+    }
+};
 
 TEST_F(CaptionInkTest, EveryCaptionKeepsItsGlyphsInsideItsControlAtEveryScale)
 {
-    toMainWindow();
-    for (const char* name : {"Form1", "Form2", "Form3", "Form5", "Form6"})
-        if (!game.app().find(name))
-            game.app().show(name);
-    game.host.syncAll();
+    showEveryWindow();
 
     int captions = 0;
-    // Traditional characters make some texts longer: 光驱 becomes 光碟機.
-    for (Script script : {Script::Simplified, Script::Taiwan})
+    for (const Reading& reading : readings)
         for (WindowView* v : game.host.views()) {
-            ASSERT_TRUE(setShownScript(script));
+            setShownLanguage(reading.language);
+            ASSERT_TRUE(setShownScript(reading.script));
             v->showScript();
             for (double scale : {1.0, 2.0, 3.0}) {
                 v->setScale(scale);
@@ -104,9 +161,16 @@ TEST_F(CaptionInkTest, EveryCaptionKeepsItsGlyphsInsideItsControlAtEveryScale)
                     if (!button && !qobject_cast<QLabel*>(widget) &&
                         !qobject_cast<QRadioButton*>(widget) && !qobject_cast<QGroupBox*>(widget))
                         continue;
-                    SCOPED_TRACE(v->form().name + "." + c->name + " at " +
+                    SCOPED_TRACE(v->form().name + "." + c->name + " in " + reading.name + " at " +
                                  std::to_string(int(scale * 100)) +
-                                 "%: " + shownText(c->text).toStdString());
+                                 "%: " + drawnWords(*widget).toStdString());
+                    if (reading.language == Language::English) {
+                        const int designed = v->designedFont(*widget).pixelSize();
+                        auto* label = dynamic_cast<CaptionLabel*>(widget);
+                        const QFont drawn = label ? label->fittedFont() : widget->font();
+                        EXPECT_GE(drawn.pixelSize(), std::ceil(designed * captionFloor))
+                            << "drawn smaller than the floor";
+                    }
                     const QRect ink = captionInk(*widget);
                     ASSERT_FALSE(ink.isEmpty()) << "the caption is drawn";
                     ++captions;
@@ -145,8 +209,31 @@ TEST_F(CaptionInkTest, EveryCaptionKeepsItsGlyphsInsideItsControlAtEveryScale)
                 }
             }
         }
-    setShownScript(Script::Simplified);
     EXPECT_GT(captions, 0);
+}
+
+TEST_F(CaptionInkTest, EnglishLeavesNoChineseCharacterButTheTypedName)
+{
+    showEveryWindow();
+    const QString typedName = QString::fromStdString(main().state.playerName);
+    ASSERT_FALSE(typedName.isEmpty());
+    setShownLanguage(Language::English);
+    for (WindowView* v : game.host.views()) {
+        v->showScript();
+        for (double scale : {1.0, 2.0, 3.0}) {
+            v->setScale(scale);
+            SCOPED_TRACE(v->form().name + " at " + std::to_string(int(scale * 100)) + "%");
+            EXPECT_EQ(chineseIn(v->windowTitle(), typedName), QString()) << "in the title";
+            for (QWidget* widget : v->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(v))
+                    continue;
+                const QString words = drawnWords(*widget);
+                EXPECT_EQ(chineseIn(words, typedName), QString())
+                    << widget->metaObject()->className() << " "
+                    << widget->objectName().toStdString() << ": " << words.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
  *   name: string, kind: string, left: number, top: number, width: number, height: number,
  *   text: string, picture: string, tooltip: string, description: string, font: string, enabled: boolean,
  *   visible: boolean, value: boolean, border: boolean, hand: boolean, role: string,
- *   covered: boolean, container: number, region: string
+ *   covered: boolean, container: number, region: string, short?: string
  * }} ControlView
  * @typedef {{
  *   name: string, caption: string, description: string, width: number, height: number, controls: ControlView[]

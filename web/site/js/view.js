@@ -21,6 +21,27 @@ import { arrange, hasRegions, phoneScreen, sceneBox } from './layout.js';
 /** @typedef {import('./layout.js').Box} Box */
 
 const twipsPerPixel = 15;
+// The smallest a caption is drawn to fit its control, as a share of the
+// window's type size: smaller than that, the shorter form is drawn instead.
+const captionFloor = 0.75;
+// The pictures whose words a player must read, drawn again in English.
+export const englishPictures = new Set([
+    'Form2/Picture1',
+    'Form4/Image1',
+    'Form4/Image8',
+    'Form4/Image10',
+    'Form4/Image18',
+    'Form4/Image24',
+    'Form4/Image25',
+    'Form4/Image26',
+    'Form4/Image27',
+    'Form4/Image28',
+    'Form4/Image29',
+    'Form4/Image31',
+    'Form4/Image32',
+    'Form4/Image34',
+    'Form4/Picture2',
+]);
 const simplifiedFamily = 'Noto Sans CJK SC';
 const traditionalFamily = 'Noto Sans CJK TC';
 /** @type {Shown} */
@@ -206,27 +227,29 @@ export class View {
         if (family)
             element.style.fontFamily = `"${family}", "${this.shown.traditional ? traditionalFamily : simplifiedFamily}", sans-serif`;
         const text = shownText(c.text.replace(/\r\n/g, '\n'));
+        const shorter = c.short ? shownText(c.short) : '';
         const description = shownText(c.description);
         switch (c.kind) {
             case 'button':
                 /** @type {HTMLButtonElement} */ (element).disabled = !c.enabled;
-                setText(element, text);
-                setLabel(element, text.trim() ? '' : description || tooltip);
+                setCaption(element, element, text, shorter);
+                // The whole words for a screen reader where fewer are drawn.
+                setLabel(element, text.trim() ? (shorter ? text : '') : description || tooltip);
                 break;
             case 'option':
                 element.classList.toggle('checked', c.value);
                 element.setAttribute('aria-checked', String(c.value));
                 element.setAttribute('aria-disabled', String(!c.enabled));
-                setText(/** @type {HTMLElement} */ (element.firstElementChild), text);
-                setLabel(element, text.trim() ? '' : description);
+                setCaption(element, /** @type {HTMLElement} */ (element.firstElementChild), text, shorter);
+                setLabel(element, text.trim() ? (shorter ? text : '') : description);
                 break;
             case 'frame':
-                setText(/** @type {HTMLElement} */ (element.firstElementChild), text);
+                setCaption(element, /** @type {HTMLElement} */ (element.firstElementChild), text, shorter);
                 setLabel(element, text.trim() || description);
                 break;
             case 'label':
                 element.classList.toggle('one-line', c.height <= 20 * twipsPerPixel);
-                setText(element, text);
+                setCaption(element, element, text, shorter);
                 break;
             case 'textbox':
                 element.classList.toggle('short', c.height < 40 * twipsPerPixel);
@@ -263,7 +286,7 @@ export class View {
                 if (c.hand) element.setAttribute('aria-disabled', String(!c.enabled));
                 else element.removeAttribute('aria-disabled');
                 setLabel(element, role ? label : '');
-                setPicture(element, c.picture ? `pictures/${w.name}/${c.picture}.svg` : '');
+                setPicture(element, c.picture ? pictureFile(w.name, c.picture) : '');
             }
         }
         // The keyboard reaches a control by the page's own order (Tab); the
@@ -375,6 +398,8 @@ export class View {
         }
         for (const box of this.stage.querySelectorAll('.textbox'))
             showMoreBelow(/** @type {HTMLElement} */ (box));
+        for (const shown of this.windows.values())
+            for (const element of shown.controls.values()) if (!element.hidden) fitCaption(element);
     }
 
     /**
@@ -424,6 +449,92 @@ function showMoreBelow(element) {
 /** @param {HTMLElement} element @param {string} text */
 function setText(element, text) {
     if (element.textContent !== text) element.textContent = text;
+}
+
+/**
+ * The words of a control and, where the game gives one, their shorter form
+ * for a control too small for them; fitted when the window is laid out.
+ * @type {WeakMap<HTMLElement, { holder: HTMLElement, forms: string[] }>}
+ */
+const captions = new WeakMap();
+
+/**
+ * @param {HTMLElement} control the control the words must stay inside
+ * @param {HTMLElement} holder the element that holds them: the control, or its title's or answer's span
+ * @param {string} text
+ * @param {string} shorter
+ */
+function setCaption(control, holder, text, shorter) {
+    const forms = shorter && shorter !== text ? [text, shorter] : [text];
+    const known = captions.get(control);
+    if (known && known.forms.join('\n') === forms.join('\n') && forms.includes(holder.textContent ?? ''))
+        return;
+    captions.set(control, { holder, forms });
+    holder.style.fontSize = '';
+    control.classList.remove('wrapped');
+    setText(holder, text);
+}
+
+/**
+ * Whether the words stay inside the control: none beyond its sides (a
+ * centred caption spills over both), no lines below its bottom.
+ * @param {HTMLElement} control @param {HTMLElement} holder
+ */
+function wordsFit(control, holder) {
+    if (!holder.textContent) return true;
+    const range = document.createRange();
+    range.selectNodeContents(holder);
+    const words = range.getBoundingClientRect();
+    const box = control.getBoundingClientRect();
+    const style = getComputedStyle(control);
+    const left = box.left + parseFloat(style.borderLeftWidth);
+    const right = box.right - parseFloat(style.borderRightWidth);
+    const sideways = words.left >= left - 0.5 && words.right <= right + 0.5;
+    return sideways && control.scrollHeight <= control.clientHeight + 1;
+}
+
+/**
+ * Draws a control's words so that they fit it: as they are where they do;
+ * else on more lines, broken at spaces, where the control is tall enough
+ * (a label of one line keeps to one); else smaller, down to the floor; else
+ * the same in the shorter form. Nothing fits: the shortest form at the floor.
+ * @param {HTMLElement} control
+ */
+function fitCaption(control) {
+    const caption = captions.get(control);
+    if (!caption) return;
+    const { holder, forms } = caption;
+    const drawnWhole =
+        holder.textContent === forms[0] && !holder.style.fontSize && !control.classList.contains('wrapped');
+    if (drawnWhole && wordsFit(control, holder)) return;
+    /** @param {string} form @param {number} size @param {boolean} wrapped */
+    const drawIn = (form, size, wrapped) => {
+        setText(holder, form);
+        holder.style.fontSize = size ? `${size}px` : '';
+        control.classList.toggle('wrapped', wrapped);
+    };
+    drawIn(forms[0], 0, false);
+    if (wordsFit(control, holder)) return;
+    const designed = parseFloat(getComputedStyle(holder).fontSize);
+    // A phone's parts keep their text readable: 14 px at least.
+    const least = Math.max(designed * captionFloor, control.closest('.regions') ? Math.min(designed, 14) : 0);
+    const oneLine = control.classList.contains('one-line');
+    for (const form of forms)
+        for (let share = 1; share >= captionFloor - 1e-6; share -= 0.05) {
+            const size = Math.max(designed * share, least);
+            drawIn(form, size, false);
+            if (wordsFit(control, holder)) return;
+            if (oneLine || !form.includes(' ')) continue;
+            drawIn(form, size, true);
+            if (wordsFit(control, holder)) return;
+        }
+    drawIn(forms[forms.length - 1], least, false);
+}
+
+/** The picture of a control, in English where it has words a player must read. @param {string} form @param {string} name */
+function pictureFile(form, name) {
+    const english = document.documentElement.lang.startsWith('en') && englishPictures.has(`${form}/${name}`);
+    return `pictures/${form}/${name}${english ? '.en' : ''}.svg`;
 }
 
 /** A name for a screen reader where the control shows none; empty: none. @param {HTMLElement} element @param {string} label */
