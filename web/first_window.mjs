@@ -7,7 +7,8 @@
 // Usage: node first_window.mjs KITE_WEB_MJS SITE_DIR/index.html
 
 import { readFileSync, writeFileSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { createRequire } from 'node:module';
+import { dirname, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 // The page's element that carries the screen; its text is replaced.
@@ -18,9 +19,13 @@ const holder = /(<script type="application\/json" id="first-window">)[^<]*(<\/sc
  * @param {string} modulePath
  */
 export async function startupScreen(modulePath) {
-    const { default: createKite } = await import(pathToFileURL(resolve(modulePath)).href);
+    const module = resolve(modulePath);
+    // The module looks for CommonJS's two names when it runs under node.
+    Object.assign(globalThis, { require: createRequire(import.meta.url), __dirname: dirname(module) });
+    const { default: createKite } = await import(pathToFileURL(module).href);
     const quiet = () => {};
     const kite = await createKite({
+        wasmBinary: readFileSync(module.replace(/\.mjs$/, '.wasm')),
         page: {
             draw: quiet,
             media: quiet,

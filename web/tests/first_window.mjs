@@ -14,7 +14,7 @@ import { at, openSession, patience, player, siteFromArguments } from './session.
 
 const { site, launchChromium } = await siteFromArguments(process.argv.slice(2));
 const session = await openSession(site, launchChromium);
-const { server, chrome, problems } = session;
+const { server, problems } = session;
 
 const desktop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
@@ -74,6 +74,8 @@ function startupWindowInPage() {
  * @param {import('puppeteer-core').Viewport} screen
  */
 async function pageWithModuleHeld(screen) {
+    // A browser of its own: nothing kept from an earlier case.
+    const chrome = await launchChromium();
     const page = await chrome.browser.newPage();
     page.setDefaultTimeout(patience);
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -99,6 +101,7 @@ async function pageWithModuleHeld(screen) {
     await moduleAsked;
     return {
         page,
+        close: () => chrome.close(),
         release() {
             releasing = true;
             for (const request of held) request.continue();
@@ -130,7 +133,7 @@ async function checkShownWhileHeld(page) {
 
 try {
     for (const each of cases) {
-        const { page, release } = await pageWithModuleHeld(each.screen);
+        const { page, release, close } = await pageWithModuleHeld(each.screen);
         await checkShownWhileHeld(page);
         await each.press(page);
         // Nothing has happened yet, and nothing failed: the press waits for the game.
@@ -140,11 +143,11 @@ try {
         release();
         await each.then(page);
         await page.waitForSelector('#stage:not([aria-busy])');
-        await page.close();
+        await close();
     }
 
     // Left alone: the module takes over the page's window without changing it.
-    const { page, release } = await pageWithModuleHeld(desktop);
+    const { page, release, close } = await pageWithModuleHeld(desktop);
     await checkShownWhileHeld(page);
     const before = await page.evaluate(startupWindowInPage);
     release();
@@ -156,7 +159,7 @@ try {
     // And it plays: 开始 goes on to the title.
     await player(page).click('Form1', 'Command1');
     await onToTheNameBox(page);
-    await page.close();
+    await close();
 
     assert.deepEqual(problems, [], 'no page error and no failed request');
     console.log('first window: shown before the module, presses held and delivered, taken over unchanged');
