@@ -595,7 +595,13 @@ function fetchModule() {
 
 /** Everything before the first call into the game; the first job of the queue. */
 async function startGame() {
-    if (await holdTheGame()) drawFirstWindow();
+    if (await holdTheGame()) {
+        drawFirstWindow();
+        // The module is asked for once the window is on the screen: the
+        // window's own picture never shares the line with it.
+        if (!document.hidden)
+            await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
+    }
     await fetchModule();
     // The sounds the page can play, where the game's media rules look for them.
     const { FS } = game.fileSystem();
