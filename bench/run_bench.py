@@ -124,6 +124,10 @@ def browser_budgets():
          "as sent, pre-compressed", "goal <= 250 KB"),
         ("browser: navigation -> first window", f"{web['first_window_ms']:.1f} ms", "headless Chromium, loopback",
          "goal <= 500 ms"),
+        ("browser: bytes before the game answers", f"{web['game_started_compressed_kb']:.1f} KB",
+         "the module come and started", ""),
+        ("browser: navigation -> game answers", f"{web['game_started_ms']:.1f} ms", "headless Chromium, loopback",
+         ""),
         ("browser: 继续 -> next frame", f"{web['continue_frame_median_ms']:.1f} ms",
          f"worst {web['continue_frame_worst_ms']:.1f} ms", "goal <= 16 ms (one frame)"),
     ]

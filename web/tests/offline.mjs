@@ -290,7 +290,9 @@ try {
         ]);
     assert.deepEqual(await builds(), ['first', 'first'], 'the old build plays until the player reloads');
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#update button')]);
+    // The first window shows before the module has come: the game has started once the stage is no longer busy.
     await page.waitForSelector(at('Form1', 'Command1'));
+    await page.waitForSelector('#stage:not([aria-busy])');
     assert.deepEqual(
         await builds(),
         ['second', 'second'],

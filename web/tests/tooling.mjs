@@ -19,7 +19,7 @@ let failed = false;
 for (const args of [
     [tsc, '--noEmit', '-p', 'jsconfig.json'],
     [tsc, '--noEmit', '-p', 'jsconfig.worker.json'],
-    [prettier, '--check', 'site/js', 'site/sw.js', 'static_server.mjs', 'tests'],
+    [prettier, '--check', 'site/js', 'site/sw.js', 'static_server.mjs', 'first_window.mjs', 'tests'],
 ]) {
     const run = spawnSync(process.execPath, args, { cwd: web, stdio: 'inherit' });
     if (run.status !== 0) failed = true;

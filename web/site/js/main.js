@@ -480,7 +480,17 @@ function fillSettingsBox(body, buttons, close) {
     addButton(buttons, T('page.close', '关闭'), close);
 }
 
-addEventListener('keydown', (event) => {
+// Keys pressed before the game has started reach it once it has.
+addEventListener('keydown', (event) =>
+    actionTable.length
+        ? onKey(event)
+        : started.then(
+              () => onKey(event),
+              () => {},
+          ),
+);
+/** @param {KeyboardEvent} event */
+function onKey(event) {
     sound.unlock();
     if (boxOpen()) return;
     // Ctrl with another key is a shortcut, not a skip.
@@ -510,7 +520,7 @@ addEventListener('keydown', (event) => {
         return;
     }
     event.preventDefault();
-});
+}
 const stopSkip = () => {
     clearTimeout(skipHold);
     send(() => game.action('stopSkip'));
@@ -686,7 +696,7 @@ for (const type of ['pointerup', 'pointercancel', 'pointermove']) {
 // One tab plays; another one says so and waits, so that neither writes over
 // what the other saved.
 async function holdTheGame() {
-    if (!navigator.locks) return;
+    if (!navigator.locks) return true;
     const held = () => new Promise(() => {});
     const granted = await new Promise((resolve) =>
         navigator.locks.request('kite3', { ifAvailable: true }, (lock) => {
@@ -694,7 +704,7 @@ async function holdTheGame() {
             return lock ? held() : undefined;
         }),
     );
-    if (granted) return;
+    if (granted) return true;
     const notice = document.createElement('p');
     notice.id = 'elsewhere';
     notice.textContent = T(
@@ -709,11 +719,47 @@ async function holdTheGame() {
         }),
     );
     notice.remove();
+    return false;
 }
 
-async function boot() {
-    await holdTheGame();
-    await game.load(page);
+/**
+ * The startup window as this build's module draws it, written into the page
+ * when the site was built: shown while the module comes, in the same
+ * elements the module draws into once it has started.
+ */
+function drawFirstWindow() {
+    const written = document.getElementById('first-window')?.textContent;
+    const screens = written ? JSON.parse(written) : null;
+    // The module's choice comes with it; until then ?lang= or the browser's
+    // first language picks between the Chinese and the English drawing.
+    const asked = new URLSearchParams(location.search).get('lang') || navigator.languages?.[0] || 'zh';
+    const screen = screens?.[asked.toLowerCase().startsWith('zh') ? 'zh' : 'en'];
+    if (!screen) return;
+    view.draw(screen);
+    document.getElementById('loading')?.remove();
+    // Presses are held until the game has started; the pointer says so.
+    stage.setAttribute('aria-busy', 'true');
+}
+
+/** The module, asked for once the first window is up so that the window's own files have the line. */
+function fetchModule() {
+    const wasm = document.createElement('link');
+    Object.assign(wasm, { rel: 'preload', as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous' });
+    wasm.href = 'kite-web.wasm';
+    document.head.append(wasm);
+    return game.load(page);
+}
+
+/** Everything before the first call into the game; the first job of the queue. */
+async function startGame() {
+    if (await holdTheGame()) {
+        drawFirstWindow();
+        // The module is asked for once the window is on the screen: the
+        // window's own picture never shares the line with it.
+        if (!document.hidden)
+            await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
+    }
+    await fetchModule();
     // The sounds the page can play, where the game's media rules look for them.
     const { FS } = game.fileSystem();
     FS.mkdir('/media');
@@ -739,18 +785,27 @@ async function boot() {
     // ?seed=N plays the same game every time, for tests and bug reports.
     const address = new URLSearchParams(location.search);
     const seed = Number(address.get('seed') ?? 0);
+    view.originalOf = originalOf;
     // ?lang=zh_CN|zh_TW|en reads this visit in that language; else the browser's first one.
-    await send(() =>
-        game.start(
-            Number.isInteger(seed) ? seed : 0,
-            navigator.languages?.[0] ?? '',
-            address.get('lang') ?? '',
-        ),
+    await game.start(
+        Number.isInteger(seed) ? seed : 0,
+        navigator.languages?.[0] ?? '',
+        address.get('lang') ?? '',
     );
     actionTable = game.actions();
+    refresh();
     showLanguage(play?.language ?? 'zh', document.body, () => false);
-    view.originalOf = originalOf;
+    await saves.keepIfWritten();
+}
+
+// Queued before anything else: what the player presses on the first window
+// while the module comes waits behind the start, then reaches the game.
+const started = enqueue(startGame);
+
+async function boot() {
+    await started;
     document.getElementById('loading')?.remove();
+    stage.removeAttribute('aria-busy');
     showToolbar();
     requestAnimationFrame(frame);
     // The first window is up; Traditional characters come when they are fetched.
