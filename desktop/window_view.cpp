@@ -34,9 +34,9 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QStyleOptionButton>
 #include <QWheelEvent>
 #include <QWindow>
 
