@@ -63,7 +63,10 @@ if (process.argv[1] && resolve(process.argv[1]) === resolve(new URL(import.meta.
         process.exit(2);
     }
     // The page picks the one its reader reads: Chinese, or English for anyone else.
-    const screens = { zh: await startupScreen(modulePath, 'zh-CN'), en: await startupScreen(modulePath, 'en') };
+    const screens = {
+        zh: await startupScreen(modulePath, 'zh-CN'),
+        en: await startupScreen(modulePath, 'en'),
+    };
     for (const [language, screen] of Object.entries(screens))
         if (!screen.windows?.length) throw new Error(`the module showed no ${language} window when started`);
     writeFileSync(pagePath, withScreen(readFileSync(pagePath, 'utf8'), screens));
