@@ -161,12 +161,15 @@ function inBox(box, button) {
 }
 
 /**
- * Reads the pads once a frame from now on and carries out what their buttons say.
+ * Reads the pads once a frame while one is connected and carries out what
+ * their buttons say. With none connected the page does no work for them: a
+ * pad's first press announces it, and the reading starts again.
  * @param {PadTable} table
  * @param {PadPlayer} player
  */
 export function watchPads(table, player) {
     const repeat = new PadRepeat(table);
+    let reading = false;
     const frame = (/** @type {number} */ now) => {
         const pads = navigator.getGamepads ? navigator.getGamepads() : [];
         for (const button of repeat.update(readPads(table, pads), now)) {
@@ -177,7 +180,14 @@ export function watchPads(table, player) {
             else if (button.does === 'dismiss') player.dismiss();
             else player.move(button.direction);
         }
+        reading = [...pads].some((pad) => pad?.connected);
+        if (reading) requestAnimationFrame(frame);
+    };
+    const start = () => {
+        if (reading) return;
+        reading = true;
         requestAnimationFrame(frame);
     };
-    requestAnimationFrame(frame);
+    addEventListener('gamepadconnected', start);
+    start();
 }
