@@ -42,6 +42,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace kite {
 
@@ -280,15 +283,29 @@ void WindowView::sync()
     setWindowTitle(shownWords(window.title, window.titlePhrase));
     if (const QString name = accessibleWindowName(window); accessibleName() != name)
         setAccessibleName(name);
+    // Answers side by side read alike: when one of them only fits in its
+    // short form ("Y"), its neighbours take theirs too ("N", not "No").
+    struct Answer {
+        QRadioButton* option;
+        QString shorter;
+    };
+    std::map<QWidget*, std::vector<Answer>> answers;
+    std::set<QWidget*> shortened;
     for (const ControlView& c : window.controls) {
         QWidget* widget = widgets_.at(form_->controls()[static_cast<std::size_t>(c.index)]);
         widget->setGeometry(scaledRect(placeInContainer(window, c), shownScale_));
         widget->setEnabled(c.enabled);
         const QString text = fromModel(shownWords(c.text, c.words.text));
         if (auto* caption = qobject_cast<QAbstractButton*>(widget)) {
-            if (shownLanguage() == Language::English)
-                fitWords(*caption, text, shortCaption(c));
-            else {
+            if (shownLanguage() == Language::English) {
+                const QString shorter = shortCaption(c);
+                const bool cut = fitWords(*caption, text, shorter);
+                if (auto* option = qobject_cast<QRadioButton*>(widget); option && !shorter.isEmpty()) {
+                    answers[option->parentWidget()].push_back({option, shorter});
+                    if (cut)
+                        shortened.insert(option->parentWidget());
+                }
+            } else {
                 if (caption->text() != text)
                     caption->setText(text);
                 fitCaption(*caption, text);
@@ -312,6 +329,9 @@ void WindowView::sync()
         widget->raise();
         widget->setVisible(c.visible);
     }
+    for (QWidget* parent : shortened)
+        for (const Answer& answer : answers[parent])
+            fitWords(*answer.option, answer.shorter, answer.shorter);
     placeAutoMark();
     ring_->follow(shownScale_);
 }
@@ -373,7 +393,7 @@ void WindowView::fitCaption(QAbstractButton& button, const QString& text)
 // English words in a box drawn for two Chinese characters: on more lines
 // where the button is tall enough, smaller down to a floor, else in the
 // catalogue's shorter form.
-void WindowView::fitWords(QAbstractButton& button, const QString& text, const QString& shorter)
+bool WindowView::fitWords(QAbstractButton& button, const QString& text, const QString& shorter)
 {
     const FittedCaption fitted =
         kite::fitCaption({text, shorter}, designedFont(button), captionRoom(button), true);
@@ -381,6 +401,7 @@ void WindowView::fitWords(QAbstractButton& button, const QString& text, const QS
         button.setFont(fitted.font);
     if (button.text() != fitted.text)
         button.setText(fitted.text);
+    return !shorter.isEmpty() && fitted.text == shorter && text != shorter;
 }
 
 // A label of one line keeps to one; one that wraps gets its lines here, so

@@ -130,7 +130,8 @@ private:
     std::map<const Control*, QWidget*> widgets_;
     std::map<QWidget*, QFont> baseFonts_;
     void fitCaption(QAbstractButton& button, const QString& text);
-    void fitWords(QAbstractButton& button, const QString& text, const QString& shorter);
+    // True when only the shorter form fitted.
+    bool fitWords(QAbstractButton& button, const QString& text, const QString& shorter);
     void fitWords(QLabel& label, const QString& text, const QString& shorter);
     double scale_ = 1.0;
     double shownScale_ = 1.0;

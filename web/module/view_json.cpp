@@ -60,6 +60,9 @@ Json controlJson(const ControlView& c, Language language)
     out["width"] = c.rect.width;
     out["height"] = c.rect.height;
     out["text"] = sayIn(language, c.words.text, c.text);
+    // A shorter caption for a control too small for the whole words.
+    if (std::string shorter = sayShortIn(language, c.words.text); !shorter.empty())
+        out["short"] = std::move(shorter);
     out["picture"] = c.picture;
     out["tooltip"] = sayIn(language, c.words.tooltip, c.tooltip);
     out["description"] = sayIn(language, c.words.description, c.description);

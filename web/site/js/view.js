@@ -398,8 +398,22 @@ export class View {
         }
         for (const box of this.stage.querySelectorAll('.textbox'))
             showMoreBelow(/** @type {HTMLElement} */ (box));
-        for (const shown of this.windows.values())
-            for (const element of shown.controls.values()) if (!element.hidden) fitCaption(element);
+        for (const shown of this.windows.values()) {
+            const shortened = new Set();
+            for (const element of shown.controls.values())
+                if (!element.hidden && fitCaption(element) && element.getAttribute('role') === 'radio')
+                    shortened.add(element.parentElement);
+            // Answers side by side read alike: when one of them only fits in
+            // its short form ("Y"), its neighbours take theirs too ("N", not "No").
+            for (const element of shown.controls.values()) {
+                const caption = captions.get(element);
+                if (element.getAttribute('role') !== 'radio' || !shortened.has(element.parentElement))
+                    continue;
+                if (!caption || caption.forms.length < 2) continue;
+                caption.forms = caption.forms.slice(1);
+                fitCaption(element);
+            }
+        }
     }
 
     /**
@@ -498,15 +512,18 @@ function wordsFit(control, holder) {
  * else on more lines, broken at spaces, where the control is tall enough
  * (a label of one line keeps to one); else smaller, down to the floor; else
  * the same in the shorter form. Nothing fits: the shortest form at the floor.
+ * Whether a shorter form was drawn.
  * @param {HTMLElement} control
+ * @returns {boolean}
  */
 function fitCaption(control) {
     const caption = captions.get(control);
-    if (!caption) return;
+    if (!caption) return false;
     const { holder, forms } = caption;
+    const shortened = () => forms.length > 1 && holder.textContent !== forms[0];
     const drawnWhole =
         holder.textContent === forms[0] && !holder.style.fontSize && !control.classList.contains('wrapped');
-    if (drawnWhole && wordsFit(control, holder)) return;
+    if (drawnWhole && wordsFit(control, holder)) return false;
     /** @param {string} form @param {number} size @param {boolean} wrapped */
     const drawIn = (form, size, wrapped) => {
         setText(holder, form);
@@ -514,7 +531,7 @@ function fitCaption(control) {
         control.classList.toggle('wrapped', wrapped);
     };
     drawIn(forms[0], 0, false);
-    if (wordsFit(control, holder)) return;
+    if (wordsFit(control, holder)) return false;
     const designed = parseFloat(getComputedStyle(holder).fontSize);
     // A phone's parts keep their text readable: 14 px at least.
     const least = Math.max(designed * captionFloor, control.closest('.regions') ? Math.min(designed, 14) : 0);
@@ -523,12 +540,13 @@ function fitCaption(control) {
         for (let share = 1; share >= captionFloor - 1e-6; share -= 0.05) {
             const size = Math.max(designed * share, least);
             drawIn(form, size, false);
-            if (wordsFit(control, holder)) return;
+            if (wordsFit(control, holder)) return shortened();
             if (oneLine || !form.includes(' ')) continue;
             drawIn(form, size, true);
-            if (wordsFit(control, holder)) return;
+            if (wordsFit(control, holder)) return shortened();
         }
     drawIn(forms[forms.length - 1], least, false);
+    return shortened();
 }
 
 /** The picture of a control, in English where it has words a player must read. @param {string} form @param {string} name */
