@@ -236,5 +236,33 @@ TEST_F(CaptionInkTest, EnglishLeavesNoChineseCharacterButTheTypedName)
     }
 }
 
+// Yes does not fit the answer drawn for 是 even at the floor, and No does:
+// the two read alike, both in their short form, at every scale.
+TEST_F(CaptionInkTest, AnswersSideBySideAreDrawnInTheSameForm)
+{
+    showEveryWindow();
+    setShownLanguage(Language::English);
+    WindowView* room = nullptr;
+    for (WindowView* v : game.host.views())
+        if (v->form().name == "Form4")
+            room = v;
+    ASSERT_NE(room, nullptr);
+    room->showScript();
+    for (double scale : {1.0, 2.0, 3.0}) {
+        room->setScale(scale);
+        game.host.syncAll();
+        auto* yes = qobject_cast<QRadioButton*>(room->widgetFor(main().Option1));
+        auto* no = qobject_cast<QRadioButton*>(room->widgetFor(main().Option2));
+        ASSERT_TRUE(yes && no);
+        SCOPED_TRACE(std::to_string(int(scale * 100)) + "%: " + yes->text().toStdString() + " / " +
+                     no->text().toStdString());
+        const bool yesShort = yes->text() == "Y";
+        const bool noShort = no->text() == "N";
+        EXPECT_TRUE(yesShort || yes->text() == "Yes");
+        EXPECT_TRUE(noShort || no->text() == "No");
+        EXPECT_EQ(yesShort, noShort);
+    }
+}
+
 }  // namespace
 }  // namespace kite
