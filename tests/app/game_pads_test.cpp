@@ -300,8 +300,9 @@ TEST_F(GamePadsTest, EachButtonReachesItsActionsHandlerWithoutTypingAKey)
         KeySpy spy;
         press(b.button);
         EXPECT_EQ(done, std::vector{b.action}) << b.name;
-        if (!windows.empty())
+        if (!windows.empty()) {
             EXPECT_EQ(windows.front(), &view("Form4")) << b.name << " acts in the window in front";
+        }
         EXPECT_EQ(spy.keys, std::vector<int>{}) << b.name << " typed a key";
     }
 }

@@ -111,8 +111,9 @@ TEST_F(ViewActionsTest, EachWindowKeyReachesItsActionWhateverHasTheFocusAndNever
                                                                 : std::vector<PlayerAction>{};
             const std::string where = control ? control->objectName().toStdString() : "nothing";
             EXPECT_EQ(done, expected) << k.name << " with the focus on " << where;
-            if (!windows.empty())
+            if (!windows.empty()) {
                 EXPECT_EQ(windows.front(), &view("Form4")) << k.name;
+            }
             EXPECT_EQ(gameState(), before) << k.name << " reached the game";
         }
     }
@@ -195,19 +196,21 @@ TEST_F(ViewActionsTest, AHeldKeyOpensAWindowOnceButGoesOnMovingTheFocus)
     toMainWindow();
     recordActions();
     struct Held {
+        const char* name;
         Qt::Key key;
         std::vector<PlayerAction> expected;
     };
     const Held keys[] = {
-        {Qt::Key_F1, {}},  {Qt::Key_F2, {}}, {Qt::Key_F4, {}},
-        {Qt::Key_F11, {}}, {Qt::Key_M, {}},  {Qt::Key_Tab, {PlayerAction::NextControl}},
+        {"F1", Qt::Key_F1, {}}, {"F2", Qt::Key_F2, {}},
+        {"F4", Qt::Key_F4, {}}, {"F11", Qt::Key_F11, {}},
+        {"M", Qt::Key_M, {}},   {"Tab", Qt::Key_Tab, {PlayerAction::NextControl}},
     };
     for (const Held& k : keys) {
         done.clear();
         const std::string before = gameState();
         QKeyEvent repeated(QEvent::KeyPress, k.key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(&view("Form4"), &repeated);
-        EXPECT_EQ(done, k.expected) << QKeySequence(k.key).toString().toStdString();
+        EXPECT_EQ(done, k.expected) << k.name << " held";
         EXPECT_EQ(gameState(), before);
     }
 }
