@@ -371,6 +371,13 @@ try {
     // book, 月如's answer, the ending and the credits after it.
     const lastJune = join(records, 'last-june.rec');
     writeFileSync(lastJune, lastJuneRecord());
+    // Brought in where a new game could load one: before the first lesson.
+    await page.reload({ waitUntil: 'load' });
+    await hands.startNewGame();
+    await click('Form4', 'Command17');
+    await click('Form4', 'Option2');
+    await click('Form4', 'Command17');
+    await waitForText('Form4', 'Text1', 'OK!那就开始吧!');
     await page.tap('#settings-button');
     await page.waitForSelector('.veil input[name="skipUnread"]');
     const [manager] = await page.$$('xpath/.//div[contains(@class,"veil")]//button[text()="存档管理 (F2)"]');

@@ -151,6 +151,19 @@ export function arrange(view, width, height) {
             commandsUnit,
         };
     }
+    if (wide && !view.controls.some((c) => c.region === 'commands')) {
+        // Sideways, a wide scene without commands (the credits) over its panel, across the width.
+        const scene = fit(width, height - panelBelowScene);
+        return {
+            portrait,
+            areas: '"scene" "panel"',
+            columns: '100%',
+            rows: `${scene.height}px minmax(auto, 1fr)`,
+            scene,
+            panelUnit,
+            commandsUnit,
+        };
+    }
     const side = width * (1 - commandsColumn);
     if (wide) {
         // Sideways, a wide scene over the panel on the left, the commands on the right.
