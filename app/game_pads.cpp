@@ -3,7 +3,6 @@
 
 #include "app/logging.hpp"
 #include "desktop/window_view.hpp"
-#include "play/actions.hpp"
 #include "play/spatial_focus.hpp"
 
 #include <QAbstractSlider>
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 #include <vector>
 
 namespace kite {
@@ -29,53 +27,8 @@ constexpr std::chrono::milliseconds lookingPeriod{500};
 
 struct QtKey {
     int key = 0;
-    Qt::KeyboardModifiers modifiers;
     QString text;
 };
-
-// A chord of the action table as Qt's key event names it.
-QtKey qtKey(const KeyChord& chord)
-{
-    QtKey out;
-    if (chord.ctrl)
-        out.modifiers |= Qt::ControlModifier;
-    if (chord.shift)
-        out.modifiers |= Qt::ShiftModifier;
-    if (chord.alt)
-        out.modifiers |= Qt::AltModifier;
-    const std::string_view name = chord.key;
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
-        out.key = Qt::Key_A + (name[0] - 'A');
-        if (!chord.ctrl && !chord.alt)
-            out.text = QChar(chord.shift ? name[0] : name[0] - 'A' + 'a');
-    } else if (name.size() >= 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9') {
-        out.key = Qt::Key_F1 + QString::fromLatin1(name.substr(1)).toInt() - 1;
-    } else if (name == "Enter") {
-        out.key = Qt::Key_Return;
-        out.text = QStringLiteral("\r");
-    } else if (name == "Space") {
-        out.key = Qt::Key_Space;
-        out.text = QStringLiteral(" ");
-    } else if (name == "Backspace") {
-        out.key = Qt::Key_Backspace;
-    } else if (name == "PageUp") {
-        out.key = Qt::Key_PageUp;
-    } else if (name == "Tab") {
-        out.key = chord.shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    } else if (name == "Control") {
-        out.key = Qt::Key_Control;
-    }
-    return out;
-}
-
-// The first key the action table binds to the action.
-QtKey keyFor(PlayerAction action)
-{
-    for (const KeyBinding& binding : defaultKeyBindings())
-        if (binding.action == action)
-            return qtKey(binding.chord);
-    return {};
-}
 
 // Where a key of the player's would go now: the focused widget, else the
 // window in front; none while the game is not in front.
@@ -90,15 +43,16 @@ QWidget* keyTarget()
     return QApplication::activeWindow();
 }
 
+// A press or a dismissal goes to the focused control as its own key would.
 void typeKey(QWidget* target, const QtKey& key)
 {
-    if (!target || key.key == 0)
+    if (!target)
         return;
-    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+    QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
     QApplication::sendEvent(target, &press);
     // The press may have closed the window it went to.
     if (QWidget* now = keyTarget()) {
-        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
+        QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);
         QApplication::sendEvent(now, &release);
     }
 }
@@ -170,7 +124,7 @@ bool moveToward(PadDirection direction)
 
 }  // namespace
 
-GamePads::GamePads()
+GamePads::GamePads(ViewActions& actions) : actions_(actions)
 {
     QString why;
     running_ = sdl_.start(why);
@@ -200,28 +154,30 @@ void GamePads::poll()
 void GamePads::carryOut(const PadCommand& command)
 {
     QWidget* target = keyTarget();
+    if (!target)
+        return;
     switch (command.kind) {
-    case PadCommand::Kind::Perform: typeKey(target, keyFor(command.action)); return;
+    case PadCommand::Kind::Perform: actions_.perform(command.action, *target->window()); return;
     case PadCommand::Kind::Press:
         // Space presses the focused control, and with none moves the story
         // on; in a text field it would type a blank, so there it is Enter:
         // the box's OK.
-        typeKey(target, typesText(target) ? keyFor(PlayerAction::Continue)
-                                          : QtKey{Qt::Key_Space, {}, QStringLiteral(" ")});
+        typeKey(target, typesText(target) ? QtKey{Qt::Key_Return, QStringLiteral("\r")}
+                                          : QtKey{Qt::Key_Space, QStringLiteral(" ")});
         return;
     case PadCommand::Kind::Dismiss:
-        typeKey(target, QtKey{Qt::Key_Escape, {}, QStringLiteral("\x1b")});
+        typeKey(target, QtKey{Qt::Key_Escape, QStringLiteral("\x1b")});
         return;
     case PadCommand::Kind::Move: {
         const bool across = command.direction == PadDirection::Left ||
                             command.direction == PadDirection::Right;
         if (across && qobject_cast<QAbstractSlider*>(target)) {
             const bool left = command.direction == PadDirection::Left;
-            typeKey(target, QtKey{left ? Qt::Key_Left : Qt::Key_Right, {}, {}});
+            typeKey(target, QtKey{left ? Qt::Key_Left : Qt::Key_Right, {}});
             return;
         }
         if (!moveToward(command.direction))
-            typeKey(target, keyFor(command.action));
+            actions_.perform(command.action, *target->window());
         return;
     }
     }

@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
     settingsWindow.attachMedia(game.realMedia());
     progress.addToMenu(settingsWindow);
     // A pad plays as the keys do; without SDL the game plays on without.
-    const kite::GamePads pads;
+    const kite::GamePads pads(game.host.actions);
     game.start();
     return QApplication::exec();
 }

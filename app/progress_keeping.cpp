@@ -43,16 +43,28 @@ ProgressKeeping::ProgressKeeping(QtGame& game, PlaySession& session)
 
 ProgressKeeping::~ProgressKeeping()
 {
+    if (inTable_)
+        for (PlayerAction action : {PlayerAction::SaveManager, PlayerAction::Album})
+            game_.host.actions.setHandler(action, {});
     delete manager_.data();
     delete albumWindow_.data();
 }
 
 void ProgressKeeping::addToMenu(SettingsController& settings)
 {
-    settings.addMenuWindow({T("desktop.menu.save_manager", "存档管理... (F2)"), Qt::Key_F2,
-                            [this] { openSaveManager(); }});
     settings.addMenuWindow(
-        {T("desktop.menu.album", "结局回顾... (F4)"), Qt::Key_F4, [this] { openAlbum(); }});
+        {T("desktop.menu.save_manager", "存档管理... (F2)"), [this] { openSaveManager(); }});
+    settings.addMenuWindow({T("desktop.menu.album", "结局回顾... (F4)"), [this] { openAlbum(); }});
+    ViewActions& actions = game_.host.actions;
+    actions.setHandler(PlayerAction::SaveManager, [this](QWidget&) {
+        openSaveManager();
+        return true;
+    });
+    actions.setHandler(PlayerAction::Album, [this](QWidget&) {
+        openAlbum();
+        return true;
+    });
+    inTable_ = true;
 }
 
 std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()

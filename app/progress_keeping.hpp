@@ -28,7 +28,8 @@ public:
     ProgressKeeping(const ProgressKeeping&) = delete;
     ProgressKeeping& operator=(const ProgressKeeping&) = delete;
 
-    // F2 and F4, and the right-click menu below 设置.
+    // Their actions in the host's table (F2 and F4, and whatever else
+    // gives them), and the right-click menu below 设置.
     void addToMenu(SettingsController& settings);
 
     void openSaveManager();
@@ -46,6 +47,8 @@ private:
     QPointer<AlbumWindow> albumWindow_;
     Signal<>::Connection savesChanged_;
     Signal<>::Connection albumChanged_;
+    // Whether the host's table carries out this one's actions.
+    bool inTable_ = false;
 };
 
 }  // namespace kite

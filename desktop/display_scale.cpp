@@ -22,7 +22,16 @@ DisplayScale::DisplayScale(QtHost& host, PlayerSettings& settings, QSize mainWin
                 show();
         });
     keys_ = host_.keys.connect([this](WindowView& view, KeyStroke& stroke) { key(view, stroke); });
+    host_.actions.setHandler(PlayerAction::Fullscreen, [this](QWidget&) {
+        setFullscreen(!isFullscreen());
+        return true;
+    });
     show();
+}
+
+DisplayScale::~DisplayScale()
+{
+    host_.actions.setHandler(PlayerAction::Fullscreen, {});
 }
 
 int DisplayScale::scalePercent() const
@@ -58,26 +67,17 @@ void DisplayScale::show()
 
 void DisplayScale::key(WindowView&, KeyStroke& stroke)
 {
-    if (stroke.taken || !stroke.pressed)
-        return;
-    const int key = stroke.event.key();
     const Qt::KeyboardModifiers modifiers = stroke.event.modifiers() & ~Qt::KeypadModifier;
-    stroke.taken = true;
-    if (modifiers & Qt::ControlModifier) {
-        switch (key) {
-        case Qt::Key_Equal:
-        case Qt::Key_Plus: setScalePercent(scaleStepUp(scalePercent())); return;
-        case Qt::Key_Minus: setScalePercent(scaleStepDown(scalePercent())); return;
-        case Qt::Key_0: followScreen(); return;
-        default: break;
-        }
-    }
-    if (key == Qt::Key_F11 ||
-        ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::AltModifier)) {
-        setFullscreen(!isFullscreen());
+    if (stroke.taken || !stroke.pressed || !(modifiers & Qt::ControlModifier))
         return;
+    switch (stroke.event.key()) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: setScalePercent(scaleStepUp(scalePercent())); break;
+    case Qt::Key_Minus: setScalePercent(scaleStepDown(scalePercent())); break;
+    case Qt::Key_0: followScreen(); break;
+    default: return;
     }
-    stroke.taken = false;
+    stroke.taken = true;
 }
 
 }  // namespace kite

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' scale and fullscreen as the player sets them: from the
-// settings, and from the keys (Ctrl+= and Ctrl+- step the scale, Ctrl+0
-// follows the screen again, F11 and Alt+Enter switch fullscreen).
+// settings, from the keys (Ctrl+= and Ctrl+- step the scale, Ctrl+0 follows
+// the screen again) and from the fullscreen action of the host's table.
 
 #include "play/player_settings.hpp"
 
@@ -19,6 +19,9 @@ public:
     // The step that suits the screen is the largest at which mainWindow (the
     // window the game is played in, at 100%) fits it comfortably.
     DisplayScale(QtHost& host, PlayerSettings& settings, QSize mainWindow);
+    ~DisplayScale();
+    DisplayScale(const DisplayScale&) = delete;
+    DisplayScale& operator=(const DisplayScale&) = delete;
 
     // The windowed scale in percent, one of scaleSteps: the chosen one, or
     // the one that suits the screen while none is chosen.

@@ -2,6 +2,7 @@
 #include "desktop/play_view.hpp"
 
 #include "desktop/original_text.hpp"
+#include "desktop/key_chord.hpp"
 #include "desktop/qt_host.hpp"
 #include "desktop/window_view.hpp"
 #include "desktop/windows/history_window.hpp"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 
 #include <chrono>
-#include <optional>
 
 namespace kite {
 
@@ -21,39 +21,11 @@ namespace {
 // once it has been held a moment on its own.
 constexpr int skipHoldMs = 250;
 
-// A key as the table of actions names it; nothing for a key it has no name
-// for.
-std::optional<KeyChord> chordOf(const QKeyEvent& event)
-{
-    const int key = event.key();
-    std::string_view name;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: name = "Enter"; break;
-    case Qt::Key_Space: name = "Space"; break;
-    case Qt::Key_Backspace: name = "Backspace"; break;
-    case Qt::Key_PageUp: name = "PageUp"; break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: name = "Tab"; break;
-    case Qt::Key_Control: name = "Control"; break;
-    default: break;
-    }
-    static constexpr std::string_view letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                                   "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-                                                   "S", "T", "U", "V", "W", "X", "Y", "Z"};
-    static constexpr std::string_view functionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
-                                                        "F7", "F8", "F9", "F10", "F11", "F12"};
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        name = letters[key - Qt::Key_A];
-    else if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        name = functionKeys[key - Qt::Key_F1];
-    if (name.empty())
-        return std::nullopt;
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return KeyChord{name, modifiers.testFlag(Qt::ControlModifier),
-                    modifiers.testFlag(Qt::ShiftModifier) || key == Qt::Key_Backtab,
-                    modifiers.testFlag(Qt::AltModifier)};
-}
+// What the session does for a key or a pad's button, in the story's window.
+// Skipping lasts while Ctrl is held, so it comes from the keys alone.
+constexpr PlayerAction ownActions[] = {PlayerAction::StepBack, PlayerAction::StepForward,
+                                       PlayerAction::Auto, PlayerAction::History,
+                                       PlayerAction::ShowOriginal};
 
 }  // namespace
 
@@ -97,6 +69,9 @@ PlayView::PlayView(QtHost& host, PlaySession& session) : host_(host), session_(s
         sinceAdvance_.restart();
         schedule();
     });
+    for (PlayerAction action : ownActions)
+        host_.actions.setHandler(
+            action, [this, action](QWidget& window) { return perform(action, window); });
     windowRestored_ = session_.windowRestored.connect([this] { host_.syncAll(); });
     viewAction_ = session_.viewAction.connect([this](PlayerAction action) {
         if (action == PlayerAction::History)
@@ -107,6 +82,8 @@ PlayView::PlayView(QtHost& host, PlaySession& session) : host_(host), session_(s
 
 PlayView::~PlayView()
 {
+    for (PlayerAction action : ownActions)
+        host_.actions.setHandler(action, {});
     session_.click = nullptr;
 }
 
@@ -155,7 +132,6 @@ void PlayView::openHistory(QWidget* parent)
 
 void PlayView::key(WindowView& view, KeyStroke& stroke)
 {
-    const std::optional<KeyChord> chord = chordOf(stroke.event);
     const bool control = stroke.event.key() == Qt::Key_Control;
     if (!stroke.pressed) {
         if (control && !stroke.event.isAutoRepeat()) {
@@ -170,33 +146,29 @@ void PlayView::key(WindowView& view, KeyStroke& stroke)
         skipHold_.stop();
         session_.stopSkip();
     }
-    PlayerAction action;
-    if (stroke.taken || !view.messagePanel() || !chord || !actionForKey(*chord, action))
+    if (stroke.taken || !view.messagePanel() || actionOf(stroke.event) != PlayerAction::Skip)
         return;
-    switch (action) {
-    case PlayerAction::Skip:
-        if (!stroke.event.isAutoRepeat() && !skipHold_.isActive() && !session_.pace().skipping)
-            skipHold_.start(skipHoldMs);  // the hold first, then the beat
-        break;
-    case PlayerAction::StepBack:
-    case PlayerAction::StepForward:
-        if (!session_.settings().current().stepBack)
-            return;
-        noticeInterruption();
-        session_.perform(action);
-        break;
-    case PlayerAction::Auto:
-    case PlayerAction::History:
-        noticeInterruption();
-        session_.perform(action);
-        break;
-    case PlayerAction::ShowOriginal:
-        if (!toggleOriginal(session_.settings()))
-            return;  // nothing to show under Chinese
-        break;
-    default: return;  // the view's own keys go on to their owners
-    }
+    if (!stroke.event.isAutoRepeat() && !skipHold_.isActive() && !session_.pace().skipping)
+        skipHold_.start(skipHoldMs);  // the hold first, then the beat
     stroke.taken = true;
+}
+
+bool PlayView::perform(PlayerAction action, QWidget& window)
+{
+    const auto* view = dynamic_cast<const WindowView*>(&window);
+    if (!view || !view->messagePanel())
+        return false;
+    if (action == PlayerAction::ShowOriginal)
+        return toggleOriginal(session_.settings());  // false: nothing to show under Chinese
+    const bool step = action == PlayerAction::StepBack || action == PlayerAction::StepForward;
+    if (step && !session_.settings().current().stepBack)
+        return false;
+    // Whatever else the player does ends a skip.
+    skipHold_.stop();
+    session_.stopSkip();
+    noticeInterruption();
+    session_.perform(action);
+    return true;
 }
 
 void PlayView::activation(WindowView& view, bool active)

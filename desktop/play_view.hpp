@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play session on the Qt view. The session owns the rules of playing
-// around the game (pace, history, steps); this only routes the player's keys
-// onto its actions, gives it the view's clock, tells it when something
-// stands in front of the story, and draws what it answers: the auto mark,
-// the history window, the window as a step left it.
+// around the game (pace, history, steps); this only carries the player's
+// actions over to it (keys and pads find them through the host's table of
+// actions; Ctrl held to skip comes from the keys alone), gives it the
+// view's clock, tells it when something stands in front of the story, and
+// draws what it answers: the auto mark, the history window, the window as
+// a step left it.
 
 #include "platform/signal.hpp"
 #include "play/play_session.hpp"
@@ -35,6 +37,9 @@ public:
 
 private:
     void key(WindowView& view, KeyStroke& stroke);
+    // Steps, auto and the history, from a key or a pad, in `window`; false
+    // when it is not the story's window or stepping is off.
+    bool perform(PlayerAction action, QWidget& window);
     void activation(WindowView& view, bool active);
     // Whether a box, a modal window or another application stands in front
     // of the story, told to the session before it acts.

@@ -164,6 +164,14 @@ WindowView* QtHost::viewFor(std::string_view formName) const
     return nullptr;
 }
 
+bool QtHost::showsGame(const QWidget& window) const
+{
+    for (const auto& [form, view] : views_)
+        if (view.data() == &window)
+            return true;
+    return false;
+}
+
 std::vector<WindowView*> QtHost::views() const
 {
     std::vector<WindowView*> all;

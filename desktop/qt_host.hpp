@@ -6,6 +6,7 @@
 // up to date. What the game never sees (keys it has no use for, the message
 // panel's new text) goes out to the features around the game as events.
 
+#include "desktop/view_actions.hpp"
 #include "desktop/window_view.hpp"
 #include "platform/application.hpp"
 #include "platform/host.hpp"
@@ -67,6 +68,8 @@ public:
     void syncAll();
     WindowView* viewFor(std::string_view formName) const;
     std::vector<WindowView*> views() const;
+    // Whether the window is one of the game's windows this host shows.
+    bool showsGame(const QWidget& window) const;
 
     // Every window, open and to come, at `scale` (1.0 = 100%) when windowed,
     // or fullscreen.
@@ -79,6 +82,9 @@ public:
     // The one route of the keys the game's windows leave unused, in the
     // order the features connected.
     Signal<WindowView&, KeyStroke&> keys;
+    // The player's actions from the keys pressed in the game's windows and
+    // from the other devices, each to the handler of the feature that owns it.
+    ViewActions actions{[this](const QWidget& window) { return showsGame(window); }};
     // Every new text of the message panel, as the game tells it.
     Signal<WindowView&, const QString&> panelText;
     // A game window became active or stopped being so.

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -65,6 +64,16 @@ SettingsController::SettingsController(PlayerSettings& settings, Speech& speech,
             if (window_)
                 window_->setSettings(now);
         });
+    if (host_) {
+        host_->actions.setHandler(PlayerAction::Settings, [this](QWidget&) {
+            openSettingsWindow();
+            return true;
+        });
+        host_->actions.setHandler(PlayerAction::Mute, [this](QWidget&) {
+            toggleMute();
+            return true;
+        });
+    }
     qApp->installEventFilter(this);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (dynamic_cast<WindowView*>(window))
@@ -73,6 +82,9 @@ SettingsController::SettingsController(PlayerSettings& settings, Speech& speech,
 
 SettingsController::~SettingsController()
 {
+    if (host_)
+        for (PlayerAction action : {PlayerAction::Settings, PlayerAction::Mute})
+            host_->actions.setHandler(action, {});
     delete window_.data();
 }
 
@@ -147,8 +159,6 @@ void SettingsController::openSettingsWindow()
 bool SettingsController::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return keyPressed(qobject_cast<QWidget*>(watched), static_cast<QKeyEvent&>(*event));
     case QEvent::ContextMenu:
         return contextMenu(qobject_cast<QWidget*>(watched),
                            static_cast<QContextMenuEvent&>(*event));
@@ -162,31 +172,6 @@ bool SettingsController::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool SettingsController::keyPressed(QWidget* widget, QKeyEvent& event)
-{
-    if (!widget || !gameWindowOf(widget))
-        return false;
-    const auto modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (modifiers != Qt::NoModifier)
-        return false;
-    if (event.key() == Qt::Key_F1) {
-        openSettingsWindow();
-        return true;
-    }
-    if (event.key() == Qt::Key_M && !event.isAutoRepeat()) {
-        toggleMute();
-        return true;
-    }
-    for (const MenuWindow& window : menuWindows_) {
-        if (event.key() == window.key) {
-            if (!event.isAutoRepeat())
-                window.open();
-            return true;
-        }
-    }
-    return false;
 }
 
 bool SettingsController::contextMenu(QWidget* widget, QContextMenuEvent& event)

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries out the player's settings around the game's windows: the volumes
-// and mute (M), the settings window (F1, or a right click on a window's bare
-// background), read-aloud of new message text and of buttons reached with the
-// keyboard; it also opens the other windows handed to it by their keys and
-// from the same menu. It watches the game's windows through an application-wide
-// event filter and keeps the keys it uses from ever reaching the game. The values
-// themselves are the settings' own: every change, from here or elsewhere,
-// comes back through their one signal.
+// and mute, the settings window (its key, or a right click on a window's
+// bare background), read-aloud of new message text and of buttons reached
+// with the keyboard; it also lists the other windows handed to it in the
+// same menu. Mute and the settings window are its actions in the host's
+// table, whatever key or button gives them. The values themselves are the
+// settings' own: every change, from here or elsewhere, comes back through
+// their one signal.
 
 #include "desktop/windows/settings_window.hpp"
 #include "platform/phrase.hpp"
@@ -21,7 +21,6 @@
 
 class QContextMenuEvent;
 class QFocusEvent;
-class QKeyEvent;
 class QPlainTextEdit;
 
 namespace kite {
@@ -45,11 +44,10 @@ public:
     void openSettingsWindow();
     SettingsWindow* settingsWindow() const;
 
-    // Another window of the features around the game, opened by a key of
-    // its own and from the right-click menu, below the settings.
+    // Another window of the features around the game, in the right-click
+    // menu below the settings.
     struct MenuWindow {
         Template menuText;  // "存档管理... (F2)"
-        int key = 0;        // Qt::Key_F2
         std::function<void()> open;
     };
     void addMenuWindow(MenuWindow window);
@@ -58,7 +56,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPressed(QWidget* widget, QKeyEvent& event);
     bool contextMenu(QWidget* widget, QContextMenuEvent& event);
     void focused(QWidget* widget, QFocusEvent& event);
     void watchPanels(QWidget* view);

@@ -90,6 +90,9 @@ public:
     // The focus to one of those controls, with the ring around it, as Tab
     // would put it there.
     void focusControl(QWidget* control);
+    // The focus to the next or the previous control of that order, as Tab
+    // and Shift+Tab move it.
+    void moveFocus(bool next) { focusNextPrevChild(next); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

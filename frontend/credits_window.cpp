@@ -66,6 +66,12 @@ CreditsWindow::CreditsWindow(Application& app)
     Picture4.visible = false;
     setText(Text3, T("credits.about", "        关于游戏"));
     setText(Text1, T("credits.copyright", "版权所有 (C) 2000 云杉工坊 Spruce Works"));
+    // The window's parts, for a view that arranges them on a small screen:
+    // the landscape with the walking hero, and the credits to read under it.
+    for (Control* picture : {&Picture6, &Picture5, &Picture2, &Picture1, &Picture3, &Picture4})
+        picture->region = ControlRegion::Scene;
+    for (Control* text : {&Text3, &Text1})
+        text->region = ControlRegion::Panel;
     Timer1.setInterval(100);
     for (Control* timer : {&Timer2, &Timer3, &Timer4, &Timer5, &Timer6})
         timer->setInterval(10);

@@ -3,7 +3,7 @@
 // of SDL's game controller) plays the Qt view under the offscreen platform:
 // from the first window to the hero's room with the D-pad, the stick and A,
 // and the buttons around the story (auto, steps, settings) do what their
-// keys do.
+// keys do, by the same handlers and without a key typed.
 
 #include "app/game_pads.hpp"
 #include "desktop/accessibility/speech.hpp"
@@ -14,11 +14,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace kite::testing {
 namespace {
@@ -67,6 +69,21 @@ public:
 private:
     int index_ = -1;
     SDL_Joystick* joystick_ = nullptr;
+};
+
+// Every key that reaches any widget while it watches.
+class KeySpy : public QObject {
+public:
+    KeySpy() { qApp->installEventFilter(this); }
+    std::vector<int> keys;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            keys.push_back(static_cast<QKeyEvent*>(event)->key());
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 class GamePadsTest : public GameViewFixture {
@@ -153,7 +170,7 @@ protected:
     WorkFolder folder;
     SilentSpeech speech;
     SettingsController controller{settings, speech, &game.host};
-    GamePads pads;
+    GamePads pads{game.host.actions};
     VirtualPad pad;
 };
 
@@ -249,6 +266,45 @@ TEST_F(GamePadsTest, TheButtonsAroundTheStoryDoWhatTheirKeysDo)
     press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_TRUE(QTest::qWaitFor([&window] { return !window || !window->isVisible(); }, 10000))
         << "B closes the settings";
+}
+
+TEST_F(GamePadsTest, EachButtonReachesItsActionsHandlerWithoutTypingAKey)
+{
+    toMainWindow();
+    struct Button {
+        const char* name;
+        SDL_GameControllerButton button;
+        PlayerAction action;
+    };
+    // With nothing focused, the D-pad moves along the order Tab follows.
+    const Button buttons[] = {
+        {"X", SDL_CONTROLLER_BUTTON_X, PlayerAction::Auto},
+        {"Y", SDL_CONTROLLER_BUTTON_Y, PlayerAction::History},
+        {"left shoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PlayerAction::StepBack},
+        {"right shoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PlayerAction::StepForward},
+        {"Start", SDL_CONTROLLER_BUTTON_START, PlayerAction::Settings},
+        {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, PlayerAction::NextControl},
+        {"up", SDL_CONTROLLER_BUTTON_DPAD_UP, PlayerAction::PreviousControl},
+    };
+    std::vector<PlayerAction> done;
+    std::vector<QWidget*> windows;
+    for (const Button& b : buttons)
+        game.host.actions.setHandler(b.action, [&done, &windows, action = b.action](QWidget& w) {
+            done.push_back(action);
+            windows.push_back(&w);
+            return true;
+        });
+    for (const Button& b : buttons) {
+        done.clear();
+        windows.clear();
+        KeySpy spy;
+        press(b.button);
+        EXPECT_EQ(done, std::vector{b.action}) << b.name;
+        if (!windows.empty()) {
+            EXPECT_EQ(windows.front(), &view("Form4")) << b.name << " acts in the window in front";
+        }
+        EXPECT_EQ(spy.keys, std::vector<int>{}) << b.name << " typed a key";
+    }
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ TEST(RegionsTest, EveryControlOfAWindowOfPartsHasItsPart)
     scripted.inputBox.answer("小明");
     Application app{scripted.platform, makeWindow};
     app.start(gameDesign().firstWindow);
-    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5"}) {
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6"}) {
         const Form* form = app.show(name);
         ASSERT_NE(form, nullptr) << name;
         for (const ControlView& c : viewModel(*form).controls) {

@@ -2,7 +2,9 @@
 // The site on a phone, in headless Chromium with touch emulation: the
 // startup letter, the title, the name box, the tutorial, the room, a school
 // week and the page's own windows, each measured held upright (390x844) and
-// sideways (844x390): nothing scrolls sideways, no two controls overlap, the
+// sideways (844x390), then from a record of the last June the phone book,
+// the ending and the credits: nothing scrolls sideways, no two controls
+// overlap, the
 // panel's text is at least 16 CSS px upright, every other text at least 14,
 // every control a finger can press at least 44x44 upright and 44 tall
 // sideways. At a desktop's size the toolbar stays beside the window. A tap
@@ -14,8 +16,18 @@
 // Exit status 77 when the site or the browser is missing (the test is skipped).
 
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { at, eventually, openSession, patience, player, siteFromArguments } from './session.mjs';
+import {
+    at,
+    eventually,
+    lastJuneRecord,
+    openSession,
+    patience,
+    player,
+    siteFromArguments,
+} from './session.mjs';
 
 const { site, shots, launchChromium } = await siteFromArguments(process.argv.slice(2));
 const session = await openSession(site, launchChromium);
@@ -23,6 +35,7 @@ const { server, page, problems } = session;
 const hands = player(page, { touch: true });
 const cdp = await page.createCDPSession();
 const { click, waitForText, pressable, panel, playOnUntil } = hands;
+const records = mkdtempSync(join(tmpdir(), 'kite3-phone-'));
 
 const phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
 const sizes = [
@@ -89,8 +102,10 @@ function faultsInPage(portrait) {
     const parts = [...root.querySelectorAll('*'), ...toolbar].filter(seen);
 
     for (const e of parts) {
-        const r = e.getBoundingClientRect();
-        if (r.left < -0.5 || r.right > width + 0.5)
+        // What the scene cuts off (a strip running past it, the room round
+        // a close look at a picture on it) is not on the screen.
+        const r = e.closest('.region.scene') ? showing(e) : e.getBoundingClientRect();
+        if (r.width > 0 && (r.left < -0.5 || r.right > width + 0.5))
             faults.push(`${named(e)} reaches out of the screen sideways`);
         const ownText = [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent?.trim());
         if (!ownText) continue;
@@ -101,8 +116,10 @@ function faultsInPage(portrait) {
 
     // Everything a finger can press: by its own box, a check box by its
     // label; an object on the scene by the area that answers a touch.
-    const pressables = parts.filter((e) =>
-        e.matches('button, input, select, [role="radio"], [role="button"], .album-cell'),
+    const pressables = parts.filter(
+        (e) =>
+            e.matches('button, input, select, [role="radio"], [role="button"], .album-cell') &&
+            !(e.closest('.region.scene') && showing(e).width * showing(e).height === 0),
     );
     for (const e of pressables) {
         let box = (e.closest('label') ?? e).getBoundingClientRect();
@@ -349,6 +366,62 @@ try {
     }
     await page.setViewport({ ...phone, width: sizes[0].width, height: sizes[0].height });
 
+    // The last week of June from a record brought in through the save
+    // manager: school, the call that the girls' numbers are in the phone
+    // book, 月如's answer, the ending and the credits after it.
+    const lastJune = join(records, 'last-june.rec');
+    writeFileSync(lastJune, lastJuneRecord());
+    // Brought in where a new game could load one: before the first lesson.
+    await page.reload({ waitUntil: 'load' });
+    await hands.startNewGame();
+    await click('Form4', 'Command17');
+    await click('Form4', 'Option2');
+    await click('Form4', 'Command17');
+    await waitForText('Form4', 'Text1', 'OK!那就开始吧!');
+    await page.tap('#settings-button');
+    await page.waitForSelector('.veil input[name="skipUnread"]');
+    const [manager] = await page.$$('xpath/.//div[contains(@class,"veil")]//button[text()="存档管理 (F2)"]');
+    await manager.tap();
+    const [importRow] = await page.$$('xpath/.//button[text()="导入..."]');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), importRow.tap()]);
+    await chooser.accept([lastJune]);
+    const told = await page.waitForFunction(() =>
+        [...document.querySelectorAll('body > .veil')]
+            .find((veil) => veil.querySelector('.body')?.textContent?.includes('last-june.rec:'))
+            ?.querySelector('.buttons button'),
+    );
+    await /** @type {import('puppeteer-core').ElementHandle<Element>} */ (told).tap();
+    await page.waitForFunction(() => document.querySelectorAll('.veil').length === 1);
+    await page.tap('.veil .buttons button:last-child');
+    await page.waitForFunction(() => !document.querySelector('.veil'));
+    await waitForText('Form4', 'time', '2002 年 6 月 28 日');
+    await click('Form4', 'Command3');
+    await playOnUntil(() => pressable('Form4', 'Command9'));
+    await click('Form4', 'Command9');
+    await waitForText('Form4', 'Text1', '第五日');
+    await click('Form4', 'Command1');
+    await playOnUntil(async () => (await panel()).includes('好了,现在就可以打电话了...'));
+    await click('Form4', 'Image4');
+    await page.waitForSelector(`${at('Form4', 'Image27')}:not([hidden])`);
+    await measure('15-phone-book');
+    // Each name a finger's height from the next, its own target.
+    const entries = await page.$$eval('section[data-form="Form4"] [data-control]', (all) =>
+        all
+            .filter((e) => ['Image25', 'Image26', 'Image27'].includes(e.getAttribute('data-control') ?? ''))
+            .map((e) => e.getBoundingClientRect().top),
+    );
+    entries.sort((a, b) => a - b);
+    for (let i = 1; i < entries.length; i++)
+        assert.ok(
+            entries[i] - entries[i - 1] >= 44,
+            `the phone book's names lie ${entries.join(', ')} px down`,
+        );
+    await click('Form4', 'Image27');
+    await playOnUntil(async () => (await page.$('section[data-form="Form5"]')) !== null);
+    await click('Form5', 'Command6');
+    await page.waitForSelector('section[data-form="Form6"]');
+    await measure('16-credits');
+
     // 退出 on the startup window: the tab says the game ended and offers another.
     await page.reload({ waitUntil: 'load' });
     await click('Form1', 'Command2');
@@ -359,8 +432,9 @@ try {
 
     assert.deepEqual(problems, [], 'no page error and no failed request');
     console.log(
-        'measured upright and sideways: startup, title, name, main window, question, tutorial, room, school, home, settings, history, save manager, album, ended; swiped back over the panel and the scene; long press; toolbar beside the window at desktop sizes',
+        'measured upright and sideways: startup, title, name, main window, question, tutorial, room, school, home, settings, history, save manager, album, phone book, credits, ended; swiped back over the panel and the scene; long press; toolbar beside the window at desktop sizes',
     );
 } finally {
     await session.close();
+    rmSync(records, { recursive: true, force: true });
 }

@@ -20,6 +20,7 @@ import { join } from 'node:path';
 import {
     at,
     eventually,
+    lastJuneRecord,
     openSession,
     patience,
     player,
@@ -184,39 +185,6 @@ async function playSchoolWeek() {
     assert.notEqual(await textOf('Form4', 'time'), firstDay, 'the days went by');
     await click('Form4', 'Command1');
     await playOnUntil(() => pressable('Form4', 'Command3'));
-}
-
-/**
- * A saved game from the end of June of the last school year, with figures
- * that lead to a confession, and 月如 met at school.
- */
-function lastJuneRecord() {
-    // In the order of the record's twenty fields.
-    const fields = {
-        stamina: 60,
-        intellect: 70,
-        charm: 50,
-        sociability: 50,
-        cultivation: 50,
-        looks: 45,
-        martial: 40,
-        temperament: 55,
-        medicine: 0,
-        maturity: 130,
-        favour: 120,
-        money: 0,
-        year: 2002,
-        month: 6,
-        day: 28,
-        girlsMet: 0,
-        schoolVisits: 50,
-        jobVisits: 0,
-        shopVisits: 0,
-        streetWins: 50,
-    };
-    const bytes = new DataView(new ArrayBuffer(80));
-    Object.values(fields).forEach((value, index) => bytes.setFloat32(index * 4, value, true));
-    return new Uint8Array(bytes.buffer);
 }
 
 /** The save manager's rows: name, game date, figures, time written. */

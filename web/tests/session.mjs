@@ -2,7 +2,8 @@
 // What the tests that play the built site in headless Chromium share: the
 // site and the browser (or the exit status 77 that skips the test when
 // either is missing), a page that records every error and failed request,
-// waiting for what is awaited, and the player's ways through the windows.
+// waiting for what is awaited, the player's ways through the windows, and a
+// saved game from the last school year to bring in.
 
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
@@ -199,4 +200,37 @@ export function storedRecord(page) {
                 open.onerror = () => done(null);
             }),
     );
+}
+
+/**
+ * A saved game from the end of June of the last school year, with figures
+ * that lead to a confession, and 月如 met at school.
+ */
+export function lastJuneRecord() {
+    // In the order of the record's twenty fields.
+    const fields = {
+        stamina: 60,
+        intellect: 70,
+        charm: 50,
+        sociability: 50,
+        cultivation: 50,
+        looks: 45,
+        martial: 40,
+        temperament: 55,
+        medicine: 0,
+        maturity: 130,
+        favour: 120,
+        money: 0,
+        year: 2002,
+        month: 6,
+        day: 28,
+        girlsMet: 0,
+        schoolVisits: 50,
+        jobVisits: 0,
+        shopVisits: 0,
+        streetWins: 50,
+    };
+    const bytes = new DataView(new ArrayBuffer(80));
+    Object.values(fields).forEach((value, index) => bytes.setFloat32(index * 4, value, true));
+    return new Uint8Array(bytes.buffer);
 }

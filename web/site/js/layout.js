@@ -22,6 +22,10 @@ const phoneShortSide = 600;
 // A design pixel on the scene never grows beyond this: a small picture with
 // a few lines on it (the author's card) would otherwise fill the screen.
 const largestSceneUnit = 1.5;
+// A picture on the scene with things to press on it (the phone book on the
+// room) is looked at closely while it shows: its entries, a finger's width
+// apart at twice their design size, lie closer than that at the room's.
+const largestCloseUpUnit = 2;
 // The design font is 12 design pixels: these units make the panel's text 17
 // and 15 CSS px and the commands' captions 16 and 15.
 const designFont = 12;
@@ -43,19 +47,50 @@ export function hasRegions(view) {
 }
 
 /**
- * The box around the scene's outermost controls, in twips; null when the
- * window has no scene.
+ * The box of the scene that shows, in twips; null when the window has no
+ * scene.
  * @param {WindowView} view
  * @returns {Box | null}
  */
 export function sceneBox(view) {
+    return sceneFrame(view)?.box ?? null;
+}
+
+/**
+ * What the scene shows and how far it may grow: a picture with things to
+ * press on it, or else everything on the scene inside the window (a strip
+ * that runs past the window's edge, as the credits' landscape does, shows
+ * only inside it).
+ * @param {WindowView} view
+ * @returns {{ box: Box, largest: number } | null}
+ */
+function sceneFrame(view) {
+    const near = closeUp(view);
+    if (near) return { box: near, largest: largestCloseUpUnit };
     const outer = view.controls.filter((c) => c.region === 'scene' && c.container < 0);
     if (!outer.length) return null;
-    const left = Math.min(...outer.map((c) => c.left));
-    const top = Math.min(...outer.map((c) => c.top));
-    const right = Math.max(...outer.map((c) => c.left + c.width));
-    const bottom = Math.max(...outer.map((c) => c.top + c.height));
-    return { left, top, width: right - left, height: bottom - top };
+    const left = Math.max(0, Math.min(...outer.map((c) => c.left)));
+    const top = Math.max(0, Math.min(...outer.map((c) => c.top)));
+    const right = Math.min(view.width, Math.max(...outer.map((c) => c.left + c.width)));
+    const bottom = Math.min(view.height, Math.max(...outer.map((c) => c.top + c.height)));
+    if (right <= left || bottom <= top) return null;
+    return { box: { left, top, width: right - left, height: bottom - top }, largest: largestSceneUnit };
+}
+
+/**
+ * The box of a shown picture inside the scene's own picture that holds
+ * something to press; null when there is none.
+ * @param {WindowView} view
+ * @returns {Box | null}
+ */
+function closeUp(view) {
+    for (const c of view.controls) {
+        const holder = c.container >= 0 ? view.controls[c.container] : null;
+        const pressable = c.region === 'scene' && c.hand && c.enabled && c.visible && !c.covered;
+        if (pressable && holder && holder.kind === 'picturebox' && holder.container >= 0 && holder.visible)
+            return { left: holder.left, top: holder.top, width: holder.width, height: holder.height };
+    }
+    return null;
 }
 
 /**
@@ -69,11 +104,11 @@ export function sceneBox(view) {
  */
 export function arrange(view, width, height) {
     const portrait = height >= width;
-    const box = sceneBox(view);
+    const frame = sceneFrame(view);
     const orientation = portrait ? 'portrait' : 'landscape';
     const panelUnit = panelFont[orientation] / designFont;
     const commandsUnit = commandsFont[orientation] / designFont;
-    if (!box) {
+    if (!frame) {
         return portrait
             ? {
                   portrait,
@@ -94,12 +129,13 @@ export function arrange(view, width, height) {
                   commandsUnit,
               };
     }
+    const box = frame.box;
     const designWidth = box.width / twipsPerPixel;
     const designHeight = box.height / twipsPerPixel;
     const wide = designWidth >= designHeight;
     /** @param {number} most @param {number} tallest */
     const fit = (most, tallest) => {
-        const unit = Math.min(most / designWidth, tallest / designHeight, largestSceneUnit);
+        const unit = Math.min(most / designWidth, tallest / designHeight, frame.largest);
         return { width: Math.floor(designWidth * unit), height: Math.floor(designHeight * unit), unit };
     };
     if (portrait) {
@@ -110,6 +146,19 @@ export function arrange(view, width, height) {
             areas: '"scene" "panel" "commands"',
             columns: '100%',
             rows: `${scene.height}px minmax(auto, 1fr) auto`,
+            scene,
+            panelUnit,
+            commandsUnit,
+        };
+    }
+    if (wide && !view.controls.some((c) => c.region === 'commands')) {
+        // Sideways, a wide scene without commands (the credits) over its panel, across the width.
+        const scene = fit(width, height - panelBelowScene);
+        return {
+            portrait,
+            areas: '"scene" "panel"',
+            columns: '100%',
+            rows: `${scene.height}px minmax(auto, 1fr)`,
             scene,
             panelUnit,
             commandsUnit,
