@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/play_view.hpp"
 
-#include "desktop/original_text.hpp"
 #include "desktop/key_chord.hpp"
+#include "desktop/original_text.hpp"
 #include "desktop/qt_host.hpp"
 #include "desktop/window_view.hpp"
 #include "desktop/windows/history_window.hpp"

@@ -300,7 +300,8 @@ void WindowView::sync()
             if (shownLanguage() == Language::English) {
                 const QString shorter = shortCaption(c);
                 const bool cut = fitWords(*caption, text, shorter);
-                if (auto* option = qobject_cast<QRadioButton*>(widget); option && !shorter.isEmpty()) {
+                if (auto* option = qobject_cast<QRadioButton*>(widget);
+                    option && !shorter.isEmpty()) {
                     answers[option->parentWidget()].push_back({option, shorter});
                     if (cut)
                         shortened.insert(option->parentWidget());
