@@ -78,11 +78,11 @@ std::vector<SaveManagerWindow::Row> ProgressKeeping::rows()
         if (!site.isEmpty() && !code.empty())
             shown.link = fromUtf8(saveCodeLink(site.toStdString(), code));
         shown.key = fromUtf8(row.key);
-        shown.name = shownPlayText(row.name);
-        shown.gameDate = shownPlayText(row.gameDate);
-        shown.figures = shownPlayText(row.figures);
-        shown.sheet = shownPlayText(row.sheet).replace("\r\n", "\n");
-        shown.written = shownPlayText(row.written);
+        shown.name = shownPlayText(row.name, row.nameWords);
+        shown.gameDate = shownPlayText(row.gameDate, row.gameDateWords);
+        shown.figures = shownPlayText(row.figures, row.figuresWords);
+        shown.sheet = shownPlayText(row.sheet, row.sheetWords).replace("\r\n", "\n");
+        shown.written = shownPlayText(row.written, {});
         shown.removable = row.removable;
         shown.loadable = row.loadable;
         rows.push_back(shown);
@@ -95,17 +95,21 @@ void ProgressKeeping::openSaveManager()
     if (!manager_) {
         SaveManagerWindow::Actions actions;
         actions.rows = [this] { return rows(); };
-        actions.restore = [this](int row) { return shownPlayText(session_.restore(row)); };
-        actions.remove = [this](int row) { return shownPlayText(session_.remove(row)); };
-        actions.exportTo = [this](int row, const QString& file) {
-            return shownPlayText(session_.exportTo(row, file.toStdString()));
+        // Each answer in the words the session told it with.
+        const auto told = [this](const std::string& answer) {
+            return answer.empty() ? QString() : shownPlayText(answer, session_.toldWords());
         };
-        actions.importFrom = [this](const QString& file) {
-            return shownPlayText(session_.importFrom(file.toStdString()));
+        actions.restore = [this, told](int row) { return told(session_.restore(row)); };
+        actions.remove = [this, told](int row) { return told(session_.remove(row)); };
+        actions.exportTo = [this, told](int row, const QString& file) {
+            return told(session_.exportTo(row, file.toStdString()));
+        };
+        actions.importFrom = [this, told](const QString& file) {
+            return told(session_.importFrom(file.toStdString()));
         };
         actions.importCode = [this](const QString& code) {
             const PlaySession::CodeImport answer = session_.importCode(code.toStdString());
-            return std::pair{answer.taken, shownPlayText(answer.told)};
+            return std::pair{answer.taken, shownPlayText(answer.told, answer.toldWords)};
         };
         manager_ = new SaveManagerWindow(std::move(actions), game_.host.shownScale());
         manager_->setAttribute(Qt::WA_DeleteOnClose);
@@ -120,23 +124,26 @@ void ProgressKeeping::openSaveManager()
 AlbumWindow::Gallery ProgressKeeping::albumPages() const
 {
     const auto cellOf = [](const AlbumCell& c) {
-        return AlbumWindow::Cell{shownPlayText(c.title),
+        return AlbumWindow::Cell{shownPlayText(c.title, c.titleWords),
                                  fromUtf8(c.backdrop),
                                  fromUtf8(c.picture),
                                  c.reached,
-                                 shownPlayText(c.reached ? c.day : c.note),
-                                 shownPlayText(c.name)};
+                                 c.reached ? fromUtf8(c.day) : shownPlayText(c.note, c.noteWords),
+                                 shownPlayText(c.name, c.nameWords)};
     };
     const AlbumGallery model = albumGallery(session_.album());
     AlbumWindow::Gallery gallery;
     for (const AlbumGirl& girl : model.girls) {
-        AlbumWindow::Page page{
-            shownPlayText(girl.name), fromUtf8(girl.portrait), shownPlayText(girl.count), {}, {}};
+        AlbumWindow::Page page{shownPlayText(girl.name, girl.nameWords),
+                               fromUtf8(girl.portrait),
+                               shownPlayText(girl.count, girl.countWords),
+                               {},
+                               {}};
         for (const AlbumCell& c : girl.cells)
             (c.kind == AlbumCellKind::Outcome ? page.outcomes : page.endings).push_back(cellOf(c));
         gallery.pages.push_back(std::move(page));
     }
-    gallery.count = shownPlayText(model.count);
+    gallery.count = shownPlayText(model.count, model.countWords);
     return gallery;
 }
 

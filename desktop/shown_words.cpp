@@ -42,9 +42,9 @@ QString shownOwn(const Template& t, std::vector<PhraseArg> args)
     return shownWords(chinese, phrase(t, std::move(args)));
 }
 
-QString shownPlayText(std::string_view chinese)
+QString shownPlayText(std::string_view chinese, const Phrase& words)
 {
-    return shownText(chinese);
+    return shownWords(chinese, words);
 }
 
 Phrase knownPhrase(std::string_view chinese)

@@ -21,8 +21,9 @@ namespace kite {
 QString shownOwn(const Template& t, std::vector<PhraseArg> args = {});
 
 // A text the play layer hands the desktop (a save manager row, its answers,
-// the album's outcomes): every one passes here on its way to the screen.
-QString shownPlayText(std::string_view chinese);
+// the album's outcomes) with the phrase it was filled from: every one passes
+// here on its way to the screen.
+QString shownPlayText(std::string_view chinese, const Phrase& words);
 
 // The catalogue's phrase of a text without arguments that the game hands on
 // as Chinese alone (the name box's title and prompt, a message box); an

@@ -442,6 +442,7 @@ std::vector<SaveRow> PlaySession::saveRows()
             row.figures = figuresOf(*entry.record);
             row.figuresWords = figuresWordsOf(*entry.record);
             row.sheet = abilitySheetOf(*entry.record);
+            row.sheetWords = abilitySheetWordsOf(*entry.record);
         } else {
             row.figures = entry.problem;
         }

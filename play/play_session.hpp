@@ -69,10 +69,11 @@ struct SaveRow {
     std::string written;   // when the file was written, localTimeText
     bool removable = false;
     bool loadable = false;
-    // The name, date and figures as the catalogue's phrases.
+    // The name, date, figures and sheet as the catalogue's phrases.
     Phrase nameWords;
     Phrase gameDateWords;
     Phrase figuresWords;
+    Phrase sheetWords;
 };
 
 // One message of the panel's history.

@@ -7,6 +7,7 @@
 #include "app/progress_keeping.hpp"
 #include "desktop/accessibility/speech.hpp"
 #include "desktop/settings_controller.hpp"
+#include "desktop/text_script.hpp"
 #include "desktop/windows/qr_image.hpp"
 #include "desktop/windows/save_code_panel.hpp"
 #include "platform/save_file.hpp"
@@ -223,6 +224,57 @@ TEST_F(ProgressKeepingTest, DeleteAndImportThroughTheWindow)
     QTest::mouseClick(window.removeButton(), Qt::LeftButton);
     EXPECT_EQ(window.message()->text(), "已删除。");
     EXPECT_EQ(window.list()->topLevelItemCount(), 0);
+}
+
+// The Chinese characters in a text; empty when it has none.
+QString chineseIn(const QString& text)
+{
+    QString found;
+    for (const QChar ch : text)
+        if (ch.script() == QChar::Script_Han)
+            found += ch;
+    return found;
+}
+
+// What the play layer hands the save manager and the album reaches the
+// player in English too: the rows, the chosen record's figures, the
+// answers to his actions, the album's girls, outcomes and counts.
+TEST_F(ProgressKeepingTest, InEnglishThePlayLayersTextsAreSaidInEnglish)
+{
+    toRoom();
+    rest(3);
+    setShownLanguage(Language::English);
+    struct BackToChinese {
+        ~BackToChinese() { setShownLanguage(Language::Chinese); }
+    } restore;
+
+    SaveManagerWindow& window = manager();
+    window.refresh();
+    ASSERT_EQ(window.list()->topLevelItemCount(), 2);
+    for (int col = 0; col < 3; ++col)
+        for (const QString& cell : column(*window.list(), col)) {
+            EXPECT_FALSE(cell.isEmpty()) << "column " << col;
+            EXPECT_EQ(chineseIn(cell), QString()) << cell.toStdString();
+        }
+    choose(window, 1);
+    EXPECT_EQ(chineseIn(window.sheet()->text()), QString()) << window.sheet()->text().toStdString();
+    window.confirm = [](const QString&) { return true; };
+    QTest::mouseClick(window.removeButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.message()->text().isEmpty());
+    EXPECT_EQ(chineseIn(window.message()->text()), QString())
+        << window.message()->text().toStdString();
+
+    QTest::keyClick(&view("Form4"), Qt::Key_F4);
+    AlbumWindow* album = keeping.albumWindow();
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(chineseIn(album->summary()->text()), QString());
+    for (const QLabel* heading : album->headings())
+        EXPECT_EQ(chineseIn(heading->text()), QString()) << heading->text().toStdString();
+    for (AlbumCellView* cell : album->cells()) {
+        const auto shown = cell->contents();
+        EXPECT_EQ(chineseIn(shown.title + shown.caption + shown.name), QString())
+            << (shown.title + " / " + shown.caption + " / " + shown.name).toStdString();
+    }
 }
 
 // The settings file of a player who set the site's address, in a config
