@@ -221,6 +221,9 @@ int writeScreenshots(const QString& folder)
     // In the characters the player chose, as the game would show them.
     setShownScript(chosenScript(loadSettings().script, QLocale::system()));
     setShownLanguage(chosenLanguage(loadSettings().script, messagesLocaleOfThisProcess()));
+    // A caret that blinks would be drawn or not by chance: the name box's
+    // picture is the same at every run, and the installed game's alike.
+    QApplication::setCursorFlashTime(0);
     Gallery g(folder);
     g.game.start();
     g.shoot("Form1", "01-startup");

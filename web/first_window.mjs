@@ -6,13 +6,15 @@
 //
 // Usage: node first_window.mjs KITE_WEB_MJS SITE_DIR/index.html
 
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, resolve } from 'node:path';
+import { dirname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 // The page's element that carries the screen; its text is replaced.
 const holder = /(<script type="application\/json" id="first-window">)[^<]*(<\/script>)/;
+// And the one that lists the pictures drawn again in English.
+const englishHolder = /(<script type="application\/json" id="english-pictures">)[^<]*(<\/script>)/;
 
 /**
  * The screen the module shows once started, as the page's view draws it,
@@ -51,9 +53,33 @@ export async function startupScreen(modulePath, language) {
  * @param {string} html @param {unknown} screen
  */
 export function withScreen(html, screen) {
-    const json = JSON.stringify(screen).replace(/</g, '\\u003c');
-    if (!holder.test(html)) throw new Error('the page has no element for the first window');
-    return html.replace(holder, (_, open, close) => `${open}${json}${close}`);
+    return withJson(html, holder, screen, 'the first window');
+}
+
+/**
+ * The page with the list of pictures that have an English drawing
+ * (`Form4/Image8` for pictures/Form4/Image8.en.svg) in its holder.
+ * @param {string} html @param {string} siteDir
+ */
+export function withEnglishPictures(html, siteDir) {
+    const pictures = readdirSync(join(siteDir, 'pictures'), { recursive: true })
+        .map(String)
+        .filter((file) => file.endsWith('.en.svg'))
+        .map((file) =>
+            file
+                .replace(/\.en\.svg$/, '')
+                .split(sep)
+                .join('/'),
+        )
+        .sort();
+    return withJson(html, englishHolder, pictures, 'the English pictures');
+}
+
+/** @param {string} html @param {RegExp} element @param {unknown} value @param {string} what */
+function withJson(html, element, value, what) {
+    const json = JSON.stringify(value).replace(/</g, '\\u003c');
+    if (!element.test(html)) throw new Error(`the page has no element for ${what}`);
+    return html.replace(element, (_, open, close) => `${open}${json}${close}`);
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === resolve(new URL(import.meta.url).pathname)) {
@@ -69,6 +95,7 @@ if (process.argv[1] && resolve(process.argv[1]) === resolve(new URL(import.meta.
     };
     for (const [language, screen] of Object.entries(screens))
         if (!screen.windows?.length) throw new Error(`the module showed no ${language} window when started`);
-    writeFileSync(pagePath, withScreen(readFileSync(pagePath, 'utf8'), screens));
+    const page = withScreen(readFileSync(pagePath, 'utf8'), screens);
+    writeFileSync(pagePath, withEnglishPictures(page, dirname(pagePath)));
     process.exit(0);
 }

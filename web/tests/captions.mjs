@@ -6,12 +6,10 @@
 // long for their controls, at three sizes: they go onto more lines where
 // the control is tall enough, are drawn smaller down to the floor, and past
 // it in their shorter form. Then, in the game's English (?lang=en), every
-// window of the start, the tutorial and a school week; where the page
-// offers no English the test stops there, skipped.
+// window of the start, the tutorial and a school week.
 //
 // Usage: node captions.mjs SITE_DIR [SCREENSHOT_DIR]
-// Exit status 77 when the site or the browser is missing, or the page has no
-// English yet (the test is skipped).
+// Exit status 77 when the site or the browser is missing (the test is skipped).
 
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
@@ -45,8 +43,10 @@ function overflowsInPage(within = 'body') {
         range.selectNodeContents(holder);
         const words = range.getBoundingClientRect();
         const style = getComputedStyle(control);
-        const left = box.left + parseFloat(style.borderLeftWidth);
-        const right = box.right - parseFloat(style.borderRightWidth);
+        // A frame's title sits on its border, from its outer edge.
+        const onBorder = control.matches('.frame');
+        const left = box.left + (onBorder ? 0 : parseFloat(style.borderLeftWidth));
+        const right = box.right - (onBorder ? 0 : parseFloat(style.borderRightWidth));
         const name = `${control.closest('section')?.getAttribute('data-form')}.${
             /** @type {HTMLElement} */ (control).dataset.control
         } "${holder.textContent}"`;
@@ -66,10 +66,13 @@ function overflowsInPage(within = 'body') {
 const laidOut = () =>
     page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
+// The page lays out by the screen's size alone. Only the size changes:
+// switching a phone's touch emulation on or off reloads the page, back to
+// the startup window.
 const sizes = [
-    { name: 'desktop', width: 1280, height: 800, isMobile: false, hasTouch: false },
-    { name: 'portrait', width: 390, height: 844, isMobile: true, hasTouch: true },
-    { name: 'landscape', width: 844, height: 390, isMobile: true, hasTouch: true },
+    { name: 'desktop', width: 1280, height: 800 },
+    { name: 'portrait', width: 390, height: 844 },
+    { name: 'landscape', width: 844, height: 390 },
 ];
 
 /** The screen measured at every size, with a screenshot of each. @param {string} name */
@@ -179,7 +182,7 @@ try {
 
     // The page draws in English every picture that has an English drawing, and no other.
     const known = await page.evaluate(() =>
-        import(`${location.origin}/js/view.js`).then(({ englishPictures }) => [...englishPictures]),
+        import(`${location.origin}/js/view.js`).then(({ englishPictures }) => [...englishPictures()]),
     );
     const englishDrawings = readdirSync(join(site, 'pictures'), { recursive: true })
         .map(String)
@@ -207,14 +210,13 @@ try {
 
     // The game in English.
     await page.goto(`${server.url}?seed=7&lang=en`, { waitUntil: 'load' });
+    // The first window is drawn before the game has started; the game's
+    // English comes with it.
+    await page.waitForFunction(
+        () => document.documentElement.lang.startsWith('en') && !document.querySelector('[aria-busy="true"]'),
+        { timeout: 60000 },
+    );
     await page.waitForSelector(at('Form1', 'Command1'));
-    const english = await page.evaluate(() => document.documentElement.lang.startsWith('en'));
-    if (!english) {
-        console.log('skipped: the page has no English to choose with ?lang=en');
-        assert.deepEqual(problems, []);
-        await session.close();
-        process.exit(77);
-    }
     await measure('01-startup');
     await click('Form1', 'Command1');
     await page.waitForSelector(at('Form2', 'Command1'));

@@ -128,9 +128,19 @@ export function player(page, how = {}) {
         page
             .$eval(at(form, control), (e) => !e.hidden && !e.classList.contains('disabled'))
             .catch(() => false);
-    /** A click on a control as it is now. @param {string} form @param {string} control */
+    /**
+     * A click on a control as it is now; nothing when its window closed
+     * between the look and the press (the ending closes the main window).
+     * @param {string} form @param {string} control
+     */
     const press = (form, control) =>
-        page.$eval(at(form, control), (e) => /** @type {HTMLElement} */ (e).click());
+        page.evaluate(
+            (selector) => {
+                const control = document.querySelector(selector);
+                if (control instanceof HTMLElement) control.click();
+            },
+            at(form, control),
+        );
     const panel = () => textOf('Form4', 'Text1');
 
     /** Presses 继续 (answering 是 to a question) until `done` holds. @param {() => Promise<boolean>} done */

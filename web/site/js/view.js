@@ -24,24 +24,16 @@ const twipsPerPixel = 15;
 // The smallest a caption is drawn to fit its control, as a share of the
 // window's type size: smaller than that, the shorter form is drawn instead.
 const captionFloor = 0.75;
-// The pictures whose words a player must read, drawn again in English.
-export const englishPictures = new Set([
-    'Form2/Picture1',
-    'Form4/Image1',
-    'Form4/Image8',
-    'Form4/Image10',
-    'Form4/Image18',
-    'Form4/Image24',
-    'Form4/Image25',
-    'Form4/Image26',
-    'Form4/Image27',
-    'Form4/Image28',
-    'Form4/Image29',
-    'Form4/Image31',
-    'Form4/Image32',
-    'Form4/Image34',
-    'Form4/Picture2',
-]);
+/** @type {Set<string> | null} */
+let englishDrawings = null;
+/**
+ * The pictures whose words a player must read, drawn again in English: the
+ * site's build lists them into the page from the drawings it finds.
+ */
+export function englishPictures() {
+    englishDrawings ??= new Set(JSON.parse(document.getElementById('english-pictures')?.textContent || '[]'));
+    return englishDrawings;
+}
 const simplifiedFamily = 'Noto Sans CJK SC';
 const traditionalFamily = 'Noto Sans CJK TC';
 /** @type {Shown} */
@@ -501,8 +493,10 @@ function wordsFit(control, holder) {
     const words = range.getBoundingClientRect();
     const box = control.getBoundingClientRect();
     const style = getComputedStyle(control);
-    const left = box.left + parseFloat(style.borderLeftWidth);
-    const right = box.right - parseFloat(style.borderRightWidth);
+    // A frame's title sits on its border, from its outer edge.
+    const onBorder = control.classList.contains('frame');
+    const left = box.left + (onBorder ? 0 : parseFloat(style.borderLeftWidth));
+    const right = box.right - (onBorder ? 0 : parseFloat(style.borderRightWidth));
     const sideways = words.left >= left - 0.5 && words.right <= right + 0.5;
     return sideways && control.scrollHeight <= control.clientHeight + 1;
 }
@@ -524,10 +518,11 @@ function fitCaption(control) {
     const drawnWhole =
         holder.textContent === forms[0] && !holder.style.fontSize && !control.classList.contains('wrapped');
     if (drawnWhole && wordsFit(control, holder)) return false;
-    /** @param {string} form @param {number} size @param {boolean} wrapped */
-    const drawIn = (form, size, wrapped) => {
+    /** @param {string} form @param {number} size @param {boolean} wrapped @param {boolean} [tight] */
+    const drawIn = (form, size, wrapped, tight = false) => {
         setText(holder, form);
         holder.style.fontSize = size ? `${size}px` : '';
+        holder.style.lineHeight = tight ? '1' : '';
         control.classList.toggle('wrapped', wrapped);
     };
     drawIn(forms[0], 0, false);
@@ -545,13 +540,16 @@ function fitCaption(control) {
             drawIn(form, size, true);
             if (wordsFit(control, holder)) return shortened();
         }
-    drawIn(forms[forms.length - 1], least, false);
+    // Last, one line without the room a line keeps above and below its
+    // letters: a phone's 14 px in a box drawn for smaller type.
+    drawIn(forms[forms.length - 1], least, false, true);
     return shortened();
 }
 
 /** The picture of a control, in English where it has words a player must read. @param {string} form @param {string} name */
 function pictureFile(form, name) {
-    const english = document.documentElement.lang.startsWith('en') && englishPictures.has(`${form}/${name}`);
+    const english =
+        document.documentElement.lang.startsWith('en') && englishPictures().has(`${form}/${name}`);
     return `pictures/${form}/${name}${english ? '.en' : ''}.svg`;
 }
 
